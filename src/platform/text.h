@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// UTF-8 text helpers. Upper-casing follows the general Unicode rules, not the Turkish ones
+// ("i" becomes "I", "ş" becomes "Ş"); lengths and cuts count characters, not bytes.
+namespace orvik::text {
+
+std::string upper(std::string_view s);
+std::string trim(std::string_view s);
+// Collapses every run of white space into one blank.
+std::string collapse_blanks(std::string_view s);
+std::size_t length(std::string_view s);
+// The first `n` characters.
+std::string cut(std::string_view s, std::size_t n);
+
+} // namespace orvik::text
