@@ -4,9 +4,12 @@
 #include <optional>
 #include <string_view>
 
-namespace orvik {
+#include "data/lookup.h"
 
-// Cloth and accent colour of a table theme. The table surface and the table previews share it.
+// Cloth and accent colours of the table themes, shared by the table surface and the table
+// previews.
+namespace orvik::table_themes {
+
 struct TableThemeColors {
     std::string_view id;
     std::string_view cloth;
@@ -25,19 +28,14 @@ inline constexpr std::array<TableThemeColors, 9> TABLE_THEME_COLORS{{
     {"MOROTESI MASA", "#120522", "#ff4fd8"},
 }};
 
-// The colours of an id exactly as listed; absent for any other id.
-constexpr std::optional<TableThemeColors> find_table_theme_colors(std::string_view id) {
-    for (const TableThemeColors& entry : TABLE_THEME_COLORS) {
-        if (entry.id == id) {
-            return entry;
-        }
-    }
-    return std::nullopt;
+// The colours listed for exactly this id, or absent.
+constexpr std::optional<TableThemeColors> find_colors(std::string_view id) {
+    return lookup::record(TABLE_THEME_COLORS, id);
 }
 
-// The colours of an id, the standard ones for an id the table does not know.
-constexpr TableThemeColors table_theme_colors(std::string_view id) {
-    return find_table_theme_colors(id).value_or(TABLE_THEME_COLORS.front());
+// The colours of an id; an id the table does not know gets the standard cloth.
+constexpr TableThemeColors colors(std::string_view id) {
+    return find_colors(id).value_or(TABLE_THEME_COLORS.front());
 }
 
-} // namespace orvik
+} // namespace orvik::table_themes

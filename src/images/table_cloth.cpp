@@ -23,8 +23,7 @@ public:
     const double w;
     const double h;
 
-    void line(double x1, double y1, double x2, double y2, std::string_view colour, double width,
-              int alpha) {
+    void line(double x1, double y1, double x2, double y2, std::string_view colour, double width, int alpha) {
         shapes_.push_back({.kind = ShapeKind::Line,
                            .x1 = x1,
                            .y1 = y1,
@@ -203,7 +202,8 @@ void dark_bar(Sketch& s) {
     struct Glass {
         double fx, fy, rx, ry;
     };
-    constexpr std::array<Glass, 3> GLASSES{{{0.22, 0.38, 54, 16}, {0.58, 0.28, 48, 14}, {0.72, 0.66, 62, 18}}};
+    constexpr std::array<Glass, 3> GLASSES{
+        {{0.22, 0.38, 54, 16}, {0.58, 0.28, 48, 14}, {0.72, 0.66, 62, 18}}};
     for (const Glass& glass : GLASSES) {
         const double cx = glass.fx * w, cy = glass.fy * h;
         s.ellipse_at(cx, cy, glass.rx, glass.ry, {}, "#6b3a1e", 2, 115);
@@ -228,9 +228,9 @@ void ultraviolet(Sketch& s) {
         std::string_view colour;
     };
     constexpr std::array<Dash, 4> DASHES{{{0.17, 0.28, 82, "#ff4fd8"},
-                                         {0.46, 0.21, 68, "#8f4dff"},
-                                         {0.68, 0.58, 92, "#00e5ff"},
-                                         {0.84, 0.34, 74, "#ff4fd8"}}};
+                                          {0.46, 0.21, 68, "#8f4dff"},
+                                          {0.68, 0.58, 92, "#00e5ff"},
+                                          {0.84, 0.34, 74, "#ff4fd8"}}};
     for (const Dash& dash : DASHES) {
         const double x = dash.fx * w, y = dash.fy * h, l = dash.length;
         s.line(x - 0.5 * l, y, x + 0.5 * l, y, dash.colour, 2, 70);
@@ -278,8 +278,8 @@ using Pattern = void (*)(Sketch&);
 
 const std::map<std::string_view, Pattern>& patterns() {
     static const std::map<std::string_view, Pattern> PATTERNS{
-        {"SIYAH MERMER", marble},      {"KIZIL KADIFE", velvet},        {"GECE MAVISI", night_sky},
-        {"KAHVE MASASI", coffee_wood}, {"ESKI MUSAMBA", oilcloth},      {"CEHENNEM MASASI", lava},
+        {"SIYAH MERMER", marble},          {"KIZIL KADIFE", velvet},       {"GECE MAVISI", night_sky},
+        {"KAHVE MASASI", coffee_wood},     {"ESKI MUSAMBA", oilcloth},     {"CEHENNEM MASASI", lava},
         {"KARANLIK BAR MASASI", dark_bar}, {"MOROTESI MASA", ultraviolet}, {"STANDART", green_felt},
     };
     return PATTERNS;
@@ -292,7 +292,7 @@ std::string cloth_theme_id(std::string_view table_theme) {
 }
 
 std::vector<Shape> cloth_shapes(std::string_view theme, int w, int h) {
-    const TableThemeColors colors = table_theme_colors(theme);
+    const table_themes::TableThemeColors colors = table_themes::colors(theme);
     Sketch sketch(w, h);
     sketch.rectangle(0, 0, w, h, colors.cloth, {}, 1, 255);
     const auto pattern = patterns().find(theme);

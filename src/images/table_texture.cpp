@@ -25,7 +25,8 @@ void paint_shape(QPainter& painter, const table_cloth::Shape& shape, int k) {
     const QRectF box(QPointF(shape.x1 * k, shape.y1 * k), QPointF(shape.x2 * k, shape.y2 * k));
     const double pen_width = std::max(1.0, shape.width * k);
     const QRectF stroke_box = box.adjusted(pen_width / 2, pen_width / 2, -pen_width / 2, -pen_width / 2);
-    const QPen pen(with_alpha(shape.outline, shape.alpha), pen_width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    const QPen pen(with_alpha(shape.outline, shape.alpha), pen_width, Qt::SolidLine, Qt::FlatCap,
+                   Qt::MiterJoin);
 
     switch (shape.kind) {
     case ShapeKind::Line:
@@ -42,7 +43,8 @@ void paint_shape(QPainter& painter, const table_cloth::Shape& shape, int k) {
         if (!shape.outline.empty()) {
             painter.setPen(pen);
             painter.setBrush(Qt::NoBrush);
-            shape.kind == ShapeKind::Rectangle ? painter.drawRect(stroke_box) : painter.drawEllipse(stroke_box);
+            shape.kind == ShapeKind::Rectangle ? painter.drawRect(stroke_box)
+                                               : painter.drawEllipse(stroke_box);
         }
         return;
     case ShapeKind::Arc:

@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "data/game_config.h"
 #include "images/table_cloth.h"
 #include "images/table_texture.h"
 #include "platform/diagnostics.h"
@@ -68,8 +69,8 @@ void draw_shape(Canvas& canvas, const table_cloth::Shape& shape) {
 
 std::optional<QPixmap> draw_table_texture(const SurfaceContext& context) {
     try {
-        std::optional<QPixmap> texture =
-            table_texture::create_table_texture_image(context.vm, context.table_theme, context.width, context.height);
+        std::optional<QPixmap> texture = table_texture::create_table_texture_image(
+            context.vm, context.table_theme, context.width, context.height);
         if (texture) {
             ItemOptions options;
             options.anchor = Anchor::NW;
@@ -86,13 +87,14 @@ std::optional<QPixmap> draw_table_texture(const SurfaceContext& context) {
 }
 
 void draw_table_fallback(Canvas& canvas, std::string_view table_theme, int w, int h) {
-    for (const table_cloth::Shape& shape : table_cloth::cloth_shapes(table_cloth::cloth_theme_id(table_theme), w, h)) {
+    for (const table_cloth::Shape& shape :
+         table_cloth::cloth_shapes(table_cloth::cloth_theme_id(table_theme), w, h)) {
         draw_shape(canvas, shape);
     }
 }
 
 void draw_skin_special_effects(const SurfaceContext& context) {
-    const bool devil_cards = context.card_theme == "ŞEYTAN";
+    const bool devil_cards = game_config::normalize_theme_id(context.card_theme) == "ŞEYTAN";
     if (!devil_cards && context.table_theme != "CEHENNEM MASASI") {
         return;
     }

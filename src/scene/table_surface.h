@@ -17,7 +17,7 @@ struct SurfaceContext {
     VisualManager& vm;
     // The setting "table_theme" as stored (the cloth upper-cases it, the effects do not).
     std::string_view table_theme = "STANDART";
-    // The normalised card theme id of the setting "theme".
+    // The setting "theme" as stored; the effects normalise it.
     std::string_view card_theme = "KLASİK";
     // The devil card level, 1 to 5; only read with the ŞEYTAN card theme.
     int devil_level = 1;
