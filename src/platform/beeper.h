@@ -7,7 +7,7 @@ namespace orvik {
 
 // Plays a tone and returns when its duration has passed.
 class Beeper {
-public:
+  public:
     virtual ~Beeper() = default;
     virtual void beep(int frequency_hz, int duration_ms) = 0;
 };
@@ -17,7 +17,7 @@ public:
 std::unique_ptr<Beeper> make_alsa_beeper();
 
 class RecordingBeeper final : public Beeper {
-public:
+  public:
     struct Tone {
         int frequency_hz;
         int duration_ms;

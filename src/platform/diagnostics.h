@@ -11,7 +11,7 @@ void log_line(std::string_view line);
 
 // Collects the lines written while it lives, instead of printing them (for tests).
 class DiagnosticCapture {
-public:
+  public:
     DiagnosticCapture();
     ~DiagnosticCapture();
     DiagnosticCapture(const DiagnosticCapture&) = delete;
@@ -20,7 +20,7 @@ public:
     const std::vector<std::string>& lines() const { return lines_; }
     bool contains(std::string_view fragment) const;
 
-private:
+  private:
     std::vector<std::string> lines_;
     DiagnosticCapture* previous_;
 };

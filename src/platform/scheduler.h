@@ -12,7 +12,7 @@ using TimerId = std::uint64_t;
 // One-shot timers on the event loop. Game timing goes through this and nothing else, so tests
 // can run every delay in virtual time.
 class Scheduler {
-public:
+  public:
     virtual ~Scheduler() = default;
     virtual TimerId after(int ms, std::function<void()> fn) = 0;
     // Cancelling an unknown or already fired timer does nothing.
@@ -20,13 +20,13 @@ public:
 };
 
 class QtScheduler final : public Scheduler {
-public:
+  public:
     QtScheduler();
     ~QtScheduler() override;
     TimerId after(int ms, std::function<void()> fn) override;
     void cancel(TimerId id) override;
 
-private:
+  private:
     struct Pending;
     std::map<TimerId, std::unique_ptr<Pending>> pending_;
     TimerId next_id_ = 1;
@@ -34,7 +34,7 @@ private:
 
 // Virtual time for tests: nothing runs until advance() moves the clock past a timer's due time.
 class ManualScheduler final : public Scheduler {
-public:
+  public:
     TimerId after(int ms, std::function<void()> fn) override;
     void cancel(TimerId id) override;
 
@@ -46,7 +46,7 @@ public:
     std::int64_t now() const { return now_; }
     std::size_t pending() const { return timers_.size(); }
 
-private:
+  private:
     struct Timer {
         std::int64_t due;
         std::function<void()> fn;
