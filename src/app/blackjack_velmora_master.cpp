@@ -11,6 +11,9 @@
 
 namespace orvik {
 
+using namespace constants;
+using namespace game_config;
+
 namespace {
 
 constexpr int REFUSAL_BEEP_HZ = 400;
@@ -59,7 +62,7 @@ BlackjackVelmoraMaster::BlackjackVelmoraMaster(QWidget& root_window, Platform pl
     windowed_geometry = std::to_string(WINDOW_WIDTH) + "x" + std::to_string(WINDOW_HEIGHT);
 
     vm = std::make_unique<VisualManager>(asset_dir);
-    shop_items.assign(SHOP_ITEMS.begin(), SHOP_ITEMS.end());
+    shop_items.assign(themes::SHOP_ITEMS.begin(), themes::SHOP_ITEMS.end());
 
     for (const auto& slot : {"1", "2", "3", "4", "5"})
         profile_slots[slot] = std::nullopt;

@@ -68,7 +68,7 @@ public:
     std::string windowed_geometry;
     std::unique_ptr<VisualManager> vm;
     BlackjackEngine engine;
-    std::vector<ShopItem> shop_items;
+    std::vector<themes::ShopItem> shop_items;
     std::map<std::int64_t, QPixmap> chip_images;
     std::map<std::int64_t, QPixmap> mini_chip_images;
     std::map<std::string, QPixmap> accessory_asset_refs;
