@@ -119,12 +119,9 @@ void draw_canvas_button(Canvas& canvas, double x, double y, double w, double h, 
     ink.fill = std::string(LABEL_FILL);
     canvas.create_text(cx, mid, ink);
 
-    // Acting on the press, not the release, is the casino feel of these buttons.
     canvas.bind(tag, CanvasEventType::LeftPress, [command = std::move(command)](const CanvasEvent&) {
-        // The command usually redraws the screen, which binds this tag again and destroys this
-        // handler; it runs from a copy so that its own captures outlive the call.
-        if (const Command run = command) {
-            run();
+        if (command) {
+            command();
         }
     });
     canvas.bind(tag, CanvasEventType::Enter,
