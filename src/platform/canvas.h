@@ -3,14 +3,21 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include <QBrush>
+#include <QPainterPath>
+#include <QPen>
 #include <QPixmap>
 #include <QPointer>
 #include <QRectF>
+#include <QStaticText>
 #include <QWidget>
 
 #include "platform/fonts.h"
@@ -29,15 +36,17 @@ enum class CursorShape { Default, Hand };
 
 // Options of a canvas item, flat as in Tk. `fill` and `outline` left unset take the item type's
 // default: black fill for lines, text and polygons, black 1 px outline for rectangles, ovals and
-// arcs, nothing otherwise. An empty text means "none".
+// arcs, nothing otherwise. An empty colour text means "none". Colours are texts as the game
+// writes them ("#rgb", "#rrggbb" or a Tk colour name); an unknown one is drawn black.
 struct ItemOptions {
     std::optional<std::string> fill;
     std::optional<std::string> outline;
     double width = 1.0;
+    // On fill and outline alike; a shape without fill ignores it.
     Stipple stipple = Stipple::None;
     std::vector<std::string> tags;
     bool hidden = false;
-    // line
+    // line and polygon: a quadratic B-spline through the segments' midpoints, as Tk's smooth
     bool smooth = false;
     // arc: degrees, counter-clockwise from 3 o'clock, the extent signed
     double start = 0.0;
@@ -51,10 +60,13 @@ struct ItemOptions {
     Justify justify = Justify::Left;
     QPixmap image;
     QPointer<QWidget> widget;
+    // window: the widget's size; unset keeps a size the caller gave it, else its size hint
+    std::optional<int> window_width;
+    std::optional<int> window_height;
 };
 
-// A stored item, for drawing and for tests that inspect the scene. Colours are resolved: an
-// empty text means no fill or no outline.
+// A stored item, for drawing and for tests that inspect the scene. Colours are resolved: the
+// type's default stands where none was given, and an empty text means no fill or no outline.
 struct CanvasItem {
     ItemId id = 0;
     ItemType type = ItemType::Line;
@@ -68,7 +80,7 @@ struct CanvasItem {
 
 // An item id, a tag, or "all", as every Tk canvas operation takes it.
 class Target {
-public:
+  public:
     Target(ItemId id) : id_(id) {}
     Target(int id) : id_(id) {}
     Target(const char* tag) : tag_(tag) {}
@@ -77,7 +89,7 @@ public:
 
     bool matches(const CanvasItem& item) const;
 
-private:
+  private:
     std::optional<ItemId> id_;
     std::string tag_;
 };
@@ -97,19 +109,40 @@ enum class CanvasEventType {
 
 struct CanvasEvent {
     CanvasEventType type = CanvasEventType::LeftPress;
-    double x = 0;
-    double y = 0;
-    int wheel_delta = 0; // in Qt's eighths of a degree; 120 is one notch, positive away from the user
-    std::optional<ItemId> item; // the item under the pointer, if any
+    double x = 0;               // Resize: the new width
+    double y = 0;               // Resize: the new height
+    int wheel_delta = 0;        // in Qt's eighths of a degree; 120 is one notch, positive away from the user
+    std::optional<ItemId> item; // the item the event is about, if any (it may be gone by now)
 };
 
 using CanvasHandler = std::function<void(const CanvasEvent&)>;
 
 // A retained-mode item canvas with Tk's semantics: an ordered list of items painted in order,
 // later items on top, embedded widgets above all items.
+//
+// Events go to the item under the pointer, the topmost visible item that contains the point: a
+// filled shape (or one with neither fill nor outline) by its area, an unfilled one by its outline,
+// a line by its stroke, text and images by their box, all with Tk's 1 px of slack. A pointer
+// event on an item runs the bindings of "all", then of each of its tags in order, then the
+// canvas-wide binding; an event on no item runs only the canvas-wide one. As in Tk a left press
+// holds on to its item: Drag and LeftRelease go to it wherever the pointer is, and while the
+// button is down the pointer only leaves items, entering the new one after the release. Item
+// Enter/Leave also follow scene changes under a still pointer (checked once the event loop
+// runs), and a current item that is deleted still gets its Leave. A DoubleClick runs, for each
+// tag and for the canvas, its DoubleClick binding or else its LeftPress one, since the second
+// press of a double click arrives as the double click alone. Canvas-wide Enter/Leave mean the
+// pointer entering and leaving the widget; Resize is canvas-wide only.
+//
+// Handlers may change or clear the scene, rebind, or destroy the canvas: each event's handlers
+// are chosen before the first runs, and nothing more happens once the canvas is gone.
+//
+// Window items: the widget becomes a child of the canvas while embedded. Deleting the item, or
+// destroying the canvas, hides it and gives it back to the parent it had; a widget that had no
+// parent stays a hidden child of the canvas and is deleted with it. Widgets the caller deletes
+// itself simply vanish from their items.
 class Canvas : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Canvas(QWidget* parent = nullptr, const std::string& background = "#000000");
     ~Canvas() override;
 
@@ -126,16 +159,21 @@ public:
     void move(const Target& target, double dx, double dy);
     // Scales coordinates about (ox, oy); fonts, widths and images keep their size.
     void scale(const Target& target, double ox, double oy, double sx, double sy);
-    // Raises to the top, or just above the topmost item of `above`.
+    // Raises to the top, or just above the topmost item of `above`; the raised items keep their
+    // order among themselves.
     void raise(const Target& target, const std::optional<Target>& above = std::nullopt);
     // Lowers to the bottom, or just below the lowest item of `below`.
     void lower(const Target& target, const std::optional<Target>& below = std::nullopt);
+    // Coordinates of the first matching item in display order (empty when none matches).
     std::vector<double> coords(const Target& target) const;
+    // Replaces the coordinates of the first matching item in display order.
     void set_coords(const Target& target, std::vector<double> coords);
+    // Runs `change` on the options of every matching item. It must not call the canvas.
     void configure(const Target& target, const std::function<void(ItemOptions&)>& change);
     void addtag(const Target& target, const std::string& tag);
     void dtag(const Target& target, const std::string& tag);
     std::vector<ItemId> find_withtag(const Target& target) const;
+    // Union of the visible matching items' bounds (outlines included, not Tk's integer rounding).
     std::optional<QRectF> bbox(const Target& target) const;
     std::optional<ItemType> type(ItemId id) const;
 
@@ -152,31 +190,102 @@ public:
     CursorShape cursor_shape() const { return cursor_shape_; }
     void set_background(const std::string& colour);
 
+    // Tk's font measure and linespace, in whole pixels, with the font painting uses.
     double measure(const std::string& text, const Font& font) const;
     double line_spacing(const Font& font) const;
 
     // Introspection: items in display order, optionally those matching a target.
     std::vector<const CanvasItem*> items(const std::optional<Target>& target = std::nullopt) const;
     const CanvasItem* item(ItemId id) const;
+    // The lines a text item is laid out in, after wrapping.
+    std::vector<std::string> text_lines(ItemId id) const;
 
-    // Delivers an event as the pointer would (for tests and for synthetic input).
+    // Delivers an event as the pointer would (for tests and for synthetic input). Enter and Leave
+    // mean the pointer entering and leaving the widget; Resize takes the new size as (x, y).
     void dispatch(CanvasEventType type, double x, double y, int wheel_delta = 0);
 
     // Paints the items into an image of the canvas's size (widgets excluded).
     QImage render_to_image() const;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
+    struct TextLine {
+        QString text;
+        QStaticText glyphs;
+        double x = 0; // offset from the block's left edge, from the justification
+    };
+    // An item and what painting and hit testing derive from it, rebuilt whenever it changes.
+    struct Entry {
+        CanvasItem item;
+        bool filled = false;
+        bool outlined = false;
+        QPen pen;
+        QBrush brush;
+        QPainterPath path; // lines, arcs and polygons
+        QRectF shape_rect; // rectangles and ovals, normalised
+        QFont font;
+        std::vector<TextLine> lines;
+        double line_height = 0;
+        QSizeF block;   // text and image size
+        QPointF origin; // top-left corner of the text, image or widget
+        QRectF bounds;  // what bbox reports; empty when nothing shows
+        QPointer<QWidget> former_parent;
+    };
+
+    ItemId add(ItemType type, std::vector<double> coords, ItemOptions options);
+    Entry* find(ItemId id) const;
+    std::vector<Entry*> matching(const Target& target) const;
+    void changed();
+
+    // canvas_paint.cpp
+    void derive_style(Entry& entry) const;
+    void derive_text(Entry& entry) const;
+    void derive_geometry(Entry& entry) const;
+    void paint_items(QPainter& painter, const QRectF& exposed) const;
+    bool contains(const Entry& entry, const QPointF& point) const;
+
+    // canvas_window.cpp
+    void embed(Entry& entry);
+    void place(Entry& entry);
+    void release(Entry& entry);
+    void restack_widgets();
+
+    // canvas_events.cpp
+    std::vector<std::string> event_tags(ItemId id) const;
+    void fire(CanvasEventType type, std::optional<ItemId> item, const std::vector<std::string>& tags,
+              bool canvas_wide, double x, double y, int wheel_delta = 0);
+    void repick();
+    void schedule_repick();
+
+    std::vector<std::unique_ptr<Entry>> entries_;
+    std::unordered_map<ItemId, Entry*> by_id_;
+    ItemId next_id_ = 1;
+    QColor background_;
     CursorShape cursor_shape_ = CursorShape::Default;
+
+    std::map<std::pair<std::string, CanvasEventType>, CanvasHandler> tag_bindings_;
+    std::map<CanvasEventType, CanvasHandler> canvas_bindings_;
+
+    // Pointer state, as Tk keeps it for its "current" item.
+    QPointF pointer_;
+    bool pointer_inside_ = false;
+    bool button_down_ = false;
+    bool left_grabbed_ = false; // the pressed item got its Leave while the button was down
+    std::optional<ItemId> current_;
+    std::vector<std::string> current_tags_;
+    bool repick_scheduled_ = false;
+    bool repicking_ = false;
 };
 
 } // namespace orvik
