@@ -2,27 +2,19 @@
 
 #include <algorithm>
 
-namespace orvik {
+#include "data/lookup.h"
+
+namespace orvik::card_themes {
 
 static_assert(CARD_THEMES.front().id == CLASSIC_THEME_ID);
 
-namespace {
-
-const CardTheme* find_entry(std::string_view theme_id) {
-    const auto it = std::ranges::find(CARD_THEMES, theme_id, &CardTheme::id);
-    return it != CARD_THEMES.end() ? &*it : nullptr;
-}
-
-} // namespace
-
 std::optional<CardTheme> find_card_theme(std::string_view theme_id) {
-    const CardTheme* entry = find_entry(theme_id);
-    return entry ? std::optional<CardTheme>(*entry) : std::nullopt;
+    return lookup::record(CARD_THEMES, theme_id);
 }
 
 const CardTheme& card_theme_or_classic(std::string_view theme_id) {
-    const CardTheme* entry = find_entry(theme_id);
-    return entry ? *entry : CARD_THEMES.front();
+    const auto it = std::ranges::find(CARD_THEMES, theme_id, &CardTheme::id);
+    return it != CARD_THEMES.end() ? *it : CARD_THEMES.front();
 }
 
 std::optional<std::string_view> symbol_for_suit(std::span<const SuitSymbol> symbols, std::string_view suit) {
@@ -33,4 +25,4 @@ std::optional<std::string_view> symbol_for_suit(std::span<const SuitSymbol> symb
     return it->symbol;
 }
 
-} // namespace orvik
+} // namespace orvik::card_themes

@@ -6,7 +6,9 @@
 #include <span>
 #include <string_view>
 
-namespace orvik {
+// The card themes' colours and face symbols, and the numbers of the two cards that grow with the
+// player: the devil card and the run card.
+namespace orvik::card_themes {
 
 // A face symbol that replaces a suit on the cards of some themes.
 struct SuitSymbol {
@@ -102,4 +104,4 @@ const CardTheme& card_theme_or_classic(std::string_view theme_id);
 // The symbol a map gives for a suit, if it has one.
 std::optional<std::string_view> symbol_for_suit(std::span<const SuitSymbol> symbols, std::string_view suit);
 
-} // namespace orvik
+} // namespace orvik::card_themes

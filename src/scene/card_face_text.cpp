@@ -6,6 +6,8 @@ namespace orvik::card_drawing {
 
 namespace {
 
+using card_themes::symbol_for_suit;
+
 struct FaceStyle {
     std::string ink;
     std::string symbol;
@@ -115,9 +117,9 @@ FaceStyle face_style(const CardLook& look, const Card& card) {
     }
 
     if (look.is("ANTİK")) {
-        symbol = symbol_for_suit(ANTIK_SYMBOLS, card.suit).value_or(card.suit);
+        symbol = symbol_for_suit(card_themes::ANTIK_SYMBOLS, card.suit).value_or(card.suit);
     } else if (look.is("SPQR")) {
-        symbol = symbol_for_suit(SPQR_SYMBOLS, card.suit).value_or(card.suit);
+        symbol = symbol_for_suit(card_themes::SPQR_SYMBOLS, card.suit).value_or(card.suit);
     } else if (look.is("ELMAS")) {
         symbol = red ? "◆" : "◇";
     } else if (look.is("ALTIN")) {

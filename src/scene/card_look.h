@@ -12,6 +12,11 @@
 // The pieces of one card drawing, shared by the files that draw backs, faces and face texts.
 namespace orvik::card_drawing {
 
+using card_themes::CardTheme;
+using card_themes::CLASSIC_THEME_ID;
+using card_themes::DEVIL_CARD_THEME_ID;
+using card_themes::RUN_THEME_ID;
+
 // Glow, back and face colour of the run card by run level 1..5.
 inline constexpr std::array<std::string_view, 5> RUN_COLORS{"#00d084", "#00bcd4", "#3498db", "#9b59b6",
                                                             "#f1c40f"};

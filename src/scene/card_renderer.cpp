@@ -4,11 +4,14 @@
 #include <cmath>
 #include <span>
 
+#include "data/game_config.h"
 #include "scene/card_look.h"
 
 namespace orvik {
 
 using card_drawing::CardLook;
+using card_themes::DEVIL_CARD_THEME_ID;
+using card_themes::RUN_THEME_ID;
 
 namespace {
 
@@ -71,11 +74,10 @@ std::string_view face_color(const CardLook& look) {
 
 void draw_card_obj(const CardDrawContext& context, double x, double y, const std::optional<Card>& card,
                    bool hidden, const std::string& tag) {
-    // TODO(merge): pass through normalize_theme_id once game_config lands.
-    std::string theme = context.theme_id;
+    const std::string theme = game_config::normalize_theme_id(context.theme_id);
     const CardLook look{
         .theme = theme,
-        .entry = card_theme_or_classic(theme),
+        .entry = card_themes::card_theme_or_classic(theme),
         .devil_level = theme == DEVIL_CARD_THEME_ID ? std::clamp(context.devil_level, 1, 5) : 1,
         .run_level = std::clamp(context.run_level, 1, 5),
         .context = context,

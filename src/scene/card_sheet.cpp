@@ -35,8 +35,8 @@ void draw_card_sheet(const CardDrawContext& base,
     backdrop.outline = "";
     canvas.create_rectangle(0, 0, CARD_SHEET_WIDTH, CARD_SHEET_HEIGHT, backdrop);
 
-    for (std::size_t i = 0; i < CARD_THEMES.size(); ++i) {
-        const std::string theme(CARD_THEMES[i].id);
+    for (std::size_t i = 0; i < card_themes::CARD_THEMES.size(); ++i) {
+        const std::string theme(card_themes::CARD_THEMES[i].id);
         CardDrawContext context = base;
         context.theme_id = theme;
         context.rarity = rarity_of(theme);
@@ -63,9 +63,9 @@ void draw_card_sheet(const CardDrawContext& base,
             draw_card_obj(context, x + CARD_STEP, y + LABEL_DROP, std::nullopt, true, tag);
         }
     };
-    level_row(DEVIL_CARD_THEME_ID, MARGIN + 4 * ROW_STEP,
+    level_row(card_themes::DEVIL_CARD_THEME_ID, MARGIN + 4 * ROW_STEP,
               [](CardDrawContext& context, int level) { context.devil_level = level; });
-    level_row(RUN_THEME_ID, MARGIN + 5 * ROW_STEP,
+    level_row(card_themes::RUN_THEME_ID, MARGIN + 5 * ROW_STEP,
               [](CardDrawContext& context, int level) { context.run_level = level; });
 }
 

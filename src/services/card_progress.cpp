@@ -8,6 +8,10 @@ namespace orvik::card_progress {
 
 namespace {
 
+using card_themes::DEVIL_CARD_LEVEL_THRESHOLDS;
+using card_themes::LevelThreshold;
+using card_themes::RUN_THEME_THRESHOLDS;
+
 // The level of the last threshold reached, or `below_first` when none is.
 int level_reached(std::span<const LevelThreshold> thresholds, std::int64_t amount, int below_first) {
     int level = below_first;

@@ -2,7 +2,7 @@
 
 #include "data/card_themes.h"
 
-namespace orvik {
+namespace orvik::card_themes {
 namespace {
 
 TEST(CardThemes, LookupIsExactAndFallsBackToTheClassicEntry) {
@@ -15,4 +15,4 @@ TEST(CardThemes, LookupIsExactAndFallsBackToTheClassicEntry) {
 }
 
 } // namespace
-} // namespace orvik
+} // namespace orvik::card_themes

@@ -99,6 +99,9 @@ TEST_F(CardRendererTest, GlowShadowAndBodyColoursOfEveryTheme) {
         {"GEOMETRI", 0, "#080808", "#263238", "#f7f7ee", "#607d8b"},
         {"RUN_KARTI", 1, "#080808", "#081018", "#f6f0d6", "#d4af37"},
         {"SPQR", 0, "#080808", "#8B0000", "#FFF8DC", "#DAA520"},
+        // Ids are normalised first; one still unknown draws with the classic colours.
+        {"seytan", 2, "#080808", "#130306", "#120406", "#ff5a1f"},
+        {" retro ", 0, "#080808", "#2e7d32", "#ffffff", "#404040"},
         {"UNBEKANNT", 0, "#080808", "#2e7d32", "#ffffff", "#404040"},
     };
     for (const ThemeCase& c : cases) {
