@@ -11,7 +11,7 @@ namespace orvik {
 // Draws the items of one card at offsets (a, b) from its top-left corner, every item carrying
 // the card's tag. An empty fill or outline colour means none.
 class CardPen {
-  public:
+public:
     // The card's centre, as an offset.
     static constexpr double CX = 47;
     static constexpr double CY = 67;
@@ -37,7 +37,7 @@ class CardPen {
     void text(double a, double b, std::string_view text, std::string_view colour, const Font& font) const;
     void image(double a, double b, const QPixmap& image) const;
 
-  private:
+private:
     ItemOptions options(std::string_view fill, std::string_view outline, double width) const;
 
     Canvas& canvas_;

@@ -1,9 +1,9 @@
 #include "scene/card_renderer.h"
 
 #include <algorithm>
-#include <cmath>
 #include <span>
 
+#include "data/constants.h"
 #include "data/game_config.h"
 #include "scene/card_look.h"
 
@@ -15,8 +15,8 @@ using card_themes::RUN_THEME_ID;
 
 namespace {
 
-constexpr double CARD_W = 95;
-constexpr double CARD_H = 135;
+constexpr double CARD_W = constants::CARD_SIZE.width;
+constexpr double CARD_H = constants::CARD_SIZE.height;
 constexpr double BODY_RADIUS = 12;
 
 constexpr std::array<std::string_view, 2> NEON_NOIR_RINGS{"#00d5ff", "#ff2bd6"};

@@ -27,7 +27,7 @@ struct Text {
 };
 
 class CardRendererTest : public ::testing::Test {
-  protected:
+protected:
     CardDrawContext context(const std::string& theme, const std::string& rarity = "SIRADAN") {
         CardDrawContext c{.canvas = canvas};
         c.theme_id = theme;
