@@ -232,6 +232,12 @@ void composite(QImage& base, const QImage& layer) {
                 under[x] = o;
                 continue;
             }
+            if (qAlpha(u) == 255) {
+                const float t = oa / 255.0f;
+                const auto mix = [t](int oc, int uc) { return static_cast<int>(uc + (oc - uc) * t + 0.5f); };
+                under[x] = qRgb(mix(qRed(o), qRed(u)), mix(qGreen(o), qGreen(u)), mix(qBlue(o), qBlue(u)));
+                continue;
+            }
             const float top = oa / 255.0f;
             const float bottom = qAlpha(u) / 255.0f * (1.0f - top);
             const float alpha = top + bottom;
