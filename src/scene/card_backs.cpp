@@ -167,9 +167,9 @@ void back_run(const CardPen& pen, const CardLook& look) {
 }
 
 // A back picture centred on the card; without the picture the body stays plain.
-void back_image(const CardPen& pen, const QPixmap& image) {
-    if (!image.isNull()) {
-        pen.image(CX, CY, image);
+void back_image(const CardPen& pen, const std::optional<QPixmap>& image) {
+    if (image) {
+        pen.image(CX, CY, *image);
     }
 }
 

@@ -79,7 +79,7 @@ void draw_card_obj(const CardDrawContext& context, double x, double y, const std
         .theme = theme,
         .entry = card_themes::card_theme_or_classic(theme),
         .devil_level = theme == DEVIL_CARD_THEME_ID ? std::clamp(context.devil_level, 1, 5) : 1,
-        .run_level = std::clamp(context.run_level, 1, 5),
+        .run_level = static_cast<int>(std::clamp<std::int64_t>(context.run_level, 1, 5)),
         .context = context,
     };
     const CardPen pen(context.canvas, x, y, tag);

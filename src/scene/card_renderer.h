@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -19,13 +20,13 @@ struct CardDrawContext {
     std::string rarity = "SIRADAN";
     // get_devil_card_level(); read only for the devil theme.
     int devil_level = 1;
-    // The stats entry "run_card_level", truncated; clamped to 1..5 here.
-    int run_level = 1;
+    // The stats entry "run_card_level"; clamped to 1..5 here.
+    std::int64_t run_level = 1;
     double neon_phase = 0;  // vegas_neon_phase
     double shine_phase = 0; // devil_shine_phase
-    // Card-back pictures of the classic and retro themes; a null pixmap when the file is missing.
-    QPixmap card_back_pixel{};
-    QPixmap card_back_retro{};
+    // Card-back pictures of the classic and retro themes, absent when the file is missing.
+    std::optional<QPixmap> card_back_pixel{};
+    std::optional<QPixmap> card_back_retro{};
 };
 
 // Draws one 95 x 135 card with its top-left corner at (x, y) as a group of canvas items that all

@@ -369,7 +369,8 @@ TEST_F(CardRendererTest, DevilMarksFollowTheDevilLevel) {
 }
 
 TEST_F(CardRendererTest, RunCardLevelIsClampedAndShownByRingsLabelAndDots) {
-    const std::pair<int, int> levels[] = {{0, 1}, {1, 1}, {2, 2}, {4, 4}, {5, 5}, {7, 5}};
+    const std::pair<std::int64_t, int> levels[] = {{-3, 1}, {0, 1}, {1, 1}, {2, 2},
+                                                   {4, 4},  {5, 5}, {7, 5}, {1LL << 40, 5}};
     const std::string colours[] = {"#00d084", "#00bcd4", "#3498db", "#9b59b6", "#f1c40f"};
     for (const auto& [given, level] : levels) {
         SCOPED_TRACE(given);
