@@ -122,10 +122,12 @@ void Canvas::move(const Target& target, double dx, double dy) {
             c[i + 1] += dy;
         }
         QImage sprite = std::move(entry->sprite);
+        const bool painted = entry->painted;
         derive_geometry(*entry);
         if (whole) {
             entry->sprite = std::move(sprite);
             entry->sprite_at += QPointF(dx, dy);
+            entry->painted = painted;
         }
         place(*entry);
     }

@@ -301,10 +301,11 @@ void Canvas::derive_text(Entry& entry) const {
     }
     if (entry.item.type != ItemType::Text)
         return;
-    entry.font = to_qfont(o.font);
+    const ResolvedFont& font = resolve(o.font);
+    entry.font = font.qfont;
     const QFontMetrics metrics(entry.font);
-    entry.ascent = metrics.ascent();
-    entry.line_height = metrics.ascent() + metrics.descent();
+    entry.ascent = font.ascent;
+    entry.line_height = font.line_spacing;
     int block_width = 0;
     std::vector<int> widths;
     for (QString& text : wrap_text(QString::fromStdString(o.text), o.wrap_width, metrics)) {
@@ -321,6 +322,7 @@ void Canvas::derive_text(Entry& entry) const {
 
 void Canvas::derive_geometry(Entry& entry) const {
     entry.sprite = QImage();
+    entry.painted = false;
     derive_bounds(entry);
     // Room for antialiasing, joins, and glyphs reaching past the font's ascent and descent.
     const double pad = entry.item.type == ItemType::Text
@@ -462,12 +464,18 @@ void Canvas::paint_items(QPainter& painter, const QRectF& exposed) const {
             continue;
         const bool cached = e.item.type != ItemType::Rectangle && e.item.type != ItemType::Image &&
                             std::max(e.ink.width(), e.ink.height()) * pixel_ratio <= MAX_SPRITE_SIDE;
-        if (cached) {
-            if (e.sprite.isNull() || e.sprite.devicePixelRatio() != pixel_ratio)
-                make_sprite(e, pixel_ratio, sprite_painter);
+        // An item gets its sprite on its second paint without change, so a scene that is built,
+        // painted once and rebuilt, or a card in flight, never pays for one.
+        if (cached && !e.sprite.isNull() && e.sprite.devicePixelRatio() == pixel_ratio) {
             painter.drawImage(e.sprite_at, e.sprite);
             continue;
         }
+        if (cached && e.painted) {
+            make_sprite(e, pixel_ratio, sprite_painter);
+            painter.drawImage(e.sprite_at, e.sprite);
+            continue;
+        }
+        e.painted = true;
         if (antialiased == e.pixel_aligned) {
             antialiased = !e.pixel_aligned;
             painter.setRenderHint(QPainter::Antialiasing, antialiased);
@@ -523,13 +531,25 @@ std::optional<ItemId> Canvas::item_at(double x, double y) const {
     return std::nullopt;
 }
 
+// A font resolved once: Qt finds the face again for every fresh QFont, and its metrics cost
+// more than laying out a line.
+const Canvas::ResolvedFont& Canvas::resolve(const Font& font) const {
+    for (const ResolvedFont& known : fonts_) {
+        if (known.font == font)
+            return known;
+    }
+    const QFont qfont = to_qfont(font);
+    const QFontMetrics metrics(qfont);
+    return fonts_.emplace_back(
+        ResolvedFont{font, qfont, metrics.ascent(), metrics.ascent() + metrics.descent()});
+}
+
 double Canvas::measure(const std::string& text, const Font& font) const {
-    return QFontMetrics(to_qfont(font)).horizontalAdvance(QString::fromStdString(text));
+    return QFontMetrics(resolve(font).qfont).horizontalAdvance(QString::fromStdString(text));
 }
 
 double Canvas::line_spacing(const Font& font) const {
-    const QFontMetrics metrics(to_qfont(font));
-    return metrics.ascent() + metrics.descent();
+    return resolve(font).line_spacing;
 }
 
 std::vector<std::string> Canvas::text_lines(ItemId id) const {
