@@ -263,7 +263,7 @@ class Canvas : public QWidget {
 
     // canvas_paint.cpp
     void derive_style(Entry& entry) const;
-    void derive_text(Entry& entry) const;
+    void derive_block(Entry& entry) const;
     void derive_geometry(Entry& entry) const;
     void derive_bounds(Entry& entry) const;
     struct ResolvedFont {

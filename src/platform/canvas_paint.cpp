@@ -39,13 +39,6 @@ double stipple_alpha(Stipple stipple) {
     return 1.0;
 }
 
-QColor resolve_colour(const std::string& text) {
-    if (const auto colour = colors::parse(text))
-        return *colour;
-    qWarning("Canvas: unknown colour \"%s\", drawn black", text.c_str());
-    return Qt::black;
-}
-
 const char* default_fill(ItemType type) {
     return (type == ItemType::Line || type == ItemType::Text || type == ItemType::Polygon) ? "black" : "";
 }
@@ -276,23 +269,23 @@ void Canvas::derive_style(Entry& entry) const {
 
     entry.brush = Qt::NoBrush;
     if (entry.filled) {
-        QColor fill = resolve_colour(*o.fill);
+        QColor fill = colors::to_qcolor(*o.fill);
         fill.setAlphaF(alpha);
         entry.brush = QBrush(fill);
     }
     entry.pen = QPen(Qt::NoPen);
     if (entry.outlined) {
-        QColor ink = resolve_colour(line_like ? *o.fill : *o.outline);
+        QColor ink = colors::to_qcolor(line_like ? *o.fill : *o.outline);
         ink.setAlphaF(alpha);
         const bool rounded = type != ItemType::Rectangle;
         entry.pen = QPen(ink, type == ItemType::Text ? 1.0 : o.width, Qt::SolidLine,
                          rounded ? Qt::RoundCap : Qt::SquareCap, rounded ? Qt::RoundJoin : Qt::MiterJoin);
-        // Qt's cosmetic stroker draws thin outlines many times faster, to the same pixels.
+        // Qt's cosmetic stroker draws thin outlines many times faster, with the same look.
         entry.pen.setCosmetic(o.width <= 1);
     }
 }
 
-void Canvas::derive_text(Entry& entry) const {
+void Canvas::derive_block(Entry& entry) const {
     const ItemOptions& o = entry.item.options;
     entry.lines.clear();
     if (entry.item.type == ItemType::Image) {
