@@ -112,10 +112,11 @@ QPainterPath arc_path(const QRectF& rect, double start, double extent, ArcStyle 
     return path;
 }
 
-// Top-left corner of a box of whole pixels anchored at (x, y), rounded as Tk does.
+// Top-left corner of a box of whole pixels anchored at (x, y), as Tk places text and images.
 QPointF anchored(double x, double y, QSize size, Anchor anchor) {
-    int left = static_cast<int>(std::lround(x));
-    int top = static_cast<int>(std::lround(y));
+    // Halves round up on both sides of 0, so a move by whole pixels shifts the box by as many.
+    int left = static_cast<int>(std::floor(x + 0.5));
+    int top = static_cast<int>(std::floor(y + 0.5));
     switch (anchor) {
     case Anchor::N:
     case Anchor::Center:
