@@ -444,6 +444,7 @@ void Canvas::make_sprite(const Entry& e, qreal pixel_ratio, std::optional<QPaint
     painter->translate(-e.sprite_at);
     draw_item(*painter, e);
     e.sprite = scratch_.copy(QRect(QPoint(0, 0), pixels.size()));
+    e.sprite.setDevicePixelRatio(pixel_ratio);
 }
 
 void Canvas::paint_items(QPainter& painter, const QRectF& exposed) const {
