@@ -1,12 +1,49 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "app/blackjack_velmora_master.h"
+#include "app/program.h"
+#include "platform/fonts.h"
+
+namespace {
+
+// A failure escaping an event handler must not unwind through Qt's frames: end the game the
+// same way as a failure at start-up.
+class OrvikApplication final : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        bool handled = false;
+        const int status = orvik::run_guarded([&] {
+            handled = QApplication::notify(receiver, event);
+            return 0;
+        });
+        if (status != 0)
+            std::_Exit(status);
+        return handled;
+    }
+};
+
+orvik::Platform real_platform(QWidget& root) {
+    orvik::Platform platform;
+    platform.scheduler = std::make_unique<orvik::QtScheduler>();
+    platform.beeper = orvik::make_alsa_beeper();
+    platform.dialogs = std::make_unique<orvik::QtDialogs>(&root);
+    platform.random = orvik::Random::from_environment();
+    return platform;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle("Blackjack Orvik");
-    window.resize(1400, 950);
-    window.setStyleSheet("background: #0a0a0a;");
-    window.show();
-    return app.exec();
+    orvik::install_interrupt_handler();
+    return orvik::run_guarded([&] {
+        OrvikApplication app(argc, argv);
+        orvik::install_font_substitutions();
+        QWidget root;
+        orvik::BlackjackVelmoraMaster game(root, real_platform(root));
+        root.show();
+        return app.exec();
+    });
 }

@@ -15,9 +15,11 @@ class Random {
   public:
     explicit Random(std::uint64_t seed) : seed_(seed), engine_(seed) {}
 
-    // Seeded from ORVIK_SEED when it holds a whole number, else from the system's entropy.
+    // Seeded from ORVIK_SEED when it holds a whole number, else from the system's entropy (with
+    // a warning line when ORVIK_SEED is set but unusable).
     static Random from_environment();
-    // The seed ORVIK_SEED names, if it is a whole number.
+    // A whole number in decimal digits, blanks around it allowed, that fits 64 bits; anything
+    // else (signs, fractions, empty or absent text) gives nothing.
     static std::optional<std::uint64_t> parse_seed(const char* text);
 
     std::uint64_t seed() const { return seed_; }
@@ -45,7 +47,8 @@ class Random {
         }
     }
 
-    // Index drawn with probability proportional to its weight; weights must not all be zero.
+    // Index drawn with probability proportional to its weight. Throws std::invalid_argument when
+    // a weight is negative or not finite, or when no weight is above zero.
     std::size_t weighted_index(const std::vector<double>& weights);
 
     template <class T>

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "data/card.h"
+#include "platform/random.h"
+
+namespace orvik {
+
+// The card rules: building the shoe, scoring hands, comparing totals and the career points of a
+// won hand. Knows nothing of bets in play, modes or the screen.
+class BlackjackEngine {
+  public:
+    explicit BlackjackEngine(Random& random, int deck_count = 6) : deck_count(deck_count), random_(random) {}
+
+    // Decks in a new shoe; the controller keeps it equal to the settings' deck count.
+    int deck_count;
+
+    // A fresh, uniformly shuffled shoe of deck_count × 52 cards; callers deal from its end.
+    Hand create_deck() const;
+
+    // Best total: each ace counts 11 unless that busts the hand, then 1, one ace at a time.
+    static int calc_score(const Hand& hand);
+
+    // "WIN", "LOSE" or "PUSH" for the player. Only totals count: a player bust loses even
+    // against a dealer bust, and a natural ties any other 21.
+    static std::string determine_winner(int p_score, int d_score);
+
+    // Career points of a won hand, at least 1; a negative bet counts as 0.
+    static std::int64_t calculate_career_points(std::int64_t bet, bool is_blackjack);
+
+  private:
+    Random& random_;
+};
+
+} // namespace orvik

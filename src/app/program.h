@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+namespace orvik {
+
+// Runs the program's body; a failure that escapes it prints the fatal start-up line and gives
+// exit status 1.
+int run_guarded(const std::function<int()>& body);
+
+// Ctrl+C in the terminal prints the interruption line and ends the process with status 0.
+void install_interrupt_handler();
+
+} // namespace orvik

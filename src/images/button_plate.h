@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+#include <QImage>
+
+#include "data/constants.h"
+
+namespace orvik {
+
+// Plates are drawn at this multiple of their final size and scaled down.
+inline constexpr int PLATE_SUPERSAMPLING = 3;
+
+// The casino button plate, without its label, drawn at PLATE_SUPERSAMPLING times w by h in
+// `colour` with the colours of its `scheme` (from constants::button_colors). The states are
+// "normal", "hover" and "pressed"; any other text draws like "normal".
+QImage draw_button_plate(int w, int h, std::string_view colour, const constants::ButtonColors& scheme,
+                         std::string_view state);
+
+} // namespace orvik

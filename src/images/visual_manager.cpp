@@ -1,0 +1,220 @@
+#include "images/visual_manager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <system_error>
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QImageReader>
+
+#include "data/game_config.h"
+#include "images/button_plate.h"
+#include "images/chip_image.h"
+#include "images/raster.h"
+#include "platform/diagnostics.h"
+
+namespace orvik {
+
+namespace {
+
+constexpr int BACKDROP_WIDTH = 1920;
+constexpr int BACKDROP_HEIGHT = 1080;
+
+QString to_qstring(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
+
+// Why an asset file could not be read: missing, or present but unreadable.
+struct ReadFailure {
+    bool missing = false;
+    std::string error;
+};
+
+std::variant<QImage, ReadFailure> read_image(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        return ReadFailure{true, "No such file or directory: '" + path.string() + "'"};
+    }
+    QImageReader reader(to_qstring(path));
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        return ReadFailure{false, reader.errorString().toStdString() + ": '" + path.string() + "'"};
+    }
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+// Plain RGB at a quarter of the brightness; transparency is dropped, the stored colour kept.
+QImage darkened_opaque(QImage image) {
+    for (int y = 0; y < image.height(); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            row[x] = qRgb(qRed(row[x]) / 4, qGreen(row[x]) / 4, qBlue(row[x]) / 4);
+        }
+    }
+    return image;
+}
+
+QFont find_label_face(const std::filesystem::path& font_file) {
+    std::error_code ec;
+    if (std::filesystem::exists(font_file, ec)) {
+        const int id = QFontDatabase::addApplicationFont(to_qstring(font_file));
+        const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+        if (!families.isEmpty()) {
+            QFont font(families.first());
+            font.setBold(true);
+            return font;
+        }
+        log_line("[UYARI] Yazı tipi dosyası okunamadı: " + font_file.string());
+    }
+    QFont font("arialbd");
+    font.setBold(true);
+    return font;
+}
+
+int device_pixels(double logical, double ratio) {
+    return std::max(1, static_cast<int>(std::lround(logical * ratio)));
+}
+
+} // namespace
+
+QPixmap to_canvas_pixmap(const QImage& image) {
+    return QPixmap::fromImage(image);
+}
+
+VisualManager::VisualManager(std::filesystem::path asset_base, std::optional<double> device_pixel_ratio)
+    : asset_base_(std::filesystem::absolute(asset_base)),
+      device_pixel_ratio_(device_pixel_ratio.value_or(qGuiApp ? qGuiApp->devicePixelRatio() : 1.0)) {}
+
+std::filesystem::path VisualManager::resource_path(std::string_view relative) const {
+    return asset_base_ / std::filesystem::path(relative);
+}
+
+std::optional<QPixmap> VisualManager::cached(const ImageKey& key,
+                                             const std::function<std::optional<QImage>()>& make) {
+    if (const auto it = cache_.find(key); it != cache_.end()) {
+        return it->second;
+    }
+    std::optional<QImage> image = make();
+    if (!image) {
+        return std::nullopt;
+    }
+    return cache_.emplace(key, to_canvas_pixmap(*image)).first->second;
+}
+
+QImage VisualManager::finish_supersampled(const QImage& big, int w, int h) const {
+    QImage image = raster::lanczos_resize(big, device_pixels(w, device_pixel_ratio_),
+                                          device_pixels(h, device_pixel_ratio_));
+    image.setDevicePixelRatio(device_pixel_ratio_);
+    return image;
+}
+
+const QFont& VisualManager::label_face() {
+    if (!label_face_) {
+        label_face_ = find_label_face(resource_path("arialbd.ttf"));
+    }
+    return *label_face_;
+}
+
+QPixmap VisualManager::create_chip_image(std::int64_t value, const std::string& colour, int size) {
+    return *cached({"chip", {value, colour, size}}, [&] {
+        return finish_supersampled(draw_chip_image(value, colour, size, label_face()), size, size);
+    });
+}
+
+QPixmap VisualManager::create_casino_button_image(int w, int h, const std::string& colour,
+                                                  const constants::ButtonColors& scheme,
+                                                  const std::string& state) {
+    const ImageKey key{"button_plate",
+                       {w, h, colour, std::string(scheme.dark), std::string(scheme.glow),
+                        std::string(scheme.led), std::string(scheme.light), state}};
+    return *cached(key,
+                   [&] { return finish_supersampled(draw_button_plate(w, h, colour, scheme, state), w, h); });
+}
+
+ChipImages VisualManager::load_chip_images() {
+    ChipImages images;
+    for (const game_config::Chip& chip : game_config::LEVEL_CHIPS) {
+        const std::string colour(chip.color);
+        images.chip_images[chip.value] = create_chip_image(chip.value, colour, constants::CHIP_SIZE);
+        images.mini_chip_images[chip.value] =
+            create_chip_image(chip.value, colour, constants::MINI_CHIP_SIZE);
+    }
+    return images;
+}
+
+std::optional<QPixmap> VisualManager::load_panel_background() const {
+    try {
+        auto loaded = read_image(resource_path("submenu_background1.png"));
+        if (const auto* failure = std::get_if<ReadFailure>(&loaded)) {
+            log_line(failure->missing ? "[UYARI] Panel deseni bulunamadı: " + failure->error
+                                      : "[HATA] Panel deseni yükleme hatası: " + failure->error);
+            return std::nullopt;
+        }
+        const QImage backdrop = raster::lanczos_resize(darkened_opaque(std::get<QImage>(loaded)),
+                                                       BACKDROP_WIDTH, BACKDROP_HEIGHT);
+        log_line("[OK] Panel deseni yüklendi.");
+        return to_canvas_pixmap(backdrop);
+    } catch (const std::exception& e) {
+        log_line(std::string("[HATA] Panel deseni yükleme hatası: ") + e.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<QPixmap> VisualManager::load_card_back(const std::string& filename) const {
+    try {
+        auto loaded = read_image(resource_path(filename));
+        if (const auto* failure = std::get_if<ReadFailure>(&loaded)) {
+            log_line(failure->missing
+                         ? "[UYARI] Kart arka yüzü bulunamadı: " + filename + " - " + failure->error
+                         : "[HATA] Kart arka yüzü yükleme hatası (" + filename + "): " + failure->error);
+            return std::nullopt;
+        }
+        QImage back =
+            std::get<QImage>(loaded).scaled(device_pixels(constants::CARD_SIZE.width, device_pixel_ratio_),
+                                            device_pixels(constants::CARD_SIZE.height, device_pixel_ratio_),
+                                            Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        back.setDevicePixelRatio(device_pixel_ratio_);
+        return to_canvas_pixmap(back);
+    } catch (const std::exception& e) {
+        log_line("[HATA] Kart arka yüzü yükleme hatası (" + filename + "): " + e.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<QPixmap> VisualManager::get_scaled_preview_card_back(std::string_view theme_id, double width,
+                                                                   double height,
+                                                                   PreviewBackCache& previews) const {
+    const std::string theme = game_config::normalize_theme_id(theme_id);
+    const bool retro = theme == "RETRO";
+    if (!retro && !theme.starts_with("KLAS")) {
+        return std::nullopt;
+    }
+    const std::string filename = retro ? "retro_back.png" : "klas_back.png";
+    const int w = std::max(1, static_cast<int>(width));
+    const int h = std::max(1, static_cast<int>(height));
+    const auto key = std::make_tuple(filename, w, h);
+    if (const auto it = previews.find(key); it != previews.end()) {
+        return it->second;
+    }
+    try {
+        auto loaded = read_image(resource_path(filename));
+        if (const auto* failure = std::get_if<ReadFailure>(&loaded)) {
+            log_line("[UYARI] Kart önizleme görseli ölçeklenemedi (" + filename + "): " + failure->error);
+            return std::nullopt;
+        }
+        const QImage& source = std::get<QImage>(loaded);
+        const int dw = device_pixels(w, device_pixel_ratio_), dh = device_pixels(h, device_pixel_ratio_);
+        // The retro back is pixel art: it keeps its hard pixels.
+        QImage scaled = retro ? source.scaled(dw, dh, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                              : raster::lanczos_resize(source, dw, dh);
+        scaled.setDevicePixelRatio(device_pixel_ratio_);
+        return previews.emplace(key, to_canvas_pixmap(scaled)).first->second;
+    } catch (const std::exception& e) {
+        log_line("[UYARI] Kart önizleme görseli ölçeklenemedi (" + filename + "): " + e.what());
+        return std::nullopt;
+    }
+}
+
+} // namespace orvik

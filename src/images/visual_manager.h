@@ -1,0 +1,98 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <variant>
+#include <vector>
+
+#include <QFont>
+#include <QImage>
+#include <QPixmap>
+
+#include "data/constants.h"
+
+namespace orvik {
+
+// One parameter of a cache key.
+using KeyValue = std::variant<std::int64_t, std::string>;
+
+// What identifies a generated image: the kind of product, then every parameter that changes
+// the picture. Keys are equal when all their values are.
+struct ImageKey {
+    std::string kind;
+    std::vector<KeyValue> values;
+
+    auto operator<=>(const ImageKey&) const = default;
+};
+
+// The chip images made at start-up, by chip value.
+struct ChipImages {
+    std::map<std::int64_t, QPixmap> chip_images;      // CHIP_SIZE pixels
+    std::map<std::int64_t, QPixmap> mini_chip_images; // MINI_CHIP_SIZE pixels
+};
+
+// Scaled card backs of the card preview window, by (file name, width, height).
+using PreviewBackCache = std::map<std::tuple<std::string, int, int>, QPixmap>;
+
+// Turns an image into what the canvas shows. The image's device pixel ratio is kept, so an
+// image made at the screen's density is drawn at its logical size and stays sharp.
+QPixmap to_canvas_pixmap(const QImage& image);
+
+// The image factory: makes the game's raster images, keeps every one of them for the whole run
+// and resolves asset files against one base folder.
+class VisualManager {
+public:
+    // `asset_base`: the folder asset files are looked up in. `device_pixel_ratio`: the density
+    // images are made at; absent means the application's.
+    explicit VisualManager(std::filesystem::path asset_base = std::filesystem::current_path(),
+                           std::optional<double> device_pixel_ratio = std::nullopt);
+
+    // The full path of an asset file given relative to the asset base folder.
+    std::filesystem::path resource_path(std::string_view relative) const;
+    double device_pixel_ratio() const { return device_pixel_ratio_; }
+
+    // The image cached under `key`; on a miss `make` draws it and it is kept for the whole run.
+    // When `make` gives nothing or throws, nothing is kept. The pixmap handed out shares the
+    // cached pixels, which are never changed: the same key always yields the same image.
+    std::optional<QPixmap> cached(const ImageKey& key, const std::function<std::optional<QImage>()>& make);
+
+    // An image drawn at several times its size, scaled down with Lanczos-3 to w by h logical
+    // pixels at the factory's pixel density.
+    QImage finish_supersampled(const QImage& big, int w, int h) const;
+
+    QPixmap create_chip_image(std::int64_t value, const std::string& colour, int size);
+    // `scheme` is constants::button_colors(colour) unless the caller has its own.
+    QPixmap create_casino_button_image(int w, int h, const std::string& colour,
+                                       const constants::ButtonColors& scheme,
+                                       const std::string& state = "normal");
+
+    // The face of the chip labels: "arialbd.ttf" in the asset folder if it loads, else the
+    // installed stand-in for "arialbd" (see platform/fonts.h), else Qt's default font.
+    const QFont& label_face();
+
+    // Start-up images. Missing or unreadable files print their diagnostic and give nothing.
+    ChipImages load_chip_images();
+    // The darkened menu backdrop "submenu_background1.png" at 1920 by 1080.
+    std::optional<QPixmap> load_panel_background() const;
+    // A card-back file scaled to CARD_SIZE with nearest-neighbour sampling.
+    std::optional<QPixmap> load_card_back(const std::string& filename) const;
+    // The picture back of a KLASİK or RETRO card at the preview window's zoomed size; absent
+    // for other themes. Kept in `previews` (the preview window's own cache).
+    std::optional<QPixmap> get_scaled_preview_card_back(std::string_view theme_id, double width,
+                                                        double height, PreviewBackCache& previews) const;
+
+private:
+    std::filesystem::path asset_base_;
+    double device_pixel_ratio_;
+    std::map<ImageKey, QPixmap> cache_;
+    std::optional<QFont> label_face_;
+};
+
+} // namespace orvik

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "app/program.h"
+#include "platform/diagnostics.h"
+#include "test_game.h"
+
+namespace orvik {
+namespace {
+
+using Tone = RecordingBeeper::Tone;
+
+TEST(Controller, StartsWithEveryDefault) {
+    testing::TestGame t;
+    const auto& g = *t.game;
+
+    EXPECT_EQ(t.root.windowTitle(), "Blackjack Orvik");
+    EXPECT_EQ(t.root.size(), QSize(1400, 950));
+    EXPECT_EQ(t.root.palette().color(QPalette::Window), QColor("#0a0a0a"));
+    EXPECT_EQ(g.windowed_geometry, "1400x950");
+
+    EXPECT_EQ(g.balance, 1000);
+    EXPECT_EQ(g.current_bet, 0);
+    EXPECT_EQ(g.current_level, 1);
+    EXPECT_EQ(g.game_mode, "CLASSIC");
+    ASSERT_EQ(g.player_hands.size(), 1u);
+    EXPECT_TRUE(g.player_hands[0].empty());
+    EXPECT_TRUE(g.game_over);
+    EXPECT_TRUE(g.dealer_revealed);
+    EXPECT_FALSE(g.animating);
+    EXPECT_FALSE(g.level_reward_message.has_value());
+    EXPECT_EQ(g.dealer_message_kind, "welcome");
+
+    EXPECT_EQ(g.stats.career_points, 100);
+    EXPECT_EQ(g.stats.highest_bal, 1000);
+    EXPECT_EQ(g.stats.best_run_balance, 1000);
+    EXPECT_EQ(g.stats.collection_count, 1);
+    EXPECT_FALSE(g.stats.current_run_completed);
+    EXPECT_EQ(g.unlocked_themes, std::vector<std::string>{"KLASİK"});
+    for (const auto& slot : g.accessory_slots)
+        EXPECT_FALSE(slot.has_value());
+
+    EXPECT_EQ(g.settings.deck_count, 6);
+    EXPECT_TRUE(g.settings.sound_on);
+    EXPECT_EQ(g.settings.theme, "KLASİK");
+    EXPECT_EQ(g.settings.table_theme, "STANDART");
+    EXPECT_FALSE(g.settings.borderless_fullscreen);
+    EXPECT_EQ(g.engine.deck_count, 6);
+
+    EXPECT_EQ(g.race_target_balance, 10000);
+    EXPECT_EQ(g.race_round_start_balance, 1000);
+    EXPECT_DOUBLE_EQ(g.race_player_memory.avg_bet_ratio, 0.1);
+    EXPECT_EQ(g.tutorial_stage, "intro");
+    EXPECT_EQ(g.tutorial_auto_bet, 100);
+    EXPECT_TRUE(g.in_menu);
+
+    EXPECT_EQ(g.profile_slots.size(), 5u);
+    for (const auto& [key, profile] : g.profile_slots)
+        EXPECT_FALSE(profile.has_value()) << key;
+    EXPECT_EQ(g.active_profile_slot, "1");
+    EXPECT_EQ(g.player_name, "Oyuncu 1");
+    EXPECT_EQ(g.global_settings, (nlohmann::ordered_json{{"borderless_fullscreen", false}}));
+    EXPECT_EQ(g.shop_items.size(), 48u);
+    EXPECT_EQ(g.chip_images.size(), 7u);
+    EXPECT_EQ(g.mini_chip_images.size(), 7u);
+    EXPECT_EQ(g.chip_images.at(5000).deviceIndependentSize().toSize(), QSize(65, 65));
+    EXPECT_EQ(g.mini_chip_images.at(10).deviceIndependentSize().toSize(), QSize(32, 32));
+    ASSERT_TRUE(g.main_container);
+}
+
+TEST(Controller, StatsCountersAreReachableByName) {
+    StatsRecord stats;
+    EXPECT_EQ(StatsRecord::counters().size(), 23u);
+    ASSERT_NE(stats.counter("career_points"), nullptr);
+    *stats.counter("career_points") += 5;
+    EXPECT_EQ(stats.career_points, 105);
+    EXPECT_EQ(stats.counter("current_run_completed"), nullptr);
+    EXPECT_EQ(stats.counter("no_such_counter"), nullptr);
+}
+
+struct SoundCase {
+    const char* kind;
+    bool sound_on;
+    std::vector<Tone> tones;
+    bool warns;
+};
+
+TEST(Controller, PlaySoundFollowsItsTable) {
+    const std::vector<SoundCase> cases = {
+        {"click", true, {{600, 50}}, false},
+        {"card", true, {{800, 30}}, false},
+        {"chip", true, {{1200, 40}}, false},
+        {"win", true, {{500, 80}, {700, 80}, {900, 80}}, false},
+        {"error", true, {}, true},
+        {"win", false, {}, false},
+        {"error", false, {}, false},
+    };
+    for (const auto& c : cases) {
+        testing::TestGame t;
+        t.game->settings.sound_on = c.sound_on;
+        DiagnosticCapture capture;
+        t.game->play_sound(c.kind);
+        EXPECT_EQ(t.beeper->tones, c.tones) << c.kind << " sound_on=" << c.sound_on;
+        EXPECT_EQ(capture.contains(std::string("[UYARI] Bilinmeyen ses türü: ") + c.kind), c.warns) << c.kind;
+    }
+}
+
+TEST(Controller, RefusalBeepSoundsEvenWithSoundOff) {
+    testing::TestGame t;
+    t.game->settings.sound_on = false;
+    t.game->play_refusal_beep();
+    EXPECT_EQ(t.beeper->tones, (std::vector<Tone>{{400, 200}}));
+}
+
+TEST(ProgramEntry, EscapedFailurePrintsTheFatalLineAndGivesStatusOne) {
+    DiagnosticCapture capture;
+    EXPECT_EQ(run_guarded([]() -> int { throw std::runtime_error("pencere açılamadı"); }), 1);
+    EXPECT_EQ(capture.lines(), std::vector<std::string>{"[KRİTİK HATA] Oyun başlatma hatası: pencere açılamadı"});
+    EXPECT_EQ(run_guarded([] { return 0; }), 0);
+}
+
+} // namespace
+} // namespace orvik

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include "app/blackjack_velmora_master.h"
+
+namespace orvik::testing {
+
+// The controller built headless: virtual time, recorded beeps, scripted dialogs, a fixed seed
+// and a temporary folder for the save file.
+struct TestGame {
+    explicit TestGame(std::uint64_t seed = 1234) {
+        Platform platform;
+        auto scheduler_ptr = std::make_unique<ManualScheduler>();
+        auto beeper_ptr = std::make_unique<RecordingBeeper>();
+        auto dialogs_ptr = std::make_unique<ScriptedDialogs>();
+        scheduler = scheduler_ptr.get();
+        beeper = beeper_ptr.get();
+        dialogs = dialogs_ptr.get();
+        platform.scheduler = std::move(scheduler_ptr);
+        platform.beeper = std::move(beeper_ptr);
+        platform.dialogs = std::move(dialogs_ptr);
+        platform.random = Random(seed);
+        platform.asset_dir = ORVIK_SOURCE_DIR;
+        platform.save_dir = save_folder.path().toStdString();
+        game = std::make_unique<BlackjackVelmoraMaster>(root, std::move(platform));
+    }
+
+    std::filesystem::path save_dir() const { return save_folder.path().toStdString(); }
+
+    QTemporaryDir save_folder;
+    QWidget root;
+    ManualScheduler* scheduler = nullptr;
+    RecordingBeeper* beeper = nullptr;
+    ScriptedDialogs* dialogs = nullptr;
+    std::unique_ptr<BlackjackVelmoraMaster> game;
+};
+
+} // namespace orvik::testing
