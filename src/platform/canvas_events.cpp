@@ -79,7 +79,10 @@ void Canvas::dispatch(CanvasEventType type, double x, double y, int wheel_delta)
         return;
     case T::LeftPress:
     case T::DoubleClick:
-        // The item under the pointer as the button goes down becomes the one the press holds.
+        // The item under the pointer as the button goes down becomes the one the press holds,
+        // even when the release of an earlier press never arrived (a modal dialog eats it).
+        button_down_ = false;
+        left_grabbed_ = false;
         pointer_inside_ = true;
         repick();
         if (!alive)
