@@ -74,9 +74,9 @@ TEST(ProgressionXp, NoLevelGainedChangesNothing) {
         std::int64_t level;
         std::int64_t xp;
     };
+    testing::TestGame t;
+    auto& g = *t.game;
     for (const Case c : {Case{1, 119}, Case{3, 599}, Case{6, 99999}}) {
-        testing::TestGame t;
-        auto& g = *t.game;
         g.current_level = c.level;
         g.stats.current_level = c.level;
         g.stats.xp = c.xp;
@@ -103,9 +103,9 @@ TEST(ProgressionXp, LossesStopAtTheCurrentLevelsFloor) {
         {2, 120, -10, 120, "XP degismedi"}, {2, 125, -10, 120, "-5 XP"}, {1, 0, -6, 0, "XP degismedi"},
         {3, 400, -6, 394, "-6 XP"},         {1, 60, 38, 98, "+38 XP"},   {4, 700, 0, 700, "XP degismedi"},
     };
+    testing::TestGame t;
+    auto& g = *t.game;
     for (const Case& c : cases) {
-        testing::TestGame t;
-        auto& g = *t.game;
         g.current_level = c.level;
         g.stats.xp = c.xp;
 
@@ -136,9 +136,9 @@ TEST(ProgressionXp, ExperienceOfOneHandByModeAndResult) {
         {"RUN", "LOSE", false, true, false, -10},        {"RACE", "BLACKJACK", true, false, false, -10},
         {"CLASSIC", "HATALI", false, false, false, -10},
     };
+    testing::TestGame t;
+    auto& g = *t.game;
     for (const Case& c : cases) {
-        testing::TestGame t;
-        auto& g = *t.game;
         g.game_mode = c.mode;
         g.round_used_double = c.doubled;
         g.round_used_split = c.split;
@@ -165,8 +165,8 @@ TEST(ProgressionModes, MultipliersRoundHalvesToEvenAndLeaveLossesAlone) {
         {"CLASSIC", 45, 45, 25}, {"TUTORIAL", 20, 20, 11}, {"RUN", 0, 0, 0},        {"RACE", -10, -10, -10},
         {"RUN", -20, -20, -20},  {"CLASSIC", -6, -6, -6},
     };
+    testing::TestGame t;
     for (const Case& c : cases) {
-        testing::TestGame t;
         t.game->game_mode = c.mode;
         EXPECT_EQ(ps::apply_mode_xp_bonus(*t.game, c.amount), c.xp) << c.mode << " " << c.amount;
         EXPECT_EQ(ps::apply_mode_career_points(*t.game, c.amount), c.points) << c.mode << " " << c.amount;
@@ -191,12 +191,13 @@ TEST(ProgressionModes, CareerPointsOfAWinTakeTheBonusThenTheMode) {
         {"RACE", 5, 0, 15, 20, 13},    // 15 + 3 = 18, x 0.7 = 12.6
         {"CLASSIC", 3, 3, 99, 19, 64}, // 99 + 18 (18.81 cut) = 117, x 0.55 = 64.35
     };
+    testing::TestGame t;
+    auto& g = *t.game;
     for (const Case& c : cases) {
-        testing::TestGame t;
-        auto& g = *t.game;
         g.game_mode = c.mode;
         g.current_level = c.level;
         g.stats.prestige = c.prestige;
+        g.stats.career_points = 100;
 
         EXPECT_EQ(ps::get_career_bonus_percent(g), c.bonus_percent)
             << c.mode << " L" << c.level << " P" << c.prestige;
@@ -292,9 +293,9 @@ TEST(ProgressionLabels, LevelProgressAndProgressionLabel) {
          "PRESTIJ 3 | LVL 6 - Blackjack Orvik"},
         {9, 0, -1, {0, 0, 1.0, "Maksimum seviye - Prestij hazir"}, "LVL 9 - Acemi Oyuncu"},
     };
+    testing::TestGame t;
+    auto& g = *t.game;
     for (const Case& c : cases) {
-        testing::TestGame t;
-        auto& g = *t.game;
         g.current_level = c.level;
         g.stats.xp = c.xp;
         g.stats.prestige = c.prestige;
@@ -369,9 +370,9 @@ TEST(ProgressionRuns, CompletionAtTheTargetBalance) {
          .runs_before = 1,
          .runs_after = 1},
     };
+    testing::TestGame t;
+    auto& g = *t.game;
     for (const RunCase& c : cases) {
-        testing::TestGame t;
-        auto& g = *t.game;
         g.game_mode = c.mode;
         g.balance = c.balance;
         g.is_bankrupt = c.bankrupt;
@@ -380,6 +381,9 @@ TEST(ProgressionRuns, CompletionAtTheTargetBalance) {
         g.stats.successful_runs = c.runs_before;
         g.stats.total_runs = c.runs_before;
         g.unlocked_themes = c.themes;
+        g.stats.career_points = 100;
+        g.stats.best_run_balance = 1000;
+        g.stats.run_card_level = 0;
         const bool completes = c.runs_after > c.runs_before;
 
         EXPECT_EQ(ps::complete_run_if_needed(g), c.text) << c.name;
