@@ -82,7 +82,7 @@ struct CanvasItem {
 
 // An item id, a tag, or "all", as every Tk canvas operation takes it.
 class Target {
-  public:
+public:
     Target(ItemId id) : id_(id) {}
     Target(int id) : id_(id) {}
     Target(const char* tag) : tag_(tag) {}
@@ -91,7 +91,7 @@ class Target {
 
     bool matches(const CanvasItem& item) const;
 
-  private:
+private:
     std::optional<ItemId> id_;
     std::string tag_;
 };
@@ -145,7 +145,7 @@ using CanvasHandler = std::function<void(const CanvasEvent&)>;
 // itself simply vanish from their items.
 class Canvas : public QWidget {
     Q_OBJECT
-  public:
+public:
     explicit Canvas(QWidget* parent = nullptr, const std::string& background = "#000000");
     ~Canvas() override;
 
@@ -212,7 +212,7 @@ class Canvas : public QWidget {
     // Paints the items into an image of the canvas's size (widgets excluded).
     QImage render_to_image() const;
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -224,7 +224,7 @@ class Canvas : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     struct TextLine {
         QString text;
         double x = 0; // offset from the block's left edge, from the justification

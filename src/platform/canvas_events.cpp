@@ -67,6 +67,10 @@ void Canvas::dispatch(CanvasEventType type, double x, double y, int wheel_delta)
     };
     if (type != T::Resize)
         pointer_ = QPointF(x, y);
+    // A press, or a move with no button held, ends any earlier hold whose release the canvas never
+    // saw (a dialog opened from a press takes the release).
+    if (type == T::Motion || type == T::LeftPress || type == T::DoubleClick)
+        button_down_ = false;
     switch (type) {
     case T::Motion:
     case T::Drag:

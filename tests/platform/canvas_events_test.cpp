@@ -20,7 +20,7 @@ ItemOptions tagged(std::vector<std::string> tags) {
 }
 
 class CanvasEventsTest : public testing::Test {
-  protected:
+protected:
     CanvasEventsTest() { canvas.resize(300, 200); }
 
     // Records "name:type@item" for every event a handler hears.
@@ -117,6 +117,20 @@ TEST_F(CanvasEventsTest, PressHoldsItsItemUntilTheRelease) {
     canvas.dispatch(T::Drag, 120, 20);
     EXPECT_EQ(log, (Log{at("b", T::LeftPress, b), at("b", T::Leave, b), at("b", T::Drag, b),
                         at("b", T::Enter, b), at("b", T::Drag, b)}));
+}
+
+// A dialog opened from a press takes the release: the hold must end with the next press or move.
+TEST_F(CanvasEventsTest, AHoldWhoseReleaseWentElsewhereEndsWithTheNextPressOrMove) {
+    const ItemId a = canvas.create_rectangle(10, 10, 50, 50, tagged({"a"}));
+    const ItemId b = canvas.create_rectangle(100, 10, 150, 50, tagged({"b"}));
+    bind_all("a");
+    bind_all("b");
+    canvas.dispatch(T::LeftPress, 20, 20);
+    canvas.dispatch(T::LeftPress, 120, 20);
+    canvas.dispatch(T::Motion, 20, 20);
+    EXPECT_EQ(log, (Log{at("a", T::Enter, a), at("a", T::LeftPress, a), at("a", T::Leave, a),
+                        at("b", T::Enter, b), at("b", T::LeftPress, b), at("b", T::Leave, b),
+                        at("a", T::Enter, a), at("a", T::Motion, a)}));
 }
 
 TEST_F(CanvasEventsTest, DoubleClickFallsBackToThePressBindingPerTag) {

@@ -38,7 +38,7 @@ QPixmap block(int w, int h, QColor colour) {
 }
 
 class CanvasTest : public testing::Test {
-  protected:
+protected:
     CanvasTest() { canvas.resize(400, 300); }
 
     QColor pixel(int x, int y) { return canvas.render_to_image().pixelColor(x, y); }
