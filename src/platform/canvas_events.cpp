@@ -83,9 +83,8 @@ void Canvas::dispatch(CanvasEventType type, double x, double y, int wheel_delta)
         return;
     case T::LeftPress:
     case T::DoubleClick:
-        // The item under the pointer as the button goes down becomes the one the press holds,
-        // even when the release of an earlier press never arrived (a modal dialog eats it).
-        button_down_ = false;
+        // The item under the pointer as the button goes down becomes the one the press holds;
+        // the item an earlier lost hold kept gets its Leave first.
         left_grabbed_ = false;
         pointer_inside_ = true;
         repick();

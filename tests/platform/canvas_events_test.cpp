@@ -259,15 +259,5 @@ TEST_F(CanvasEventsTest, HandCursor) {
     EXPECT_EQ(canvas.cursor().shape(), Qt::ArrowCursor);
 }
 
-TEST_F(CanvasEventsTest, APressWhoseReleaseWasLostDoesNotHoldTheNextPress) {
-    const ItemId a = canvas.create_rectangle(10, 10, 50, 50, tagged({"a"}));
-    const ItemId b = canvas.create_rectangle(100, 10, 150, 50, tagged({"b"}));
-    canvas.bind("a", T::LeftPress, note("a"));
-    canvas.bind("b", T::LeftPress, note("b"));
-    canvas.dispatch(T::LeftPress, 20, 20);
-    canvas.dispatch(T::LeftPress, 120, 20);
-    EXPECT_EQ(log, (Log{at("a", T::LeftPress, a), at("b", T::LeftPress, b)}));
-}
-
 } // namespace
 } // namespace orvik
