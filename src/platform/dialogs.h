@@ -10,7 +10,7 @@ class QWidget;
 namespace orvik {
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     virtual bool ask_yes_no(const std::string& title, const std::string& message) = 0;
     // Absent when the player cancels.
@@ -19,20 +19,20 @@ public:
 };
 
 class QtDialogs final : public Dialogs {
-public:
+  public:
     explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
     void set_parent(QWidget* parent) { parent_ = parent; }
     bool ask_yes_no(const std::string& title, const std::string& message) override;
     std::optional<std::string> ask_text(const std::string& title, const std::string& prompt,
                                         const std::string& initial = "") override;
 
-private:
+  private:
     QWidget* parent_;
 };
 
 // Answers from queues a test fills in advance; an empty queue answers "no" and "cancel".
 class ScriptedDialogs final : public Dialogs {
-public:
+  public:
     bool ask_yes_no(const std::string& title, const std::string& message) override;
     std::optional<std::string> ask_text(const std::string& title, const std::string& prompt,
                                         const std::string& initial = "") override;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 
 #include <QFont>
 
@@ -16,11 +18,35 @@ struct Font {
     bool operator==(const Font&) const = default;
 };
 
-// Maps the families the game names (Georgia, Segoe UI, Consolas, ...) to the installed faces.
-// Call once after the QApplication exists; a missing face falls back to Qt's default.
-void install_font_substitutions();
+// A family the game names and the installed face that stands in for it.
+struct FontSubstitution {
+    std::string_view family;
+    std::string_view face;
+};
 
-// Pixel size = points x 4 / 3, so text measures the same on every screen.
+// "arialbd" is the chip and preview images' bold face, named after its file.
+inline constexpr FontSubstitution FONT_SUBSTITUTIONS[] = {
+    {"Georgia", "Caladea"},
+    {"Cambria", "Caladea"},
+    {"Palatino Linotype", "Caladea"},
+    {"Times New Roman", "Liberation Serif"},
+    {"Segoe UI", "Open Sans"},
+    {"Segoe UI Historic", "Open Sans"},
+    {"Segoe UI Symbol", "DejaVu Sans"},
+    {"Consolas", "Inconsolata"},
+    {"Arial", "Liberation Sans"},
+    {"arialbd", "Liberation Sans"},
+};
+
+// The face behind every substitution for the glyphs the others lack (₺, card suits, ☥ ⚜ ⚖ ⚔).
+inline constexpr std::string_view FALLBACK_FACE = "DejaVu Sans";
+
+// Maps the families the game names to the installed faces. Call once after the QApplication
+// exists. A face that is not installed gets one "[UYARI] Yazı tipi bulunamadı: ..." line and its
+// families fall back to the next installed face, or to Qt's default font; nothing fails.
+void install_font_substitutions(std::span<const FontSubstitution> table = FONT_SUBSTITUTIONS);
+
+// Pixel size = points x 4 / 3 rounded (at least 1), so text measures the same on every screen.
 QFont to_qfont(const Font& font);
 
 } // namespace orvik
