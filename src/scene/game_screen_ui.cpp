@@ -55,8 +55,8 @@ template <typename Layout> Layout* bare_layout(QWidget* widget) {
     return layout;
 }
 
-// Adds `widget` to `layout` with space around it, centred across the layout's direction, as the
-// packer of the table's first toolkit laid out its frames.
+// Adds `widget` to `layout` with margins of the container's colour around it; unless told
+// otherwise it keeps its own size and sits centred in its slot.
 void pack(QBoxLayout& layout, QWidget* widget, QMargins margins, int stretch = 0,
           Qt::Alignment alignment = Qt::AlignCenter) {
     auto* box = new QVBoxLayout;
