@@ -12,12 +12,13 @@
 #include <vector>
 
 #include <QBrush>
+#include <QImage>
+#include <QPainter>
 #include <QPainterPath>
 #include <QPen>
 #include <QPixmap>
 #include <QPointer>
 #include <QRectF>
-#include <QStaticText>
 #include <QWidget>
 
 #include "platform/fonts.h"
@@ -222,7 +223,6 @@ class Canvas : public QWidget {
   private:
     struct TextLine {
         QString text;
-        QStaticText glyphs;
         double x = 0; // offset from the block's left edge, from the justification
     };
     // An item and what painting and hit testing derive from it, rebuilt whenever it changes.
@@ -232,14 +232,22 @@ class Canvas : public QWidget {
         bool outlined = false;
         QPen pen;
         QBrush brush;
-        QPainterPath path; // lines, arcs and polygons
-        QRectF shape_rect; // rectangles and ovals, normalised
+        QPainterPath path;          // lines, arcs and polygons
+        QRectF shape_rect;          // rectangles and ovals, normalised
+        bool pixel_aligned = false; // a rectangle on whole pixels: the same pixels without antialiasing
         QFont font;
         std::vector<TextLine> lines;
         double line_height = 0;
+        double ascent = 0;
         QSizeF block;   // text and image size
         QPointF origin; // top-left corner of the text, image or widget
         QRectF bounds;  // what bbox reports; empty when nothing shows
+        QRectF ink;     // every pixel painting may touch (antialiasing, joins, accents)
+        // Shapes and text are drawn once into an image that later paints only copy, which makes a
+        // repaint of a full table several times faster. Any change of look or place drops it,
+        // except a move by whole pixels.
+        mutable QImage sprite;
+        mutable QPointF sprite_at;
         QPointer<QWidget> former_parent;
     };
 
@@ -252,7 +260,10 @@ class Canvas : public QWidget {
     void derive_style(Entry& entry) const;
     void derive_text(Entry& entry) const;
     void derive_geometry(Entry& entry) const;
+    void derive_bounds(Entry& entry) const;
     void paint_items(QPainter& painter, const QRectF& exposed) const;
+    static void draw_item(QPainter& painter, const Entry& entry);
+    void make_sprite(const Entry& entry, qreal pixel_ratio, std::optional<QPainter>& painter) const;
     bool contains(const Entry& entry, const QPointF& point) const;
 
     // canvas_window.cpp
@@ -273,6 +284,7 @@ class Canvas : public QWidget {
     ItemId next_id_ = 1;
     QColor background_;
     CursorShape cursor_shape_ = CursorShape::Default;
+    mutable QImage scratch_; // where sprites are drawn
 
     std::map<std::pair<std::string, CanvasEventType>, CanvasHandler> tag_bindings_;
     std::map<CanvasEventType, CanvasHandler> canvas_bindings_;

@@ -1,0 +1,287 @@
+#include "platform/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/colors.h"
+
+namespace orvik {
+
+bool CanvasItem::has_tag(std::string_view tag) const {
+    return std::find(options.tags.begin(), options.tags.end(), tag) != options.tags.end();
+}
+
+bool Target::matches(const CanvasItem& item) const {
+    if (id_)
+        return item.id == *id_;
+    return tag_ == "all" || item.has_tag(tag_);
+}
+
+Canvas::Canvas(QWidget* parent, const std::string& background) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    set_background(background);
+}
+
+Canvas::~Canvas() {
+    for (auto& entry : entries_)
+        release(*entry);
+}
+
+ItemId Canvas::create_line(std::vector<double> points, ItemOptions options) {
+    return add(ItemType::Line, std::move(points), std::move(options));
+}
+
+ItemId Canvas::create_rectangle(double x1, double y1, double x2, double y2, ItemOptions options) {
+    return add(ItemType::Rectangle, {x1, y1, x2, y2}, std::move(options));
+}
+
+ItemId Canvas::create_oval(double x1, double y1, double x2, double y2, ItemOptions options) {
+    return add(ItemType::Oval, {x1, y1, x2, y2}, std::move(options));
+}
+
+ItemId Canvas::create_arc(double x1, double y1, double x2, double y2, ItemOptions options) {
+    return add(ItemType::Arc, {x1, y1, x2, y2}, std::move(options));
+}
+
+ItemId Canvas::create_polygon(std::vector<double> points, ItemOptions options) {
+    return add(ItemType::Polygon, std::move(points), std::move(options));
+}
+
+ItemId Canvas::create_text(double x, double y, ItemOptions options) {
+    return add(ItemType::Text, {x, y}, std::move(options));
+}
+
+ItemId Canvas::create_image(double x, double y, ItemOptions options) {
+    return add(ItemType::Image, {x, y}, std::move(options));
+}
+
+ItemId Canvas::create_window(double x, double y, ItemOptions options) {
+    return add(ItemType::Window, {x, y}, std::move(options));
+}
+
+ItemId Canvas::add(ItemType type, std::vector<double> coords, ItemOptions options) {
+    auto entry = std::make_unique<Entry>();
+    entry->item = CanvasItem{next_id_++, type, std::move(coords), std::move(options)};
+    Entry& e = *entry;
+    by_id_[e.item.id] = &e;
+    entries_.push_back(std::move(entry));
+    derive_style(e);
+    derive_text(e);
+    derive_geometry(e);
+    if (type == ItemType::Window)
+        embed(e);
+    changed();
+    return e.item.id;
+}
+
+Canvas::Entry* Canvas::find(ItemId id) const {
+    const auto it = by_id_.find(id);
+    return it == by_id_.end() ? nullptr : it->second;
+}
+
+std::vector<Canvas::Entry*> Canvas::matching(const Target& target) const {
+    std::vector<Entry*> found;
+    for (const auto& entry : entries_) {
+        if (target.matches(entry->item))
+            found.push_back(entry.get());
+    }
+    return found;
+}
+
+// Every change repaints the whole canvas (a full repaint is cheap) and lets the pointer see
+// what is now under it.
+void Canvas::changed() {
+    update();
+    schedule_repick();
+}
+
+void Canvas::delete_items(const Target& target) {
+    bool any = false;
+    for (auto& entry : entries_) {
+        if (target.matches(entry->item)) {
+            release(*entry);
+            by_id_.erase(entry->item.id);
+            entry.reset();
+            any = true;
+        }
+    }
+    if (!any)
+        return;
+    std::erase(entries_, nullptr);
+    changed();
+}
+
+void Canvas::move(const Target& target, double dx, double dy) {
+    // A move by whole pixels keeps the drawn look, only shifted.
+    const bool whole = dx == std::floor(dx) && dy == std::floor(dy);
+    for (Entry* entry : matching(target)) {
+        auto& c = entry->item.coords;
+        for (std::size_t i = 0; i + 1 < c.size(); i += 2) {
+            c[i] += dx;
+            c[i + 1] += dy;
+        }
+        QImage sprite = std::move(entry->sprite);
+        derive_geometry(*entry);
+        if (whole) {
+            entry->sprite = std::move(sprite);
+            entry->sprite_at += QPointF(dx, dy);
+        }
+        place(*entry);
+    }
+    changed();
+}
+
+void Canvas::scale(const Target& target, double ox, double oy, double sx, double sy) {
+    if (sx == 1 && sy == 1)
+        return;
+    for (Entry* entry : matching(target)) {
+        auto& c = entry->item.coords;
+        for (std::size_t i = 0; i + 1 < c.size(); i += 2) {
+            c[i] = ox + (c[i] - ox) * sx;
+            c[i + 1] = oy + (c[i + 1] - oy) * sy;
+        }
+        derive_geometry(*entry);
+        place(*entry);
+    }
+    changed();
+}
+
+void Canvas::raise(const Target& target, const std::optional<Target>& above) {
+    auto is_moving = [&](const auto& e) { return target.matches(e->item); };
+    auto is_mark = [&](const auto& e) { return above && !is_moving(e) && above->matches(e->item); };
+    if (above && std::none_of(entries_.begin(), entries_.end(), is_mark))
+        return;
+    // The raised items go to the end in their own order, then back down to just above the mark.
+    auto moving =
+        std::stable_partition(entries_.begin(), entries_.end(), [&](const auto& e) { return !is_moving(e); });
+    if (above) {
+        auto mark = std::find_if(std::make_reverse_iterator(moving), entries_.rend(), is_mark);
+        std::rotate(mark.base(), moving, entries_.end());
+    }
+    restack_widgets();
+    changed();
+}
+
+void Canvas::lower(const Target& target, const std::optional<Target>& below) {
+    auto is_moving = [&](const auto& e) { return target.matches(e->item); };
+    auto is_mark = [&](const auto& e) { return below && !is_moving(e) && below->matches(e->item); };
+    if (below && std::none_of(entries_.begin(), entries_.end(), is_mark))
+        return;
+    // The lowered items go to the front in their own order, then up to just below the mark.
+    auto staying = std::stable_partition(entries_.begin(), entries_.end(), is_moving);
+    if (below)
+        std::rotate(entries_.begin(), staying, std::find_if(staying, entries_.end(), is_mark));
+    restack_widgets();
+    changed();
+}
+
+std::vector<double> Canvas::coords(const Target& target) const {
+    for (const auto& entry : entries_) {
+        if (target.matches(entry->item))
+            return entry->item.coords;
+    }
+    return {};
+}
+
+void Canvas::set_coords(const Target& target, std::vector<double> coords) {
+    for (auto& entry : entries_) {
+        if (target.matches(entry->item)) {
+            entry->item.coords = std::move(coords);
+            derive_geometry(*entry);
+            place(*entry);
+            changed();
+            return;
+        }
+    }
+}
+
+void Canvas::configure(const Target& target, const std::function<void(ItemOptions&)>& change) {
+    std::vector<ItemId> ids;
+    for (Entry* entry : matching(target))
+        ids.push_back(entry->item.id);
+    for (ItemId id : ids) {
+        Entry* entry = find(id);
+        if (!entry)
+            continue;
+        ItemOptions& options = entry->item.options;
+        const QPointer<QWidget> old_widget = options.widget;
+        change(options);
+        if (entry->item.type == ItemType::Window && options.widget != old_widget) {
+            // Hand the old widget back before taking the new one.
+            const QPointer<QWidget> new_widget = options.widget;
+            options.widget = old_widget;
+            release(*entry);
+            options.widget = new_widget;
+        }
+        derive_style(*entry);
+        derive_text(*entry);
+        derive_geometry(*entry);
+        if (entry->item.type == ItemType::Window)
+            embed(*entry);
+    }
+    changed();
+}
+
+void Canvas::addtag(const Target& target, const std::string& tag) {
+    for (Entry* entry : matching(target)) {
+        if (!entry->item.has_tag(tag))
+            entry->item.options.tags.push_back(tag);
+    }
+}
+
+void Canvas::dtag(const Target& target, const std::string& tag) {
+    for (Entry* entry : matching(target))
+        std::erase(entry->item.options.tags, tag);
+}
+
+std::vector<ItemId> Canvas::find_withtag(const Target& target) const {
+    std::vector<ItemId> ids;
+    for (Entry* entry : matching(target))
+        ids.push_back(entry->item.id);
+    return ids;
+}
+
+std::optional<QRectF> Canvas::bbox(const Target& target) const {
+    std::optional<QRectF> box;
+    for (Entry* entry : matching(target)) {
+        if (entry->item.options.hidden || entry->bounds.isNull())
+            continue;
+        box = box ? box->united(entry->bounds) : entry->bounds;
+    }
+    return box;
+}
+
+std::optional<ItemType> Canvas::type(ItemId id) const {
+    const Entry* entry = find(id);
+    return entry ? std::optional(entry->item.type) : std::nullopt;
+}
+
+void Canvas::set_cursor(CursorShape shape) {
+    cursor_shape_ = shape;
+    if (shape == CursorShape::Hand)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+}
+
+void Canvas::set_background(const std::string& colour) {
+    background_ = colors::parse(colour).value_or(Qt::black);
+    update();
+}
+
+std::vector<const CanvasItem*> Canvas::items(const std::optional<Target>& target) const {
+    std::vector<const CanvasItem*> found;
+    for (const auto& entry : entries_) {
+        if (!target || target->matches(entry->item))
+            found.push_back(&entry->item);
+    }
+    return found;
+}
+
+const CanvasItem* Canvas::item(ItemId id) const {
+    const Entry* entry = find(id);
+    return entry ? &entry->item : nullptr;
+}
+
+} // namespace orvik

@@ -1,0 +1,558 @@
+// What a canvas item looks like: its resolved style, its geometry and text layout, painting and
+// hit testing.
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPainterPathStroker>
+
+#include "platform/canvas.h"
+#include "platform/colors.h"
+
+namespace orvik {
+
+namespace {
+
+// Tk's closeenough: the pointer may miss an item by a pixel and still be over it.
+constexpr double CLOSE_ENOUGH = 1.0;
+
+// Larger shapes (a ring round the whole table) are drawn directly rather than kept as images.
+constexpr double MAX_SPRITE_SIDE = 2048;
+
+double stipple_alpha(Stipple stipple) {
+    switch (stipple) {
+    case Stipple::Gray12:
+        return 0.125;
+    case Stipple::Gray25:
+        return 0.25;
+    case Stipple::Gray50:
+        return 0.5;
+    case Stipple::Gray75:
+        return 0.75;
+    case Stipple::None:
+        break;
+    }
+    return 1.0;
+}
+
+QColor resolve_colour(const std::string& text) {
+    if (const auto colour = colors::parse(text))
+        return *colour;
+    qWarning("Canvas: unknown colour \"%s\", drawn black", text.c_str());
+    return Qt::black;
+}
+
+const char* default_fill(ItemType type) {
+    return (type == ItemType::Line || type == ItemType::Text || type == ItemType::Polygon) ? "black" : "";
+}
+
+const char* default_outline(ItemType type) {
+    return (type == ItemType::Rectangle || type == ItemType::Oval || type == ItemType::Arc) ? "black" : "";
+}
+
+QPointF point(const std::vector<double>& c, std::size_t i) {
+    return {c[2 * i], c[2 * i + 1]};
+}
+
+QPointF midpoint(QPointF a, QPointF b) {
+    return (a + b) / 2;
+}
+
+// Tk's smoothing: a quadratic B-spline whose pieces run between the midpoints of the segments
+// with the points in between as control points. An open curve keeps its end points; a closed
+// one (first point = last point, or a polygon) runs round through the midpoints only.
+QPainterPath spline(std::vector<QPointF> p, bool closed) {
+    QPainterPath path;
+    if (closed) {
+        if (p.size() > 1 && p.front() == p.back())
+            p.pop_back();
+        const std::size_t n = p.size();
+        path.moveTo(midpoint(p[n - 1], p[0]));
+        for (std::size_t i = 0; i < n; ++i)
+            path.quadTo(p[i], midpoint(p[i], p[(i + 1) % n]));
+        path.closeSubpath();
+        return path;
+    }
+    path.moveTo(p[0]);
+    for (std::size_t i = 1; i + 1 < p.size(); ++i)
+        path.quadTo(p[i], i + 2 == p.size() ? p[i + 1] : midpoint(p[i], p[i + 1]));
+    return path;
+}
+
+QPainterPath polyline_path(const std::vector<double>& c, bool smooth, bool closed) {
+    const std::size_t n = c.size() / 2;
+    std::vector<QPointF> points;
+    points.reserve(n);
+    for (std::size_t i = 0; i < n; ++i)
+        points.push_back(point(c, i));
+    if (points.empty())
+        return {};
+    const bool closed_line = !closed && n > 2 && points.front() == points.back();
+    if (smooth && n > 2)
+        return spline(std::move(points), closed || closed_line);
+    QPainterPath path;
+    path.addPolygon(QPolygonF(QList<QPointF>(points.begin(), points.end())));
+    if (closed)
+        path.closeSubpath();
+    return path;
+}
+
+QPainterPath arc_path(const QRectF& rect, double start, double extent, ArcStyle style) {
+    // Tk takes the extent modulo 360, a full turn being a whole ellipse.
+    if (std::abs(extent) > 360)
+        extent = std::fmod(extent, 360);
+    QPainterPath path;
+    if (style == ArcStyle::PieSlice) {
+        path.moveTo(rect.center());
+        path.arcTo(rect, start, extent);
+        path.closeSubpath();
+    } else {
+        path.arcMoveTo(rect, start);
+        path.arcTo(rect, start, extent);
+        if (style == ArcStyle::Chord)
+            path.closeSubpath();
+    }
+    return path;
+}
+
+// Top-left corner of a box of whole pixels anchored at (x, y), rounded as Tk does.
+QPointF anchored(double x, double y, QSize size, Anchor anchor) {
+    int left = static_cast<int>(std::lround(x));
+    int top = static_cast<int>(std::lround(y));
+    switch (anchor) {
+    case Anchor::N:
+    case Anchor::Center:
+    case Anchor::S:
+        left -= size.width() / 2;
+        break;
+    case Anchor::NE:
+    case Anchor::E:
+    case Anchor::SE:
+        left -= size.width();
+        break;
+    default:
+        break;
+    }
+    switch (anchor) {
+    case Anchor::W:
+    case Anchor::Center:
+    case Anchor::E:
+        top -= size.height() / 2;
+        break;
+    case Anchor::SW:
+    case Anchor::S:
+    case Anchor::SE:
+        top -= size.height();
+        break;
+    default:
+        break;
+    }
+    return {double(left), double(top)};
+}
+
+// Tk's wrapping: as many whole words as fit within `wrap` pixels, the blanks at a break
+// swallowed; a word that fits on no line alone is cut after its last character that fits (at
+// least one).
+std::vector<QString> wrap_text(const QString& text, double wrap, const QFontMetrics& metrics) {
+    std::vector<QString> lines;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        const qsizetype n = paragraph.size();
+        if (wrap <= 0 || n == 0) {
+            lines.push_back(paragraph);
+            continue;
+        }
+        auto fits = [&](qsizetype from, qsizetype to) {
+            return metrics.horizontalAdvance(paragraph.mid(from, to - from)) <= wrap;
+        };
+        qsizetype start = 0;
+        while (start < n) {
+            qsizetype end = -1;
+            for (qsizetype pos = start; pos < n;) {
+                qsizetype word_end = pos;
+                while (word_end < n && paragraph[word_end] == QLatin1Char(' '))
+                    ++word_end;
+                while (word_end < n && paragraph[word_end] != QLatin1Char(' '))
+                    ++word_end;
+                if (!fits(start, word_end))
+                    break;
+                end = pos = word_end;
+            }
+            if (end < 0) {
+                auto next = [&](qsizetype i) {
+                    return i + (paragraph[i].isHighSurrogate() && i + 1 < n ? 2 : 1);
+                };
+                end = next(start);
+                while (end < n && paragraph[end] != QLatin1Char(' ') && fits(start, next(end)))
+                    end = next(end);
+            }
+            QString line = paragraph.mid(start, end - start);
+            while (line.endsWith(QLatin1Char(' ')))
+                line.chop(1);
+            lines.push_back(line);
+            start = end;
+            while (start < n && paragraph[start] == QLatin1Char(' '))
+                ++start;
+        }
+    }
+    return lines;
+}
+
+bool odd_width(const QPen& pen) {
+    const double w = pen.widthF();
+    return w <= 1 || (w == std::floor(w) && static_cast<long>(w) % 2 == 1);
+}
+
+// Strokes of an odd whole width sit on pixel centres, so a 1 px outline covers one pixel row
+// (as under X) instead of smearing over two.
+template <typename Draw> void stroke(QPainter& painter, const QPen& pen, Draw draw) {
+    const bool shift = odd_width(pen);
+    if (shift)
+        painter.translate(0.5, 0.5);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    draw();
+    if (shift)
+        painter.translate(-0.5, -0.5);
+}
+
+// A rectangle's outline as four bands, which the raster engine fills much faster than a stroke.
+void frame(QPainter& painter, QRectF rect, const QPen& pen) {
+    const double w = std::max(pen.widthF(), 1.0);
+    if (odd_width(pen))
+        rect.translate(0.5, 0.5);
+    const QRectF outer = rect.adjusted(-w / 2, -w / 2, w / 2, w / 2);
+    const QRectF inner = rect.adjusted(w / 2, w / 2, -w / 2, -w / 2);
+    const QColor colour = pen.color();
+    if (inner.width() <= 0 || inner.height() <= 0) {
+        painter.fillRect(outer, colour);
+        return;
+    }
+    painter.fillRect(QRectF(outer.left(), outer.top(), outer.width(), inner.top() - outer.top()), colour);
+    painter.fillRect(QRectF(outer.left(), inner.bottom(), outer.width(), outer.bottom() - inner.bottom()),
+                     colour);
+    painter.fillRect(QRectF(outer.left(), inner.top(), inner.left() - outer.left(), inner.height()), colour);
+    painter.fillRect(QRectF(inner.right(), inner.top(), outer.right() - inner.right(), inner.height()),
+                     colour);
+}
+
+bool in_ellipse(const QRectF& rect, const QPointF& p, double grow) {
+    const double rx = rect.width() / 2 + grow;
+    const double ry = rect.height() / 2 + grow;
+    if (rx <= 0 || ry <= 0)
+        return false;
+    const double dx = (p.x() - rect.center().x()) / rx;
+    const double dy = (p.y() - rect.center().y()) / ry;
+    return dx * dx + dy * dy <= 1;
+}
+
+bool near_path(const QPainterPath& path, double width, const QPointF& p) {
+    QPainterPathStroker stroker;
+    stroker.setWidth(std::max(width, 1.0) + 2 * CLOSE_ENOUGH);
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    return stroker.createStroke(path).contains(p);
+}
+
+} // namespace
+
+void Canvas::derive_style(Entry& entry) const {
+    const ItemType type = entry.item.type;
+    ItemOptions& o = entry.item.options;
+    if (!o.fill)
+        o.fill = default_fill(type);
+    if (!o.outline)
+        o.outline = default_outline(type);
+
+    const bool line_like = type == ItemType::Line || type == ItemType::Text;
+    const bool closed = type == ItemType::Rectangle || type == ItemType::Oval || type == ItemType::Polygon ||
+                        (type == ItemType::Arc && o.style != ArcStyle::Arc);
+    entry.filled = closed && !o.fill->empty();
+    entry.outlined = line_like ? !o.fill->empty() : (closed || type == ItemType::Arc) && !o.outline->empty();
+    const double alpha = (entry.filled || line_like) ? stipple_alpha(o.stipple) : 1.0;
+
+    entry.brush = Qt::NoBrush;
+    if (entry.filled) {
+        QColor fill = resolve_colour(*o.fill);
+        fill.setAlphaF(alpha);
+        entry.brush = QBrush(fill);
+    }
+    entry.pen = QPen(Qt::NoPen);
+    if (entry.outlined) {
+        QColor ink = resolve_colour(line_like ? *o.fill : *o.outline);
+        ink.setAlphaF(alpha);
+        const bool rounded = type != ItemType::Rectangle;
+        entry.pen = QPen(ink, type == ItemType::Text ? 1.0 : o.width, Qt::SolidLine,
+                         rounded ? Qt::RoundCap : Qt::SquareCap, rounded ? Qt::RoundJoin : Qt::MiterJoin);
+        // Qt's cosmetic stroker draws thin outlines many times faster, to the same pixels.
+        entry.pen.setCosmetic(o.width <= 1);
+    }
+}
+
+void Canvas::derive_text(Entry& entry) const {
+    const ItemOptions& o = entry.item.options;
+    entry.lines.clear();
+    if (entry.item.type == ItemType::Image) {
+        entry.block = o.image.isNull() ? QSizeF() : o.image.deviceIndependentSize();
+        return;
+    }
+    if (entry.item.type != ItemType::Text)
+        return;
+    entry.font = to_qfont(o.font);
+    const QFontMetrics metrics(entry.font);
+    entry.ascent = metrics.ascent();
+    entry.line_height = metrics.ascent() + metrics.descent();
+    int block_width = 0;
+    std::vector<int> widths;
+    for (QString& text : wrap_text(QString::fromStdString(o.text), o.wrap_width, metrics)) {
+        widths.push_back(metrics.horizontalAdvance(text));
+        block_width = std::max(block_width, widths.back());
+        entry.lines.push_back(TextLine{std::move(text), 0});
+    }
+    for (std::size_t i = 0; i < entry.lines.size(); ++i) {
+        const int slack = block_width - widths[i];
+        entry.lines[i].x = o.justify == Justify::Left ? 0 : o.justify == Justify::Center ? slack / 2 : slack;
+    }
+    entry.block = QSizeF(block_width, entry.line_height * double(entry.lines.size()));
+}
+
+void Canvas::derive_geometry(Entry& entry) const {
+    entry.sprite = QImage();
+    derive_bounds(entry);
+    // Room for antialiasing, joins, and glyphs reaching past the font's ascent and descent.
+    const double pad = entry.item.type == ItemType::Text
+                           ? entry.line_height / 2 + 2
+                           : (entry.outlined ? std::max(entry.item.options.width, 1.0) : 0) + 2;
+    entry.ink = entry.bounds.isNull() ? QRectF() : entry.bounds.adjusted(-pad, -pad, pad, pad);
+}
+
+void Canvas::derive_bounds(Entry& entry) const {
+    const auto& c = entry.item.coords;
+    const ItemOptions& o = entry.item.options;
+    const double half_pen = entry.outlined ? std::max(o.width, 1.0) / 2 : 0.0;
+    entry.bounds = QRectF();
+    switch (entry.item.type) {
+    case ItemType::Rectangle:
+    case ItemType::Oval:
+    case ItemType::Arc:
+        if (c.size() < 4)
+            return;
+        entry.shape_rect = QRectF(point(c, 0), point(c, 1)).normalized();
+        if (entry.item.type == ItemType::Arc) {
+            entry.path = arc_path(entry.shape_rect, o.start, o.extent, o.style);
+            entry.bounds = entry.path.boundingRect().adjusted(-half_pen, -half_pen, half_pen, half_pen);
+        } else {
+            entry.bounds = entry.shape_rect.adjusted(-half_pen, -half_pen, half_pen, half_pen);
+        }
+        entry.pixel_aligned =
+            entry.item.type == ItemType::Rectangle &&
+            std::all_of(c.begin(), c.begin() + 4, [](double v) { return v == std::floor(v); }) &&
+            (!entry.outlined || o.width == std::floor(o.width));
+        return;
+    case ItemType::Line:
+    case ItemType::Polygon:
+        entry.path = polyline_path(c, o.smooth, entry.item.type == ItemType::Polygon);
+        if (!entry.path.isEmpty())
+            entry.bounds = entry.path.boundingRect().adjusted(-half_pen, -half_pen, half_pen, half_pen);
+        return;
+    case ItemType::Text:
+    case ItemType::Image:
+    case ItemType::Window: {
+        if (c.size() < 2)
+            return;
+        QSize size = entry.block.toSize();
+        if (entry.item.type == ItemType::Window) {
+            const QWidget* widget = o.widget;
+            if (!widget)
+                return;
+            size =
+                QSize(o.window_width.value_or(widget->width()), o.window_height.value_or(widget->height()));
+        }
+        entry.origin = anchored(c[0], c[1], size, o.anchor);
+        if (!size.isEmpty() || entry.item.type == ItemType::Text)
+            entry.bounds = QRectF(entry.origin, QSizeF(size));
+        return;
+    }
+    }
+}
+
+void Canvas::draw_item(QPainter& painter, const Entry& e) {
+    switch (e.item.type) {
+    case ItemType::Rectangle:
+        if (e.filled)
+            painter.fillRect(e.shape_rect, e.brush);
+        if (e.outlined)
+            frame(painter, e.shape_rect, e.pen);
+        break;
+    case ItemType::Oval:
+        if (e.filled) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(e.brush);
+            painter.drawEllipse(e.shape_rect);
+        }
+        if (e.outlined)
+            stroke(painter, e.pen, [&] { painter.drawEllipse(e.shape_rect); });
+        break;
+    case ItemType::Arc:
+    case ItemType::Polygon:
+        if (e.filled)
+            painter.fillPath(e.path, e.brush);
+        [[fallthrough]];
+    case ItemType::Line:
+        if (e.outlined)
+            stroke(painter, e.pen, [&] { painter.drawPath(e.path); });
+        break;
+    case ItemType::Text:
+        if (!e.outlined)
+            break;
+        painter.setPen(e.pen);
+        painter.setFont(e.font);
+        for (std::size_t i = 0; i < e.lines.size(); ++i) {
+            const QPointF baseline = e.origin + QPointF(e.lines[i].x, e.line_height * double(i) + e.ascent);
+            painter.drawText(baseline, e.lines[i].text);
+        }
+        break;
+    case ItemType::Image:
+        painter.drawPixmap(e.origin, e.item.options.image);
+        break;
+    case ItemType::Window:
+        break;
+    }
+}
+
+// Every sprite is drawn on one scratch image kept with the canvas and copied out: a painter on a
+// fresh image of its own would cost far more than the drawing.
+void Canvas::make_sprite(const Entry& e, qreal pixel_ratio, std::optional<QPainter>& painter) const {
+    const QRect pixels = QRectF(e.ink.topLeft() * pixel_ratio, e.ink.size() * pixel_ratio).toAlignedRect();
+    if (scratch_.width() < pixels.width() || scratch_.height() < pixels.height() ||
+        scratch_.devicePixelRatio() != pixel_ratio) {
+        painter.reset();
+        scratch_ = QImage(std::max(scratch_.width(), pixels.width()),
+                          std::max(scratch_.height(), pixels.height()), QImage::Format_ARGB32_Premultiplied);
+        scratch_.setDevicePixelRatio(pixel_ratio);
+    }
+    if (!painter) {
+        painter.emplace(&scratch_);
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setRenderHint(QPainter::TextAntialiasing);
+    }
+    const QSizeF size = QSizeF(pixels.size()) / pixel_ratio;
+    painter->resetTransform();
+    painter->setCompositionMode(QPainter::CompositionMode_Source);
+    painter->fillRect(QRectF(QPointF(0, 0), size), Qt::transparent);
+    painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    e.sprite_at = QPointF(pixels.topLeft()) / pixel_ratio;
+    painter->translate(-e.sprite_at);
+    draw_item(*painter, e);
+    e.sprite = scratch_.copy(QRect(QPoint(0, 0), pixels.size()));
+}
+
+void Canvas::paint_items(QPainter& painter, const QRectF& exposed) const {
+    const qreal pixel_ratio = painter.device()->devicePixelRatioF();
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::Antialiasing);
+    bool antialiased = true;
+    std::optional<QPainter> sprite_painter;
+    for (const auto& owned : entries_) {
+        const Entry& e = *owned;
+        if (e.item.options.hidden || e.item.type == ItemType::Window || !exposed.intersects(e.ink))
+            continue;
+        const bool cached = e.item.type != ItemType::Rectangle && e.item.type != ItemType::Image &&
+                            std::max(e.ink.width(), e.ink.height()) * pixel_ratio <= MAX_SPRITE_SIDE;
+        if (cached) {
+            if (e.sprite.isNull() || e.sprite.devicePixelRatio() != pixel_ratio)
+                make_sprite(e, pixel_ratio, sprite_painter);
+            painter.drawImage(e.sprite_at, e.sprite);
+            continue;
+        }
+        if (antialiased == e.pixel_aligned) {
+            antialiased = !e.pixel_aligned;
+            painter.setRenderHint(QPainter::Antialiasing, antialiased);
+        }
+        draw_item(painter, e);
+    }
+}
+
+bool Canvas::contains(const Entry& e, const QPointF& p) const {
+    if (e.bounds.isNull() ||
+        !e.bounds.adjusted(-CLOSE_ENOUGH, -CLOSE_ENOUGH, CLOSE_ENOUGH, CLOSE_ENOUGH).contains(p))
+        return false;
+    const double width = std::max(e.item.options.width, 1.0);
+    // As in Tk, a shape with neither fill nor outline is hit over its whole area, so an
+    // invisible rectangle makes a click target.
+    const bool by_area = e.filled || !e.outlined;
+    const double grow = (e.outlined ? width / 2 : 0.0) + CLOSE_ENOUGH;
+    switch (e.item.type) {
+    case ItemType::Rectangle: {
+        const QRectF outer = e.shape_rect.adjusted(-grow, -grow, grow, grow);
+        const QRectF inner = e.shape_rect.adjusted(grow, grow, -grow, -grow);
+        return outer.contains(p) && (by_area || !inner.contains(p));
+    }
+    case ItemType::Oval:
+        return in_ellipse(e.shape_rect, p, grow) && (by_area || !in_ellipse(e.shape_rect, p, -grow));
+    case ItemType::Arc:
+    case ItemType::Polygon: {
+        // An arc of the "arc" style is an open stroke with no area at all.
+        const bool open = e.item.type == ItemType::Arc && e.item.options.style == ArcStyle::Arc;
+        if (open)
+            return e.outlined && near_path(e.path, width, p);
+        if (by_area && e.path.contains(p))
+            return true;
+        return near_path(e.path, e.outlined ? width : 0.0, p);
+    }
+    case ItemType::Line:
+        return e.outlined && near_path(e.path, width, p);
+    case ItemType::Text:
+    case ItemType::Image:
+        return true;
+    case ItemType::Window:
+        return false;
+    }
+    return false;
+}
+
+std::optional<ItemId> Canvas::item_at(double x, double y) const {
+    const QPointF p(x, y);
+    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
+        if (!(*it)->item.options.hidden && contains(**it, p))
+            return (*it)->item.id;
+    }
+    return std::nullopt;
+}
+
+double Canvas::measure(const std::string& text, const Font& font) const {
+    return QFontMetrics(to_qfont(font)).horizontalAdvance(QString::fromStdString(text));
+}
+
+double Canvas::line_spacing(const Font& font) const {
+    const QFontMetrics metrics(to_qfont(font));
+    return metrics.ascent() + metrics.descent();
+}
+
+std::vector<std::string> Canvas::text_lines(ItemId id) const {
+    std::vector<std::string> lines;
+    if (const Entry* entry = find(id)) {
+        for (const TextLine& line : entry->lines)
+            lines.push_back(line.text.toStdString());
+    }
+    return lines;
+}
+
+QImage Canvas::render_to_image() const {
+    QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(background_);
+    QPainter painter(&image);
+    paint_items(painter, QRectF(image.rect()));
+    return image;
+}
+
+void Canvas::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.fillRect(event->rect(), background_);
+    paint_items(painter, event->rect());
+}
+
+} // namespace orvik
