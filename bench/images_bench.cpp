@@ -3,47 +3,36 @@
 
 #include <benchmark/benchmark.h>
 
+#include "data/constants.h"
+#include "data/game_config.h"
 #include "images/visual_manager.h"
 
 namespace orvik {
 namespace {
-
-// The chip ladder's values and colours.
-const std::vector<std::pair<int, std::string>> CHIPS = {{10, "#c0392b"},  {50, "#2980b9"},   {100, "#2c3e50"},
-                                                        {500, "gold"},    {1000, "#16a085"}, {2500, "#8e44ad"},
-                                                        {5000, "#f39c12"}};
 
 struct Plate {
     int w, h;
     std::string colour;
 };
 
-// The plates the classic game screen creates: seven action buttons, "MENÜ", the rail's "<" and
-// ">" (one plate) and "SIFIRLA".
+// The plates the classic game screen creates: its seven action buttons, "MENÜ", the chip rail's
+// "<" and ">" (one plate) and "SIFIRLA".
 const std::vector<Plate> GAME_SCREEN_PLATES = {
     {124, 52, "#2ecc71"}, {124, 52, "gold"}, {124, 52, "#e74c3c"}, {124, 52, "orange"}, {124, 52, "#9b59b6"},
     {124, 52, "#2980b9"}, {124, 52, "#555"}, {85, 38, "#555"},     {46, 52, "#444"},    {112, 52, "#c0392b"}};
 
-const ButtonScheme SCHEME = {{"dark", "#1a1a1a"}, {"light", "#ffffff"}, {"led", "#ffffff"}, {"glow", "#ffffff"}};
-
-void make_chips(VisualManager& vm) {
-    for (const auto& [value, colour] : CHIPS) {
-        benchmark::DoNotOptimize(vm.create_chip_image(value, colour, 65));
-        benchmark::DoNotOptimize(vm.create_chip_image(value, colour, 32));
-    }
-}
-
 void make_plates(VisualManager& vm) {
     for (const Plate& p : GAME_SCREEN_PLATES) {
-        benchmark::DoNotOptimize(vm.create_casino_button_image(p.w, p.h, p.colour, SCHEME));
+        benchmark::DoNotOptimize(
+            vm.create_casino_button_image(p.w, p.h, p.colour, constants::button_colors(p.colour)));
     }
 }
 
-// Each iteration starts with an empty cache, as the program does.
+// Every iteration starts with an empty cache, as the program does.
 void BM_StartupChips(benchmark::State& state) {
     for (auto _ : state) {
         VisualManager vm(".", 1.0);
-        make_chips(vm);
+        benchmark::DoNotOptimize(vm.load_chip_images());
     }
 }
 BENCHMARK(BM_StartupChips)->Unit(benchmark::kMillisecond);
@@ -60,17 +49,19 @@ BENCHMARK(BM_GameScreenPlates)->Unit(benchmark::kMillisecond);
 void BM_StartupImagesTotal(benchmark::State& state) {
     for (auto _ : state) {
         VisualManager vm(".", 1.0);
-        make_chips(vm);
+        benchmark::DoNotOptimize(vm.load_chip_images());
         make_plates(vm);
     }
 }
 BENCHMARK(BM_StartupImagesTotal)->Unit(benchmark::kMillisecond);
 
+// Hovering a button redraws it: with the cache that is one lookup.
 void BM_CachedPlateLookup(benchmark::State& state) {
     VisualManager vm(".", 1.0);
     make_plates(vm);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(vm.create_casino_button_image(124, 52, "gold", SCHEME, "normal"));
+        benchmark::DoNotOptimize(
+            vm.create_casino_button_image(124, 52, "gold", constants::button_colors("gold")));
     }
 }
 BENCHMARK(BM_CachedPlateLookup);

@@ -64,6 +64,13 @@ BlackjackVelmoraMaster::BlackjackVelmoraMaster(QWidget& root_window, Platform pl
     vm = std::make_unique<VisualManager>(asset_dir);
     shop_items.assign(themes::SHOP_ITEMS.begin(), themes::SHOP_ITEMS.end());
 
+    auto chips = vm->load_chip_images();
+    chip_images = std::move(chips.chip_images);
+    mini_chip_images = std::move(chips.mini_chip_images);
+    panel_pattern_img = vm->load_panel_background();
+    card_back_pixel = vm->load_card_back("klas_back.png");
+    card_back_retro = vm->load_card_back("retro_back.png");
+
     for (const auto& slot : {"1", "2", "3", "4", "5"})
         profile_slots[slot] = std::nullopt;
 

@@ -1,7 +1,6 @@
 #include "images/button_plate.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "images/colors.h"
 #include "images/image_draw.h"
@@ -11,28 +10,19 @@ namespace orvik {
 
 namespace {
 
-std::optional<std::string_view> entry(const ButtonScheme& scheme, std::string_view name) {
-    const auto it = scheme.find(name);
-    return it == scheme.end() ? std::nullopt : std::optional<std::string_view>(it->second);
-}
-
 struct PlateColours {
     Rgb base, dark, light, glow, led;
     Rgb gold = _rgb("#d4af37");
     Rgb bright_gold = _rgb("#fff0a8");
 };
 
-PlateColours plate_colours(std::string_view colour, const ButtonScheme& scheme) {
-    const auto dark = entry(scheme, "dark");
-    const auto light = entry(scheme, "light");
-    const auto glow = entry(scheme, "glow");
-    const auto led = entry(scheme, "led");
+PlateColours plate_colours(std::string_view colour, const constants::ButtonColors& scheme) {
     PlateColours c;
-    c.base = _rgb(colour, dark.value_or("#444444"));
-    c.dark = _rgb(dark.value_or(colour), "#1a1a1a");
-    c.light = _rgb(light.value_or(colour), "#ffffff");
-    c.glow = _rgb(glow.value_or(colour), "#ffffff");
-    c.led = _rgb(led.value_or(glow.value_or(colour)), "#ffffff");
+    c.base = _rgb(colour, scheme.dark);
+    c.dark = _rgb(scheme.dark, "#1a1a1a");
+    c.light = _rgb(scheme.light, "#ffffff");
+    c.glow = _rgb(scheme.glow, "#ffffff");
+    c.led = _rgb(scheme.led, "#ffffff");
     return c;
 }
 
@@ -69,7 +59,7 @@ QImage shine_layer(int W, int H, const Box& shine, double r, int k) {
 
 } // namespace
 
-QImage draw_button_plate(int w, int h, std::string_view colour, const ButtonScheme& scheme,
+QImage draw_button_plate(int w, int h, std::string_view colour, const constants::ButtonColors& scheme,
                          std::string_view state) {
     const int k = PLATE_SUPERSAMPLING;
     const int W = w * k, H = h * k;

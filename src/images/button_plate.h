@@ -1,23 +1,20 @@
 #pragma once
 
-#include <map>
-#include <string>
 #include <string_view>
 
 #include <QImage>
 
-namespace orvik {
+#include "data/constants.h"
 
-// A button's colour scheme: the names "dark", "light", "led" and "glow" mapped to colour texts.
-// Names may be missing; the plate then falls back on the button's own colour.
-using ButtonScheme = std::map<std::string, std::string, std::less<>>;
+namespace orvik {
 
 // Plates are drawn at this multiple of their final size and scaled down.
 inline constexpr int PLATE_SUPERSAMPLING = 3;
 
-// The casino button plate, without its label, drawn at PLATE_SUPERSAMPLING times w by h. The
-// states are "normal", "hover" and "pressed"; any other text draws like "normal".
-QImage draw_button_plate(int w, int h, std::string_view colour, const ButtonScheme& scheme,
+// The casino button plate, without its label, drawn at PLATE_SUPERSAMPLING times w by h in
+// `colour` with the colours of its `scheme` (from constants::button_colors). The states are
+// "normal", "hover" and "pressed"; any other text draws like "normal".
+QImage draw_button_plate(int w, int h, std::string_view colour, const constants::ButtonColors& scheme,
                          std::string_view state);
 
 } // namespace orvik

@@ -132,9 +132,18 @@ void ImageDraw::line(const std::vector<QPointF>& points, const QColor& colour, d
     if (points.size() < 2) {
         return;
     }
-    QPainterPath path(to_point(points.front()));
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        path.lineTo(to_point(points[i]));
+    // Both end pixels belong to the line: reach half a pixel past each end.
+    const auto reach = [](QPointF end, QPointF from) {
+        const QPointF d = end - from;
+        const double length = std::hypot(d.x(), d.y());
+        return length > 0 ? end + d * (0.5 / length) : end;
+    };
+    std::vector<QPointF> path_points(points.begin(), points.end());
+    path_points.front() = reach(points[0], points[1]);
+    path_points.back() = reach(points.back(), points[points.size() - 2]);
+    QPainterPath path(to_point(path_points.front()));
+    for (std::size_t i = 1; i < path_points.size(); ++i) {
+        path.lineTo(to_point(path_points[i]));
     }
     stroked_shape(path, false, Style::outlined(colour, width));
 }
@@ -221,6 +230,12 @@ void composite(QImage& base, const QImage& layer) {
             }
             if (oa == 255 || qAlpha(u) == 0) {
                 under[x] = o;
+                continue;
+            }
+            if (qAlpha(u) == 255) {
+                const float t = oa / 255.0f;
+                const auto mix = [t](int oc, int uc) { return static_cast<int>(uc + (oc - uc) * t + 0.5f); };
+                under[x] = qRgb(mix(qRed(o), qRed(u)), mix(qGreen(o), qGreen(u)), mix(qBlue(o), qBlue(u)));
                 continue;
             }
             const float top = oa / 255.0f;

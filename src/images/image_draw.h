@@ -49,7 +49,7 @@ struct Style {
 // in proportion to the glyph coverage. Works on ARGB32 images and Alpha8 masks (text: ARGB32).
 // Angles are degrees clockwise from 3 o'clock.
 class ImageDraw {
-  public:
+public:
     explicit ImageDraw(QImage& image) : image_(image) {}
 
     void rectangle(const Box& box, const Style& style);
@@ -64,7 +64,7 @@ class ImageDraw {
     // Text whose glyphs were rasterised once, moved by whole pixels (outlines, shadows).
     void text(const GlyphMask& glyphs, QPoint shift, const QColor& colour);
 
-  private:
+private:
     void box_shape(const QPainterPath& outer, const QPainterPath& inner, const Style& style);
     void stroked_shape(const QPainterPath& path, bool closed, const Style& style);
     void fill_path(const QPainterPath& path, const QColor& colour);

@@ -143,15 +143,22 @@ std::optional<float> proportion(const QImage& image, const QRect& region, int bp
     return c0 < 0 ? std::nullopt : std::optional<float>(static_cast<float>(c0) / r0);
 }
 
+// Rows of floats are padded to whole vectors, so that weighted_sum never falls back to single
+// samples.
+int padded_width(int w) {
+    return (w + 7) / 8 * 8;
+}
+
 // One channel of `src` blurred, as floats over `area` (the content and its reach). Rows outside
 // the content are empty before the vertical pass; samples beyond the image repeat its edge.
 std::vector<float> blur_plane(const QImage& src, const QRect& content, const QRect& area, int bpp,
                               int channel, const std::vector<float>& kernel) {
     const int half = static_cast<int>(kernel.size()) / 2;
     const int w = area.width();
+    const int stride = padded_width(w);
     const int last = src.width() - 1;
-    std::vector<float> across(static_cast<std::size_t>(w) * content.height());
-    std::vector<float> padded(w + 2 * half);
+    std::vector<float> across(static_cast<std::size_t>(stride) * content.height());
+    std::vector<float> padded(stride + 2 * half, 0.0f);
     std::vector<const float*> sources(kernel.size());
     for (int t = 0; t < 2 * half + 1; ++t) {
         sources[t] = &padded[t];
@@ -162,18 +169,18 @@ std::vector<float> blur_plane(const QImage& src, const QRect& content, const QRe
             const int sx = area.left() - half + i;
             padded[i] = row[(sx < 0 ? 0 : sx > last ? last : sx) * bpp + channel];
         }
-        weighted_sum(sources, kernel, &across[static_cast<std::size_t>(y - content.top()) * w], w);
+        weighted_sum(sources, kernel, &across[static_cast<std::size_t>(y - content.top()) * stride], stride);
     }
-    const std::vector<float> empty_row(w, 0.0f);
-    std::vector<float> plane(static_cast<std::size_t>(w) * area.height());
+    const std::vector<float> empty_row(stride, 0.0f);
+    std::vector<float> plane(static_cast<std::size_t>(stride) * area.height());
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int t = -half; t <= half; ++t) {
             const int sy = std::clamp(y + t, 0, src.height() - 1);
             sources[t + half] = sy < content.top() || sy > content.bottom()
                                     ? empty_row.data()
-                                    : &across[static_cast<std::size_t>(sy - content.top()) * w];
+                                    : &across[static_cast<std::size_t>(sy - content.top()) * stride];
         }
-        weighted_sum(sources, kernel, &plane[static_cast<std::size_t>(y - area.top()) * w], w);
+        weighted_sum(sources, kernel, &plane[static_cast<std::size_t>(y - area.top()) * stride], stride);
     }
     return plane;
 }
@@ -181,9 +188,10 @@ std::vector<float> blur_plane(const QImage& src, const QRect& content, const QRe
 void write_plane(QImage& out, const QRect& area, int bpp, int channel, const std::vector<float>& plane,
                  float factor) {
     const int w = area.width();
+    const int stride = padded_width(w);
     for (int y = area.top(); y <= area.bottom(); ++y) {
         uchar* dst = out.scanLine(y) + area.left() * bpp + channel;
-        const float* src = &plane[static_cast<std::size_t>(y - area.top()) * w];
+        const float* src = &plane[static_cast<std::size_t>(y - area.top()) * stride];
         for (int i = 0; i < w; ++i) {
             dst[i * bpp] = to_byte(src[i] * factor);
         }
@@ -277,51 +285,50 @@ QImage lanczos_resize(const QImage& image, int width, int height) {
     using Pixel = float __attribute__((vector_size(16))); // r, g, b, a
     const QImage src = image.convertToFormat(QImage::Format_ARGB32);
     const int in_w = src.width(), in_h = src.height();
+    const int in_stride = padded_width(in_w * 4);
     const std::vector<Taps> across = lanczos_taps(in_w, width);
     const std::vector<Taps> down = lanczos_taps(in_h, height);
 
-    // Horizontal pass on premultiplied samples.
-    std::vector<Pixel> premul(in_w);
-    std::vector<float> mid(static_cast<std::size_t>(width) * 4 * in_h);
+    std::vector<float> premul(static_cast<std::size_t>(in_stride) * in_h, 0.0f);
     for (int y = 0; y < in_h; ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(src.constScanLine(y));
+        float* dst = &premul[static_cast<std::size_t>(y) * in_stride];
         for (int x = 0; x < in_w; ++x) {
             const QRgb p = row[x];
             const Pixel straight = {float(qRed(p)), float(qGreen(p)), float(qBlue(p)), 255.0f};
-            premul[x] = straight * (qAlpha(p) / 255.0f);
-        }
-        float* dst = &mid[static_cast<std::size_t>(y) * width * 4];
-        for (int x = 0; x < width; ++x) {
-            const Taps& t = across[x];
-            Pixel sum = {};
-            for (std::size_t j = 0; j < t.weights.size(); ++j) {
-                sum += t.weights[j] * premul[t.first + j];
-            }
-            std::memcpy(dst + x * 4, &sum, sizeof sum);
+            const Pixel weighted = straight * (qAlpha(p) / 255.0f);
+            std::memcpy(dst + x * 4, &weighted, sizeof weighted);
         }
     }
 
-    // Vertical pass, whole rows at a time, then back to straight alpha.
+    // Vertical pass first, on whole rows, then each output row across.
     QImage out(width, height, QImage::Format_ARGB32);
-    std::vector<float> acc(static_cast<std::size_t>(width) * 4);
+    std::vector<float> column_sums(in_stride);
     std::vector<const float*> rows;
     for (int y = 0; y < height; ++y) {
         const Taps& t = down[y];
         rows.clear();
         for (std::size_t j = 0; j < t.weights.size(); ++j) {
-            rows.push_back(&mid[(t.first + j) * width * 4]);
+            rows.push_back(&premul[(t.first + j) * in_stride]);
         }
-        weighted_sum(rows, t.weights, acc.data(), width * 4);
+        weighted_sum(rows, t.weights, column_sums.data(), in_stride);
         QRgb* dst = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < width; ++x) {
-            const float* p = &acc[x * 4];
-            const std::uint8_t a = to_byte(p[3]);
+            const Taps& tx = across[x];
+            Pixel sum = {};
+            for (std::size_t j = 0; j < tx.weights.size(); ++j) {
+                Pixel sample;
+                std::memcpy(&sample, &column_sums[(tx.first + j) * 4], sizeof sample);
+                sum += tx.weights[j] * sample;
+            }
+            const std::uint8_t a = to_byte(sum[3]);
             if (a == 0) {
                 dst[x] = 0;
                 continue;
             }
-            const float unpremul = 255.0f / std::min(p[3], 255.0f);
-            dst[x] = qRgba(to_byte(p[0] * unpremul), to_byte(p[1] * unpremul), to_byte(p[2] * unpremul), a);
+            const float unpremul = 255.0f / std::min(sum[3], 255.0f);
+            dst[x] =
+                qRgba(to_byte(sum[0] * unpremul), to_byte(sum[1] * unpremul), to_byte(sum[2] * unpremul), a);
         }
     }
     return out;

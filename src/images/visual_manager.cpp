@@ -1,5 +1,6 @@
 #include "images/visual_manager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <system_error>
@@ -8,6 +9,8 @@
 #include <QGuiApplication>
 #include <QImageReader>
 
+#include "data/game_config.h"
+#include "images/button_plate.h"
 #include "images/chip_image.h"
 #include "images/raster.h"
 #include "platform/diagnostics.h"
@@ -35,7 +38,7 @@ std::variant<QImage, ReadFailure> read_image(const std::filesystem::path& path) 
         return ReadFailure{true, "No such file or directory: '" + path.string() + "'"};
     }
     QImageReader reader(to_qstring(path));
-    QImage image = reader.read();
+    const QImage image = reader.read();
     if (image.isNull()) {
         return ReadFailure{false, reader.errorString().toStdString() + ": '" + path.string() + "'"};
     }
@@ -43,15 +46,14 @@ std::variant<QImage, ReadFailure> read_image(const std::filesystem::path& path) 
 }
 
 // Plain RGB at a quarter of the brightness; transparency is dropped, the stored colour kept.
-QImage darkened_opaque(const QImage& image) {
-    QImage out = image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < out.height(); ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x) {
+QImage darkened_opaque(QImage image) {
+    for (int y = 0; y < image.height(); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
             row[x] = qRgb(qRed(row[x]) / 4, qGreen(row[x]) / 4, qBlue(row[x]) / 4);
         }
     }
-    return out;
+    return image;
 }
 
 QFont find_label_face(const std::filesystem::path& font_file) {
@@ -66,15 +68,13 @@ QFont find_label_face(const std::filesystem::path& font_file) {
         }
         log_line("[UYARI] Yazı tipi dosyası okunamadı: " + font_file.string());
     }
-    if (QFontDatabase::hasFamily("Liberation Sans")) {
-        QFont font("Liberation Sans");
-        font.setBold(true);
-        return font;
-    }
-    log_line("[UYARI] Kalın yazı tipi bulunamadı, varsayılan yazı tipi kullanılıyor.");
-    QFont font;
+    QFont font("arialbd");
     font.setBold(true);
     return font;
+}
+
+int device_pixels(double logical, double ratio) {
+    return std::max(1, static_cast<int>(std::lround(logical * ratio)));
 }
 
 } // namespace
@@ -104,8 +104,8 @@ std::optional<QPixmap> VisualManager::cached(const ImageKey& key,
 }
 
 QImage VisualManager::finish_supersampled(const QImage& big, int w, int h) const {
-    QImage image = raster::lanczos_resize(big, static_cast<int>(std::lround(w * device_pixel_ratio_)),
-                                          static_cast<int>(std::lround(h * device_pixel_ratio_)));
+    QImage image = raster::lanczos_resize(big, device_pixels(w, device_pixel_ratio_),
+                                          device_pixels(h, device_pixel_ratio_));
     image.setDevicePixelRatio(device_pixel_ratio_);
     return image;
 }
@@ -117,21 +117,31 @@ const QFont& VisualManager::label_face() {
     return *label_face_;
 }
 
-QPixmap VisualManager::create_chip_image(int value, const std::string& colour, int size) {
+QPixmap VisualManager::create_chip_image(std::int64_t value, const std::string& colour, int size) {
     return *cached({"chip", {value, colour, size}}, [&] {
         return finish_supersampled(draw_chip_image(value, colour, size, label_face()), size, size);
     });
 }
 
 QPixmap VisualManager::create_casino_button_image(int w, int h, const std::string& colour,
-                                                  const ButtonScheme& scheme, const std::string& state) {
-    ImageKey key{"button_plate", {w, h, colour}};
-    for (const auto& [name, value] : scheme) {
-        key.values.insert(key.values.end(), {name, value});
-    }
-    key.values.push_back(state);
+                                                  const constants::ButtonColors& scheme,
+                                                  const std::string& state) {
+    const ImageKey key{"button_plate",
+                       {w, h, colour, std::string(scheme.dark), std::string(scheme.glow),
+                        std::string(scheme.led), std::string(scheme.light), state}};
     return *cached(key,
                    [&] { return finish_supersampled(draw_button_plate(w, h, colour, scheme, state), w, h); });
+}
+
+ChipImages VisualManager::load_chip_images() {
+    ChipImages images;
+    for (const game_config::Chip& chip : game_config::LEVEL_CHIPS) {
+        const std::string colour(chip.color);
+        images.chip_images[chip.value] = create_chip_image(chip.value, colour, constants::CHIP_SIZE);
+        images.mini_chip_images[chip.value] =
+            create_chip_image(chip.value, colour, constants::MINI_CHIP_SIZE);
+    }
+    return images;
 }
 
 std::optional<QPixmap> VisualManager::load_panel_background() const {
@@ -148,6 +158,61 @@ std::optional<QPixmap> VisualManager::load_panel_background() const {
         return to_canvas_pixmap(backdrop);
     } catch (const std::exception& e) {
         log_line(std::string("[HATA] Panel deseni yükleme hatası: ") + e.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<QPixmap> VisualManager::load_card_back(const std::string& filename) const {
+    try {
+        auto loaded = read_image(resource_path(filename));
+        if (const auto* failure = std::get_if<ReadFailure>(&loaded)) {
+            log_line(failure->missing
+                         ? "[UYARI] Kart arka yüzü bulunamadı: " + filename + " - " + failure->error
+                         : "[HATA] Kart arka yüzü yükleme hatası (" + filename + "): " + failure->error);
+            return std::nullopt;
+        }
+        QImage back =
+            std::get<QImage>(loaded).scaled(device_pixels(constants::CARD_SIZE.width, device_pixel_ratio_),
+                                            device_pixels(constants::CARD_SIZE.height, device_pixel_ratio_),
+                                            Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        back.setDevicePixelRatio(device_pixel_ratio_);
+        return to_canvas_pixmap(back);
+    } catch (const std::exception& e) {
+        log_line("[HATA] Kart arka yüzü yükleme hatası (" + filename + "): " + e.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<QPixmap> VisualManager::get_scaled_preview_card_back(std::string_view theme_id, double width,
+                                                                   double height,
+                                                                   PreviewBackCache& previews) const {
+    const std::string theme = game_config::normalize_theme_id(theme_id);
+    const bool retro = theme == "RETRO";
+    if (!retro && !theme.starts_with("KLAS")) {
+        return std::nullopt;
+    }
+    const std::string filename = retro ? "retro_back.png" : "klas_back.png";
+    const int w = std::max(1, static_cast<int>(width));
+    const int h = std::max(1, static_cast<int>(height));
+    const auto key = std::make_tuple(filename, w, h);
+    if (const auto it = previews.find(key); it != previews.end()) {
+        return it->second;
+    }
+    try {
+        auto loaded = read_image(resource_path(filename));
+        if (const auto* failure = std::get_if<ReadFailure>(&loaded)) {
+            log_line("[UYARI] Kart önizleme görseli ölçeklenemedi (" + filename + "): " + failure->error);
+            return std::nullopt;
+        }
+        const QImage& source = std::get<QImage>(loaded);
+        const int dw = device_pixels(w, device_pixel_ratio_), dh = device_pixels(h, device_pixel_ratio_);
+        // The retro back is pixel art: it keeps its hard pixels.
+        QImage scaled = retro ? source.scaled(dw, dh, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                              : raster::lanczos_resize(source, dw, dh);
+        scaled.setDevicePixelRatio(device_pixel_ratio_);
+        return previews.emplace(key, to_canvas_pixmap(scaled)).first->second;
+    } catch (const std::exception& e) {
+        log_line("[UYARI] Kart önizleme görseli ölçeklenemedi (" + filename + "): " + e.what());
         return std::nullopt;
     }
 }

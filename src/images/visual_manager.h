@@ -16,7 +16,7 @@
 #include <QImage>
 #include <QPixmap>
 
-#include "images/button_plate.h"
+#include "data/constants.h"
 
 namespace orvik {
 
@@ -32,6 +32,12 @@ struct ImageKey {
     auto operator<=>(const ImageKey&) const = default;
 };
 
+// The chip images made at start-up, by chip value.
+struct ChipImages {
+    std::map<std::int64_t, QPixmap> chip_images;      // CHIP_SIZE pixels
+    std::map<std::int64_t, QPixmap> mini_chip_images; // MINI_CHIP_SIZE pixels
+};
+
 // Scaled card backs of the card preview window, by (file name, width, height).
 using PreviewBackCache = std::map<std::tuple<std::string, int, int>, QPixmap>;
 
@@ -42,7 +48,7 @@ QPixmap to_canvas_pixmap(const QImage& image);
 // The image factory: makes the game's raster images, keeps every one of them for the whole run
 // and resolves asset files against one base folder.
 class VisualManager {
-  public:
+public:
     // `asset_base`: the folder asset files are looked up in. `device_pixel_ratio`: the density
     // images are made at; absent means the application's.
     explicit VisualManager(std::filesystem::path asset_base = std::filesystem::current_path(),
@@ -61,18 +67,28 @@ class VisualManager {
     // pixels at the factory's pixel density.
     QImage finish_supersampled(const QImage& big, int w, int h) const;
 
-    QPixmap create_chip_image(int value, const std::string& colour, int size);
-    QPixmap create_casino_button_image(int w, int h, const std::string& colour, const ButtonScheme& scheme,
+    QPixmap create_chip_image(std::int64_t value, const std::string& colour, int size);
+    // `scheme` is constants::button_colors(colour) unless the caller has its own.
+    QPixmap create_casino_button_image(int w, int h, const std::string& colour,
+                                       const constants::ButtonColors& scheme,
                                        const std::string& state = "normal");
 
-    // The face of the chip labels: "arialbd.ttf" in the asset folder, else the installed
-    // Liberation Sans Bold, else Qt's default font. Looked up once.
+    // The face of the chip labels: "arialbd.ttf" in the asset folder if it loads, else the
+    // installed stand-in for "arialbd" (see platform/fonts.h), else Qt's default font.
     const QFont& label_face();
 
-    // The darkened menu backdrop "submenu_background1.png" at 1920 by 1080, or absent.
+    // Start-up images. Missing or unreadable files print their diagnostic and give nothing.
+    ChipImages load_chip_images();
+    // The darkened menu backdrop "submenu_background1.png" at 1920 by 1080.
     std::optional<QPixmap> load_panel_background() const;
+    // A card-back file scaled to CARD_SIZE with nearest-neighbour sampling.
+    std::optional<QPixmap> load_card_back(const std::string& filename) const;
+    // The picture back of a KLASİK or RETRO card at the preview window's zoomed size; absent
+    // for other themes. Kept in `previews` (the preview window's own cache).
+    std::optional<QPixmap> get_scaled_preview_card_back(std::string_view theme_id, double width,
+                                                        double height, PreviewBackCache& previews) const;
 
-  private:
+private:
     std::filesystem::path asset_base_;
     double device_pixel_ratio_;
     std::map<ImageKey, QPixmap> cache_;

@@ -245,7 +245,8 @@ std::vector<ItemId> Canvas::find_withtag(const Target& target) const {
 std::optional<QRectF> Canvas::bbox(const Target& target) const {
     std::optional<QRectF> box;
     for (Entry* entry : matching(target)) {
-        if (entry->item.options.hidden || entry->bounds.isNull())
+        const bool lost_widget = entry->item.type == ItemType::Window && !entry->item.options.widget;
+        if (entry->item.options.hidden || entry->bounds.isNull() || lost_widget)
             continue;
         box = box ? box->united(entry->bounds) : entry->bounds;
     }

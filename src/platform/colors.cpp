@@ -34,7 +34,6 @@ std::optional<QColor> parse_hex(std::string_view digits) {
     if (digits.empty() || digits.size() % 3 != 0 || digits.size() > 12)
         return std::nullopt;
     const std::size_t n = digits.size() / 3;
-    const int max = (1 << (4 * n)) - 1;
     std::array<int, 3> rgb{};
     for (std::size_t c = 0; c < 3; ++c) {
         int value = 0;
@@ -45,7 +44,7 @@ std::optional<QColor> parse_hex(std::string_view digits) {
             value = value * 16 + d;
         }
         // One digit stands for itself twice ("#abc" is "#aabbcc"); longer forms keep their top byte.
-        rgb[c] = n == 1 ? value * 17 : n == 2 ? value : value * 255 / max;
+        rgb[c] = n == 1 ? value * 17 : value >> (4 * n - 8);
     }
     return QColor(rgb[0], rgb[1], rgb[2]);
 }

@@ -60,6 +60,10 @@ TEST(Controller, StartsWithEveryDefault) {
     EXPECT_EQ(g.player_name, "Oyuncu 1");
     EXPECT_EQ(g.global_settings, (nlohmann::ordered_json{{"borderless_fullscreen", false}}));
     EXPECT_EQ(g.shop_items.size(), 48u);
+    EXPECT_EQ(g.chip_images.size(), 7u);
+    EXPECT_EQ(g.mini_chip_images.size(), 7u);
+    EXPECT_EQ(g.chip_images.at(5000).deviceIndependentSize().toSize(), QSize(65, 65));
+    EXPECT_EQ(g.mini_chip_images.at(10).deviceIndependentSize().toSize(), QSize(32, 32));
     ASSERT_TRUE(g.main_container);
 }
 

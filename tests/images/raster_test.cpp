@@ -52,8 +52,9 @@ TEST(RasterBlur, ImpulseSpreadsAsGaussianOfSigmaRadius) {
         for (int x = 0; x < 21; ++x) {
             const int v = blurred.constScanLine(y)[x];
             const int dx = x - 10, dy = y - 10;
-            const double expected =
-                std::abs(dx) > half || std::abs(dy) > half ? 0.0 : 255 * g[dx + half] * g[dy + half] / (norm * norm);
+            const double expected = std::abs(dx) > half || std::abs(dy) > half
+                                        ? 0.0
+                                        : 255 * g[dx + half] * g[dy + half] / (norm * norm);
             EXPECT_NEAR(v, expected, 0.51) << "at " << dx << "," << dy;
             EXPECT_EQ(v, blurred.constScanLine(20 - y)[20 - x]);
             EXPECT_EQ(v, blurred.constScanLine(x)[y]);

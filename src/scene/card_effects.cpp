@@ -1,0 +1,86 @@
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "scene/card_look.h"
+
+namespace orvik::card_drawing {
+
+namespace {
+
+constexpr std::array<std::string_view, 5> FLAME_COLORS{"#ff8a00", "#ff3300", "#ffb000", "#ff4a12", "#ff9f1a"};
+
+// The shine is visible for 14 of every 64 phase steps.
+constexpr double SHINE_CYCLE = 64;
+constexpr double SHINE_STEPS = 14;
+
+struct ShineStrand {
+    double offset;
+    std::string_view colour;
+    double width;
+};
+
+constexpr std::array<ShineStrand, 3> SHINE_STRANDS{{
+    {-7, "#fff2b8", 2},
+    {0, "#ffd166", 5},
+    {7, "#fff8db", 2},
+}};
+
+} // namespace
+
+double phase_mod(double x, double m) {
+    const double r = std::fmod(x, m);
+    return r < 0 ? r + m : r;
+}
+
+double vegas_pulse(double neon_phase) {
+    return 0.5 + 0.5 * std::sin(2 * std::numbers::pi * neon_phase / 48);
+}
+
+void draw_devil_fixed_flames(const CardPen& pen, double width, double base_b, double peak_b) {
+    const double left = 0.25 * width;
+    const double right = 0.75 * width;
+    const double step = std::max(7.0, (right - left) / 5);
+    pen.rectangle(left - 3, base_b - 5, right + 3, base_b + 2, "#2a0500", "", 1);
+    for (int i = 0; i < 5; ++i) {
+        const double fx = left + i * step;
+        const double peak = i % 2 == 1 ? peak_b + 4 : peak_b;
+        pen.polygon({fx, base_b, fx + 0.38 * step, peak, fx + 0.76 * step, base_b}, FLAME_COLORS[i], "", 1);
+    }
+    for (int i = 0; i < 4; ++i) {
+        const double fx = left + 0.24 * step + i * step;
+        pen.polygon({fx, base_b, fx + 0.24 * step, peak_b + 10, fx + 0.48 * step, base_b}, "#ffd166", "", 1);
+    }
+}
+
+void draw_devil_card_shine(const CardPen& pen, double a1, double b1, double a2, double b2, double phase) {
+    const double width = std::max(1.0, a2 - a1);
+    const double height = std::max(1.0, b2 - b1);
+    const double t = phase_mod(phase, SHINE_CYCLE);
+    if (t >= SHINE_STEPS) {
+        return;
+    }
+    const double c0 = -height + t / 13 * (width + height);
+    for (const ShineStrand& strand : SHINE_STRANDS) {
+        // The strand is the line ly = lx + c in coordinates local to (a1, b1); keep its crossings
+        // with the rectangle's border.
+        const double c = c0 + strand.offset;
+        std::vector<std::pair<double, double>> points;
+        const auto keep_if = [&](bool inside, double lx, double ly) {
+            if (inside) {
+                points.emplace_back(lx, ly);
+            }
+        };
+        keep_if(0 <= c && c <= height, 0, c);
+        keep_if(0 <= width + c && width + c <= height, width, width + c);
+        keep_if(0 <= -c && -c <= width, -c, 0);
+        keep_if(0 <= height - c && height - c <= width, height - c, height);
+        if (points.size() >= 2) {
+            pen.line(a1 + points[0].first, b1 + points[0].second, a1 + points[1].first, b1 + points[1].second,
+                     strand.colour, strand.width, Stipple::Gray50);
+        }
+    }
+}
+
+} // namespace orvik::card_drawing

@@ -1,0 +1,98 @@
+#include "scene/card_renderer.h"
+
+#include <algorithm>
+#include <span>
+
+#include "data/constants.h"
+#include "data/game_config.h"
+#include "scene/card_look.h"
+
+namespace orvik {
+
+using card_drawing::CardLook;
+using card_themes::DEVIL_CARD_THEME_ID;
+using card_themes::RUN_THEME_ID;
+
+namespace {
+
+constexpr double CARD_W = constants::CARD_SIZE.width;
+constexpr double CARD_H = constants::CARD_SIZE.height;
+constexpr double BODY_RADIUS = 12;
+
+constexpr std::array<std::string_view, 2> NEON_NOIR_RINGS{"#00d5ff", "#ff2bd6"};
+constexpr std::array<std::string_view, 3> LAS_VEGAS_RINGS{"#ff2dff", "#00d9ff", "#f7d35f"};
+constexpr std::array<std::string_view, 5> DEVIL_RINGS{"#ff3300", "#ff8a00", "#ffcf66", "#ff1919", "#ffd166"};
+constexpr std::array<std::string_view, 2> KARANLIK_BAR_RINGS{"#3a1f12", "#c58a45"};
+constexpr std::array<std::string_view, 3> ELMAS_RINGS{"#e8fbff", "#b3ecff", "#81d4fa"};
+
+// Concentric one-pixel outlines, ring i (from 1) i pixels outside the card.
+void draw_rings(const CardPen& pen, std::span<const std::string_view> colours, double radius) {
+    for (std::size_t k = 0; k < colours.size(); ++k) {
+        const double i = static_cast<double>(k + 1);
+        pen.round_rect(-i, -i, CARD_W + 2 * i, CARD_H + 2 * i, radius, "", colours[k], 1);
+    }
+}
+
+void draw_glow_rings(const CardPen& pen, const CardLook& look) {
+    if (look.is("NEON_NOIR")) {
+        draw_rings(pen, NEON_NOIR_RINGS, 14);
+    } else if (look.is("LAS_VEGAS")) {
+        draw_rings(pen, LAS_VEGAS_RINGS, 14);
+    } else if (look.is(DEVIL_CARD_THEME_ID)) {
+        const auto count = static_cast<std::size_t>(std::max(2, look.devil_level));
+        draw_rings(pen, std::span(DEVIL_RINGS).first(count), 14);
+    } else if (look.is("KARANLIK_BAR")) {
+        draw_rings(pen, KARANLIK_BAR_RINGS, 14);
+    } else if (look.is("ELMAS")) {
+        draw_rings(pen, ELMAS_RINGS, 14);
+    } else if (look.is(RUN_THEME_ID)) {
+        const int count = std::min(3, look.run_level + 1) - 1;
+        const std::array<std::string_view, 2> colours{look.run_color(), look.run_color()};
+        draw_rings(pen, std::span(colours).first(static_cast<std::size_t>(count)), 13);
+    } else if (look.is("RETRO")) {
+        for (int i = 1; i <= 3; ++i) {
+            pen.round_rect(-2 * i, -2 * i, CARD_W + 4 * i, CARD_H + 4 * i, 15, "", "#00e5ff", 1);
+        }
+        pen.round_rect(-2, -2, 99, 139, 12, "", "#00ffff", 2);
+    }
+}
+
+void draw_outer_effects(const CardPen& pen, const CardLook& look) {
+    draw_glow_rings(pen, look);
+    const std::string_view shadow = look.is("RETRO")       ? "#000000"
+                                    : look.is("NEON_NOIR") ? "#02040a"
+                                                           : "#080808";
+    pen.round_rect(5, 5, CARD_W, CARD_H, BODY_RADIUS, shadow, "", 1);
+}
+
+// The face colour; the antique theme's face is lighter than its table entry.
+std::string_view face_color(const CardLook& look) {
+    return look.is("ANTİK") ? "#F3E5AB" : look.entry.back;
+}
+
+} // namespace
+
+void draw_card_obj(const CardDrawContext& context, double x, double y, const std::optional<Card>& card,
+                   bool hidden, const std::string& tag) {
+    const std::string theme = game_config::normalize_theme_id(context.theme_id);
+    const CardLook look{
+        .theme = theme,
+        .entry = card_themes::card_theme_or_classic(theme),
+        .devil_level = theme == DEVIL_CARD_THEME_ID ? std::clamp(context.devil_level, 1, 5) : 1,
+        .run_level = static_cast<int>(std::clamp<std::int64_t>(context.run_level, 1, 5)),
+        .context = context,
+    };
+    const CardPen pen(context.canvas, x, y, tag);
+
+    draw_outer_effects(pen, look);
+    if (hidden) {
+        pen.round_rect(0, 0, CARD_W, CARD_H, BODY_RADIUS, look.entry.bg, look.entry.border, 2);
+        card_drawing::draw_back_design(pen, look);
+    } else if (card) {
+        pen.round_rect(0, 0, CARD_W, CARD_H, BODY_RADIUS, face_color(look), look.entry.border, 2);
+        card_drawing::draw_face_design(pen, look);
+        card_drawing::draw_face_text(pen, look, *card);
+    }
+}
+
+} // namespace orvik

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <QPixmap>
+
+#include "data/card.h"
+#include "platform/canvas.h"
+
+namespace orvik {
+
+// What a card drawing reads from the controller at each draw.
+struct CardDrawContext {
+    Canvas& canvas;
+    // The settings entry "theme"; normalised before use.
+    std::string theme_id = "KLASİK";
+    // The theme's rarity (get_item_rarity); decides the face fonts.
+    std::string rarity = "SIRADAN";
+    // get_devil_card_level(); read only for the devil theme.
+    int devil_level = 1;
+    // The stats entry "run_card_level"; clamped to 1..5 here.
+    std::int64_t run_level = 1;
+    double neon_phase = 0;  // vegas_neon_phase
+    double shine_phase = 0; // devil_shine_phase
+    // Card-back pictures of the classic and retro themes, absent when the file is missing.
+    std::optional<QPixmap> card_back_pixel{};
+    std::optional<QPixmap> card_back_retro{};
+};
+
+// Draws one 95 x 135 card with its top-left corner at (x, y) as a group of canvas items that all
+// carry `tag`. `hidden` draws the back and ignores `card`; a face-up card without a value draws
+// only the glow and the shadow.
+void draw_card_obj(const CardDrawContext& context, double x, double y, const std::optional<Card>& card,
+                   bool hidden, const std::string& tag = "card");
+
+} // namespace orvik

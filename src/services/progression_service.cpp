@@ -1,0 +1,266 @@
+#include "services/progression_service.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "app/blackjack_velmora_master.h"
+#include "data/card_themes.h"
+#include "data/game_config.h"
+#include "data/lookup.h"
+#include "data/progression_config.h"
+#include "platform/diagnostics.h"
+#include "services/card_progress.h"
+
+namespace orvik::progression_service {
+
+using game_config::GAME_MODE_RACE;
+using game_config::GAME_MODE_RUN;
+
+namespace {
+
+std::string join(const std::vector<std::string>& parts, std::string_view separator) {
+    std::string joined;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            joined += separator;
+        joined += parts[i];
+    }
+    return joined;
+}
+
+// Nearest whole number, an exact half going to the even neighbour whatever the FPU's mode.
+std::int64_t round_half_even(double value) {
+    const double lower = std::floor(value);
+    const double above = value - lower;
+    const bool lower_is_odd = std::fmod(lower, 2.0) != 0.0;
+    return static_cast<std::int64_t>(above > 0.5 || (above == 0.5 && lower_is_odd) ? lower + 1.0 : lower);
+}
+
+std::int64_t apply_mode_multiplier(const BlackjackVelmoraMaster& game, std::int64_t amount, double run,
+                                   double race, double classic) {
+    if (amount <= 0)
+        return amount;
+    const double multiplier = game.game_mode == GAME_MODE_RUN    ? run
+                              : game.game_mode == GAME_MODE_RACE ? race
+                                                                 : classic;
+    return std::max<std::int64_t>(1, round_half_even(static_cast<double>(amount) * multiplier));
+}
+
+// The floor of a level; a level outside the table has none.
+std::int64_t xp_floor(std::int64_t level) {
+    return lookup::value(XP_THRESHOLDS, level).value_or(0);
+}
+
+std::optional<LevelReward> level_reward(std::int64_t level) {
+    const auto found = std::ranges::find(LEVEL_REWARDS, level, &LevelReward::level);
+    return found == LEVEL_REWARDS.end() ? std::nullopt : std::optional<LevelReward>(*found);
+}
+
+std::string _format_level_reward(std::int64_t level, const std::optional<LevelReward>& reward) {
+    std::vector<std::string> lines{"LEVEL " + std::to_string(level) + ": " +
+                                   std::string(lookup::value(LEVEL_TITLES, level).value_or(""))};
+    if (reward) {
+        if (reward->cash != 0)
+            lines.push_back("+$" + std::to_string(reward->cash) + " bonus bakiye");
+        if (reward->points != 0)
+            lines.push_back("+" + std::to_string(reward->points) + " kariyer puanı");
+        if (reward->chip.value_or(0) != 0)
+            lines.push_back("Yeni çip açıldı: $" + std::to_string(*reward->chip));
+        if (reward->bonus != 0)
+            lines.push_back("Kariyer puanı bonusu: %" + std::to_string(reward->bonus));
+    }
+    return join(lines, "\n");
+}
+
+std::int64_t devil_card_winnings(const BlackjackVelmoraMaster& game) {
+    const auto& winnings = game.skin_progress.theme_winnings;
+    const auto found = winnings.find(std::string(card_themes::DEVIL_CARD_THEME_ID));
+    return found == winnings.end() ? 0 : found->second;
+}
+
+} // namespace
+
+LevelProgress get_level_progress(const BlackjackVelmoraMaster& game) {
+    const std::int64_t xp = std::max<std::int64_t>(0, game.stats.xp);
+    const std::int64_t floor = xp_floor(game.current_level);
+    const auto next = lookup::value(XP_THRESHOLDS, game.current_level + 1);
+    if (!next)
+        return {floor, floor, 1.0, "Maksimum seviye - Prestij hazir"};
+    const std::int64_t span = std::max<std::int64_t>(1, *next - floor);
+    const double fraction = std::clamp(static_cast<double>(xp - floor) / static_cast<double>(span), 0.0, 1.0);
+    return {floor, *next, fraction, std::to_string(xp) + " XP / " + std::to_string(*next) + " XP"};
+}
+
+std::string get_level_title(const BlackjackVelmoraMaster& game) {
+    const auto title = lookup::value(LEVEL_TITLES, game.current_level);
+    return std::string(title.value_or(LEVEL_TITLES.front().second));
+}
+
+std::string get_progression_label(BlackjackVelmoraMaster& game) {
+    const std::int64_t prestige = get_prestige(game);
+    const std::string label = "LVL " + std::to_string(game.current_level) + " - " + get_level_title(game);
+    return prestige > 0 ? "PRESTIJ " + std::to_string(prestige) + " | " + label : label;
+}
+
+std::int64_t get_prestige(BlackjackVelmoraMaster& game) {
+    return std::max<std::int64_t>(0, game.stats.prestige);
+}
+
+bool can_prestige(const BlackjackVelmoraMaster& game) {
+    return game.current_level >= PRESTIGE_MAX_LEVEL;
+}
+
+void perform_prestige(BlackjackVelmoraMaster& game) {
+    if (!can_prestige(game)) {
+        game.play_sound("error");
+        return;
+    }
+    const std::int64_t prestige = get_prestige(game) + 1;
+    game.stats.prestige = prestige;
+    game.current_level = 1;
+    game.stats.current_level = 1;
+    game.stats.xp = xp_floor(1);
+    game.balance += PRESTIGE_CASH_REWARD;
+    game.stats.career_points += PRESTIGE_POINT_REWARD;
+    game.stats.highest_bal = std::max(game.stats.highest_bal, game.balance);
+    game.level_reward_message =
+        "PRESTIJ " + std::to_string(prestige) + "\nLevel 1'e donuldu\n+$" +
+        std::to_string(PRESTIGE_CASH_REWARD) + " bonus bakiye\n+" + std::to_string(PRESTIGE_POINT_REWARD) +
+        " kariyer puani\nKalici kariyer bonusu: +%" + std::to_string(prestige * PRESTIGE_CAREER_BONUS);
+    game.play_sound("win");
+}
+
+std::int64_t get_career_bonus_percent(BlackjackVelmoraMaster& game) {
+    const auto reward = level_reward(game.current_level);
+    return (reward ? reward->bonus : 0) + get_prestige(game) * PRESTIGE_CAREER_BONUS;
+}
+
+std::int64_t apply_mode_xp_bonus(const BlackjackVelmoraMaster& game, std::int64_t amount) {
+    return apply_mode_multiplier(game, amount, RUN_XP_MULTIPLIER, RACE_XP_MULTIPLIER, CLASSIC_XP_MULTIPLIER);
+}
+
+std::int64_t apply_mode_career_points(const BlackjackVelmoraMaster& game, std::int64_t amount) {
+    return apply_mode_multiplier(game, amount, RUN_CAREER_POINT_MULTIPLIER, RACE_CAREER_POINT_MULTIPLIER,
+                                 CLASSIC_CAREER_POINT_MULTIPLIER);
+}
+
+std::int64_t award_career_points(BlackjackVelmoraMaster& game, std::int64_t base_points) {
+    std::int64_t points = base_points;
+    const std::int64_t percent = get_career_bonus_percent(game);
+    if (percent > 0)
+        points += std::max<std::int64_t>(1, base_points * percent / 100);
+    points = apply_mode_career_points(game, points);
+    game.stats.career_points += points;
+    return points;
+}
+
+std::int64_t calculate_round_xp(const BlackjackVelmoraMaster& game, std::string_view result,
+                                bool is_blackjack) {
+    const auto reward = [](std::string_view key) { return *lookup::value(XP_REWARDS, key); };
+    if (result == "WIN") {
+        std::int64_t xp = reward(is_blackjack ? "BLACKJACK" : "WIN");
+        if (game.round_used_double)
+            xp += reward("DOUBLE_WIN_BONUS");
+        if (game.round_used_split)
+            xp += reward("SPLIT_WIN_BONUS");
+        return apply_mode_xp_bonus(game, xp);
+    }
+    if (result == "PUSH" || result == "BUST" || result == "SURRENDER")
+        return reward(result);
+    return reward("LOSE");
+}
+
+std::int64_t add_xp(BlackjackVelmoraMaster& game, std::int64_t amount) {
+    const std::int64_t before = game.stats.xp;
+    game.stats.xp = std::max(xp_floor(game.current_level), before + amount);
+    return game.stats.xp - before;
+}
+
+std::string format_xp_delta(std::int64_t delta) {
+    if (delta == 0)
+        return "XP degismedi";
+    return (delta > 0 ? "+" : "") + std::to_string(delta) + " XP";
+}
+
+void check_level(BlackjackVelmoraMaster& game) {
+    std::vector<std::string> reward_texts;
+    while (game.current_level < PRESTIGE_MAX_LEVEL) {
+        const auto next = lookup::value(XP_THRESHOLDS, game.current_level + 1);
+        if (!next || game.stats.xp < *next)
+            break;
+        const std::int64_t level = ++game.current_level;
+        game.stats.current_level = level;
+        const std::optional<LevelReward> reward = level_reward(level);
+        if (reward) {
+            game.balance += reward->cash;
+            game.stats.career_points += reward->points;
+        }
+        game.stats.highest_bal = std::max(game.stats.highest_bal, game.balance);
+        reward_texts.push_back(_format_level_reward(level, reward));
+        game.play_sound("win");
+        log_line("[LEVEL UP] Seviye " + std::to_string(level) + "'e yukseltildi!");
+    }
+    if (!reward_texts.empty())
+        game.level_reward_message = join(reward_texts, "\n\n");
+}
+
+int get_run_theme_level(const BlackjackVelmoraMaster& game, std::optional<std::int64_t> successful_runs) {
+    return card_progress::run_theme_level(successful_runs.value_or(game.stats.successful_runs));
+}
+
+void sync_run_theme_unlock(BlackjackVelmoraMaster& game) {
+    const int level = get_run_theme_level(game);
+    game.stats.run_card_level = level;
+    if (level <= 0)
+        return;
+    const bool owned = std::ranges::any_of(game.unlocked_themes, [](const std::string& theme) {
+        return game_config::normalize_theme_id(theme) == card_themes::RUN_THEME_ID;
+    });
+    if (!owned)
+        game.unlocked_themes.emplace_back(card_themes::RUN_THEME_ID);
+}
+
+std::string complete_run_if_needed(BlackjackVelmoraMaster& game) {
+    if (game.game_mode != GAME_MODE_RUN || game.is_bankrupt || game.stats.current_run_completed)
+        return "";
+    game.stats.best_run_balance = std::max(game.stats.best_run_balance, game.balance);
+    if (game.balance < RUN_TARGET_BALANCE)
+        return "";
+
+    const int old_level = get_run_theme_level(game);
+    game.stats.successful_runs += 1;
+    game.stats.total_runs += 1;
+    game.stats.career_points += RUN_COMPLETION_POINT_BONUS;
+    game.stats.current_run_completed = true;
+    game.is_run_complete = true;
+    sync_run_theme_unlock(game);
+    const std::int64_t new_level = game.stats.run_card_level;
+
+    std::vector<std::string> lines{
+        "RUN TAMAMLANDI!",
+        "Hedef bakiye: $" + std::to_string(RUN_TARGET_BALANCE),
+        "Basarili run: " + std::to_string(game.stats.successful_runs),
+        "+" + std::to_string(RUN_COMPLETION_POINT_BONUS) + " run bonus puani",
+    };
+    if (new_level > old_level)
+        lines.push_back("Run Karti seviye " + std::to_string(new_level) + " acildi");
+    return join(lines, "\n");
+}
+
+int get_devil_card_level(const BlackjackVelmoraMaster& game) {
+    return card_progress::devil_card_level(devil_card_winnings(game));
+}
+
+std::string get_devil_card_progress_label(const BlackjackVelmoraMaster& game) {
+    return card_progress::devil_card_progress_label(devil_card_winnings(game));
+}
+
+void add_active_theme_winnings(BlackjackVelmoraMaster& game, std::int64_t amount) {
+    if (amount <= 0 ||
+        game_config::normalize_theme_id(game.settings.theme) != card_themes::DEVIL_CARD_THEME_ID)
+        return;
+    game.skin_progress.theme_winnings[std::string(card_themes::DEVIL_CARD_THEME_ID)] += amount;
+}
+
+} // namespace orvik::progression_service

@@ -1,0 +1,170 @@
+#include "ui/ui_controls.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "platform/canvas.h"
+#include "platform/text.h"
+#include "ui/round_rect.h"
+
+namespace orvik::ui_controls {
+
+namespace {
+
+constexpr std::string_view LABEL_FAMILY = "Georgia";
+constexpr std::string_view INNER_PLATE_FILL = "#101820";
+constexpr std::string_view INNER_PLATE_LINE = "#d4af37";
+constexpr std::string_view DOT_LINE = "#fff4be";
+constexpr std::string_view LABEL_OUTLINE = "#050505";
+constexpr std::string_view LABEL_FILL = "#fff3c4";
+constexpr std::string_view TAB_BG = "#050505";
+constexpr std::string_view TAB_IDLE_COLOR = "#444";
+
+Font label_font(int size) {
+    return Font{std::string(LABEL_FAMILY), static_cast<double>(size), true};
+}
+
+std::vector<std::string> split_words(const std::string& s) {
+    std::istringstream in(s);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) {
+        words.push_back(w);
+    }
+    return words;
+}
+
+std::string join(const std::vector<std::string>& words, std::size_t from, std::size_t to) {
+    std::string out;
+    for (std::size_t i = from; i < to; ++i) {
+        out += (i == from ? "" : " ") + words[i];
+    }
+    return out;
+}
+
+std::string join_lines(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& line : lines) {
+        out += (out.empty() ? "" : "\n") + line;
+    }
+    return out;
+}
+
+ItemOptions shape(std::string_view fill, std::string_view outline, double width,
+                  const std::vector<std::string>& tags) {
+    ItemOptions o;
+    o.fill = std::string(fill);
+    o.outline = std::string(outline);
+    o.width = width;
+    o.tags = tags;
+    return o;
+}
+
+} // namespace
+
+FittedLabel fit_button_label(const Canvas& canvas, std::string_view text, int max_width, int max_height,
+                             int largest, int smallest) {
+    const std::string display = text::upper(text);
+    std::vector<std::vector<std::string>> candidates{{display}};
+    const auto words = split_words(display);
+    if (words.size() > 1) {
+        const std::size_t half = words.size() / 2;
+        candidates.push_back({join(words, 0, half), join(words, half, words.size())});
+    }
+    // Every size of one line is tried before two lines: a label splits only when it must.
+    for (const auto& lines : candidates) {
+        for (int size = largest; size >= smallest; --size) {
+            const Font font = label_font(size);
+            double widest = 0;
+            for (const auto& line : lines) {
+                widest = std::max(widest, canvas.measure(line, font));
+            }
+            if (widest <= max_width && lines.size() * canvas.line_spacing(font) <= max_height) {
+                return {lines, font};
+            }
+        }
+    }
+    const auto keep = static_cast<std::size_t>(std::max(3, max_width / 8));
+    return {{text::cut(display, keep)}, label_font(smallest)};
+}
+
+void draw_canvas_button(Canvas& canvas, double x, double y, double w, double h, std::string_view text,
+                        std::string_view color, const std::string& tag, Command command,
+                        std::string_view bg) {
+    const std::vector<std::string> tags{tag, std::string(CANVAS_BUTTON_TAG)};
+
+    canvas.create_rectangle(x + 3, y + 4, x + w + 3, y + h + 4, shape("#000000", "", 1, tags));
+    draw_round_rect(canvas, x, y, w, h, 8, shape(bg, color, 2, tags));
+    canvas.create_rectangle(x + 6, y + 5, x + w - 6, y + h - 5,
+                            shape(INNER_PLATE_FILL, INNER_PLATE_LINE, 1, tags));
+    const double mid = y + h / 2;
+    canvas.create_oval(x + 10, mid - 3, x + 16, mid + 3, shape(color, DOT_LINE, 1, tags));
+    canvas.create_oval(x + w - 16, mid - 3, x + w - 10, mid + 3, shape(color, DOT_LINE, 1, tags));
+
+    const int max_width = std::max(20, static_cast<int>(w - 30));
+    const int max_height = std::max(12, static_cast<int>(h - 10));
+    const int largest = std::min(12, static_cast<int>(0.42 * h));
+    const FittedLabel label = fit_button_label(canvas, text, max_width, max_height, largest);
+
+    ItemOptions ink;
+    ink.text = join_lines(label.lines);
+    ink.font = label.font;
+    ink.anchor = Anchor::Center;
+    ink.justify = Justify::Center;
+    ink.tags = tags;
+    ink.fill = std::string(LABEL_OUTLINE);
+    const double cx = x + w / 2;
+    for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+        canvas.create_text(cx + dx, mid + dy, ink);
+    }
+    ink.fill = std::string(LABEL_FILL);
+    canvas.create_text(cx, mid, ink);
+
+    canvas.bind(tag, CanvasEventType::LeftPress, [command = std::move(command)](const CanvasEvent&) {
+        if (command) {
+            command();
+        }
+    });
+    canvas.bind(tag, CanvasEventType::Enter,
+                [&canvas](const CanvasEvent&) { canvas.set_cursor(CursorShape::Hand); });
+    canvas.bind(tag, CanvasEventType::Leave,
+                [&canvas](const CanvasEvent&) { canvas.set_cursor(CursorShape::Default); });
+}
+
+void draw_button_row(Canvas& canvas, double center_x, double y, const std::vector<ButtonSpec>& specs,
+                     double gap, double height, std::string_view tag_prefix, std::string_view bg) {
+    double total = gap * (static_cast<double>(specs.size()) - 1);
+    for (const auto& spec : specs) {
+        total += spec.w;
+    }
+    double x = center_x - total / 2;
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        const ButtonSpec& spec = specs[i];
+        const std::string tag = std::string(tag_prefix) + "_" + std::to_string(i);
+        draw_canvas_button(canvas, x, y, spec.w, height, spec.text, spec.color, tag, spec.command, bg);
+        x += spec.w + gap;
+    }
+}
+
+void draw_canvas_tabs(Canvas& canvas, double center_x, double y, const std::vector<Tab>& tabs,
+                      std::string_view active_id, std::string_view accent, std::string_view tag_prefix,
+                      const std::function<void(const std::string&)>& on_select, double gap) {
+    std::vector<int> widths;
+    double total = gap * (static_cast<double>(tabs.size()) - 1);
+    for (const auto& tab : tabs) {
+        const int chars = static_cast<int>(text::length(tab.label));
+        widths.push_back(std::max(120, std::min(178, 9 * chars + 54)));
+        total += widths.back();
+    }
+    double x = center_x - total / 2;
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        const Tab& tab = tabs[i];
+        const std::string tag = std::string(tag_prefix) + "_" + tab.id + "_" + std::to_string(i);
+        const std::string_view color = tab.id == active_id ? accent : TAB_IDLE_COLOR;
+        draw_canvas_button(
+            canvas, x, y - 18, widths[i], 36, tab.label, color, tag,
+            [on_select, id = tab.id] { on_select(id); }, TAB_BG);
+        x += widths[i] + gap;
+    }
+}
+
+} // namespace orvik::ui_controls

@@ -1,0 +1,408 @@
+#include "platform/canvas.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace orvik {
+namespace {
+
+ItemOptions with(std::optional<std::string> fill, std::optional<std::string> outline, double width = 1.0) {
+    ItemOptions o;
+    o.fill = std::move(fill);
+    o.outline = std::move(outline);
+    o.width = width;
+    return o;
+}
+
+ItemOptions tagged(std::vector<std::string> tags) {
+    ItemOptions o;
+    o.tags = std::move(tags);
+    return o;
+}
+
+ItemOptions text(std::string s, Anchor anchor = Anchor::NW, double wrap = 0) {
+    ItemOptions o;
+    o.text = std::move(s);
+    o.font = Font{"DejaVu Sans", 10, false};
+    o.anchor = anchor;
+    o.wrap_width = wrap;
+    return o;
+}
+
+QPixmap block(int w, int h, QColor colour) {
+    QPixmap pixmap(w, h);
+    pixmap.fill(colour);
+    return pixmap;
+}
+
+class CanvasTest : public testing::Test {
+  protected:
+    CanvasTest() { canvas.resize(400, 300); }
+
+    QColor pixel(int x, int y) { return canvas.render_to_image().pixelColor(x, y); }
+
+    Canvas canvas{nullptr, "#ffffff"};
+};
+
+TEST_F(CanvasTest, TypesTakeTkDefaultColours) {
+    const std::vector<double> two = {0, 0, 10, 10};
+    const struct {
+        ItemId id;
+        const char* fill;
+        const char* outline;
+    } cases[] = {
+        {canvas.create_line(two), "black", ""},
+        {canvas.create_rectangle(0, 0, 10, 10), "", "black"},
+        {canvas.create_oval(0, 0, 10, 10), "", "black"},
+        {canvas.create_arc(0, 0, 10, 10), "", "black"},
+        {canvas.create_polygon({0, 0, 10, 0, 5, 5}), "black", ""},
+        {canvas.create_text(5, 5, text("x")), "black", ""},
+        {canvas.create_image(5, 5), "", ""},
+        // what the caller gives is kept as written; an empty text is "none"
+        {canvas.create_rectangle(0, 0, 10, 10, with("gold", "")), "gold", ""},
+        {canvas.create_polygon({0, 0, 10, 0, 5, 5}, with("", "#123")), "", "#123"},
+    };
+    for (const auto& c : cases) {
+        const CanvasItem* item = canvas.item(c.id);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->fill(), c.fill) << "item " << c.id;
+        EXPECT_EQ(item->outline(), c.outline) << "item " << c.id;
+    }
+}
+
+TEST_F(CanvasTest, ConfigureChangesOptionsAndRestoresDefaults) {
+    const ItemId id = canvas.create_rectangle(0, 0, 10, 10, with("red", "blue"));
+    canvas.configure(id, [](ItemOptions& o) {
+        o.fill = std::nullopt;
+        o.outline = std::nullopt;
+        o.hidden = true;
+    });
+    EXPECT_EQ(canvas.item(id)->fill(), "");
+    EXPECT_EQ(canvas.item(id)->outline(), "black");
+    EXPECT_TRUE(canvas.item(id)->options.hidden);
+}
+
+TEST_F(CanvasTest, MoveAndScaleChangeOnlyCoordinates) {
+    ItemOptions o = with("red", "blue", 3);
+    o.tags = {"card"};
+    const ItemId rect = canvas.create_rectangle(10, 20, 30, 40, o);
+    ItemOptions label = text("A");
+    label.tags = {"card"};
+    const ItemId t = canvas.create_text(15, 25, label);
+    const ItemId other = canvas.create_line({0, 0, 5, 5});
+
+    canvas.move("card", 5, -10);
+    EXPECT_EQ(canvas.coords(rect), (std::vector<double>{15, 10, 35, 30}));
+    EXPECT_EQ(canvas.coords(t), (std::vector<double>{20, 15}));
+    EXPECT_EQ(canvas.coords(other), (std::vector<double>{0, 0, 5, 5}));
+
+    canvas.scale("card", 15, 10, 2, 0.5);
+    EXPECT_EQ(canvas.coords(rect), (std::vector<double>{15, 10, 55, 20}));
+    EXPECT_EQ(canvas.coords(t), (std::vector<double>{25, 12.5}));
+    EXPECT_EQ(canvas.item(rect)->options.width, 3);
+    EXPECT_EQ(canvas.item(t)->options.font.size, 10);
+}
+
+TEST_F(CanvasTest, CoordsReadAndReplaceTheFirstMatchInDisplayOrder) {
+    const ItemId a = canvas.create_rectangle(0, 0, 1, 1, tagged({"t"}));
+    const ItemId b = canvas.create_rectangle(5, 5, 6, 6, tagged({"t"}));
+    EXPECT_EQ(canvas.coords("t"), (std::vector<double>{0, 0, 1, 1}));
+    canvas.raise(a);
+    EXPECT_EQ(canvas.coords("t"), (std::vector<double>{5, 5, 6, 6}));
+    canvas.set_coords("t", {7, 7, 9, 9});
+    EXPECT_EQ(canvas.coords(b), (std::vector<double>{7, 7, 9, 9}));
+    EXPECT_EQ(canvas.coords(a), (std::vector<double>{0, 0, 1, 1}));
+    EXPECT_TRUE(canvas.coords("missing").empty());
+}
+
+TEST_F(CanvasTest, RaiseAndLowerRestackKeepingGroupOrder) {
+    const ItemId a = canvas.create_rectangle(0, 0, 1, 1, tagged({"x"}));
+    const ItemId b = canvas.create_rectangle(0, 0, 1, 1, tagged({"y"}));
+    const ItemId c = canvas.create_rectangle(0, 0, 1, 1, tagged({"x"}));
+    const ItemId d = canvas.create_rectangle(0, 0, 1, 1, tagged({"z"}));
+    using Ids = std::vector<ItemId>;
+
+    canvas.raise("x");
+    EXPECT_EQ(canvas.find_withtag("all"), (Ids{b, d, a, c}));
+    canvas.lower("x");
+    EXPECT_EQ(canvas.find_withtag("all"), (Ids{a, c, b, d}));
+    canvas.raise("x", Target("y"));
+    EXPECT_EQ(canvas.find_withtag("all"), (Ids{b, a, c, d}));
+    canvas.lower(d, Target("x"));
+    EXPECT_EQ(canvas.find_withtag("all"), (Ids{b, d, a, c}));
+    canvas.raise(b, Target(c));
+    EXPECT_EQ(canvas.find_withtag("all"), (Ids{d, a, c, b}));
+    // relative to nothing: Tk refuses, nothing moves
+    canvas.raise(d, Target("nothing"));
+    canvas.lower(b, Target("nothing"));
+    EXPECT_EQ(canvas.find_withtag("all"), (Ids{d, a, c, b}));
+}
+
+TEST_F(CanvasTest, TagsAreAddedRemovedAndFound) {
+    const ItemId a = canvas.create_oval(0, 0, 1, 1, tagged({"p"}));
+    const ItemId b = canvas.create_oval(0, 0, 1, 1, tagged({"q"}));
+    canvas.addtag("p", "both");
+    canvas.addtag(b, "both");
+    canvas.addtag(b, "both");
+    EXPECT_EQ(canvas.item(b)->options.tags, (std::vector<std::string>{"q", "both"}));
+    EXPECT_EQ(canvas.find_withtag("both"), (std::vector<ItemId>{a, b}));
+    canvas.dtag("all", "both");
+    EXPECT_TRUE(canvas.find_withtag("both").empty());
+    EXPECT_EQ(canvas.items(Target("p")).size(), 1u);
+    EXPECT_EQ(canvas.type(a), ItemType::Oval);
+}
+
+TEST_F(CanvasTest, DeleteByIdTagOrAll) {
+    const ItemId a = canvas.create_line({0, 0, 1, 1}, tagged({"k"}));
+    const ItemId b = canvas.create_line({0, 0, 1, 1}, tagged({"k"}));
+    const ItemId c = canvas.create_line({0, 0, 1, 1});
+    canvas.delete_items(a);
+    EXPECT_EQ(canvas.item(a), nullptr);
+    EXPECT_EQ(canvas.type(a), std::nullopt);
+    canvas.delete_items("k");
+    EXPECT_EQ(canvas.item(b), nullptr);
+    EXPECT_NE(canvas.item(c), nullptr);
+    canvas.delete_items("all");
+    EXPECT_TRUE(canvas.items().empty());
+    // ids are never reused
+    EXPECT_GT(canvas.create_line({0, 0, 1, 1}), c);
+}
+
+TEST_F(CanvasTest, BboxUnitesVisibleItemsWithTheirOutlines) {
+    canvas.create_rectangle(10, 10, 20, 20, tagged({"g"}));
+    ItemOptions thick = with("red", "blue", 4);
+    thick.tags = {"g"};
+    canvas.create_oval(30, 5, 40, 15, thick);
+    ItemOptions hidden = tagged({"g"});
+    hidden.hidden = true;
+    canvas.create_rectangle(0, 0, 200, 200, hidden);
+    EXPECT_EQ(canvas.bbox("g"), QRectF(QPointF(9.5, 3), QPointF(42, 20.5)));
+    EXPECT_EQ(canvas.bbox("none"), std::nullopt);
+}
+
+TEST_F(CanvasTest, TextBoxFollowsTheAnchor) {
+    const Font font = text("").font;
+    const double w = canvas.measure("Merhaba", font);
+    const double h = canvas.line_spacing(font);
+    ASSERT_GT(w, 0);
+    ASSERT_GT(h, 0);
+    const struct {
+        Anchor anchor;
+        double left, top;
+    } cases[] = {
+        {Anchor::NW, 100, 50},
+        {Anchor::SE, 100 - w, 50 - h},
+        {Anchor::N, 100 - std::floor(w / 2), 50},
+        {Anchor::W, 100, 50 - std::floor(h / 2)},
+        {Anchor::Center, 100 - std::floor(w / 2), 50 - std::floor(h / 2)},
+    };
+    for (const auto& c : cases) {
+        const ItemId id = canvas.create_text(100, 50, text("Merhaba", c.anchor));
+        EXPECT_EQ(canvas.bbox(id), QRectF(c.left, c.top, w, h)) << int(c.anchor);
+    }
+}
+
+TEST_F(CanvasTest, TextWrapsAtWordsAndBreaksLongWords) {
+    const Font font = text("").font;
+    auto width = [&](const char* s) { return canvas.measure(s, font); };
+    const struct {
+        const char* text;
+        double wrap;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"aaa aaa aaa", width("aaa aaa"), {"aaa aaa", "aaa"}},
+        {"aaa aaa aaa", width("aaa aaa") - 1, {"aaa", "aaa", "aaa"}},
+        {"aaa     aaa", width("aaa"), {"aaa", "aaa"}},
+        {"aaaaaaaaaa", width("aaaa"), {"aaaa", "aaaa", "aa"}},
+        {"x aaaaaaaa", width("aaaa"), {"x", "aaaa", "aaaa"}},
+        {"a\n\nb c", width("b"), {"a", "", "b", "c"}},
+        {"tek satır, sınırsız", 0, {"tek satır, sınırsız"}},
+        {"son\n", 0, {"son", ""}},
+    };
+    for (const auto& c : cases) {
+        const ItemId id = canvas.create_text(0, 0, text(c.text, Anchor::NW, c.wrap));
+        EXPECT_EQ(canvas.text_lines(id), c.lines) << c.text;
+        double widest = 0;
+        for (const auto& line : c.lines)
+            widest = std::max(widest, width(line.c_str()));
+        EXPECT_EQ(canvas.bbox(id)->size(), QSizeF(widest, canvas.line_spacing(font) * double(c.lines.size())))
+            << c.text;
+    }
+}
+
+TEST_F(CanvasTest, ConfiguringTextLaysItOutAgain) {
+    const ItemId id = canvas.create_text(0, 0, text("bir iki üç"));
+    const double one_line = canvas.bbox(id)->height();
+    canvas.configure(id, [&](ItemOptions& o) { o.wrap_width = canvas.measure("bir", o.font); });
+    EXPECT_EQ(canvas.text_lines(id), (std::vector<std::string>{"bir", "iki", "üç"}));
+    EXPECT_EQ(canvas.bbox(id)->height(), 3 * one_line);
+}
+
+// Finds the leftmost dark pixel in a band of rows.
+int first_ink(const QImage& image, int top, int bottom) {
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = top; y < bottom; ++y) {
+            if (image.pixelColor(x, y).lightness() < 128)
+                return x;
+        }
+    }
+    return -1;
+}
+
+TEST_F(CanvasTest, JustifyAlignsShortLinesInsideTheBlock) {
+    const int h = int(canvas.line_spacing(text("").font));
+    ItemOptions o = text("i\nWWWWWWWW");
+    const int left = first_ink(
+        [&] {
+            canvas.create_text(20, 20, o);
+            return canvas.render_to_image();
+        }(),
+        20, 20 + h);
+    canvas.delete_items("all");
+    o.justify = Justify::Right;
+    canvas.create_text(20, 20, o);
+    const int right = first_ink(canvas.render_to_image(), 20, 20 + h);
+    ASSERT_GE(left, 20);
+    EXPECT_GT(right, left + canvas.measure("WWWWWW", o.font));
+}
+
+TEST_F(CanvasTest, StippleBecomesAlphaOfFilledShapesOnly) {
+    const struct {
+        Stipple stipple;
+        double alpha;
+    } cases[] = {{Stipple::None, 1.0},
+                 {Stipple::Gray12, 0.125},
+                 {Stipple::Gray25, 0.25},
+                 {Stipple::Gray50, 0.5},
+                 {Stipple::Gray75, 0.75}};
+    for (const auto& c : cases) {
+        canvas.delete_items("all");
+        ItemOptions o = with("black", "black", 5);
+        o.stipple = c.stipple;
+        canvas.create_rectangle(10, 10, 60, 60, o);
+        const QImage image = canvas.render_to_image();
+        EXPECT_NEAR(image.pixelColor(35, 35).redF(), 1 - c.alpha, 0.01) << "fill";
+        EXPECT_NEAR(image.pixelColor(8, 35).redF(), 1 - c.alpha, 0.01) << "outline";
+    }
+    canvas.delete_items("all");
+    ItemOptions unfilled = with("", "black", 5);
+    unfilled.stipple = Stipple::Gray50;
+    canvas.create_rectangle(10, 10, 60, 60, unfilled);
+    EXPECT_EQ(pixel(8, 35), QColor(Qt::black));
+}
+
+TEST_F(CanvasTest, PaintsItemsInOrderAndSkipsHiddenOnes) {
+    canvas.create_rectangle(10, 10, 50, 50, with("red", ""));
+    const ItemId top = canvas.create_rectangle(30, 30, 70, 70, with("blue", ""));
+    EXPECT_EQ(pixel(40, 40), QColor(Qt::blue));
+    canvas.lower(top);
+    EXPECT_EQ(pixel(40, 40), QColor(Qt::red));
+    canvas.configure(top, [](ItemOptions& o) { o.hidden = true; });
+    EXPECT_EQ(pixel(60, 60), QColor(Qt::white));
+    EXPECT_EQ(canvas.render_to_image().size(), QSize(400, 300));
+}
+
+TEST_F(CanvasTest, RepaintFollowsMovesAndRestyling) {
+    const ItemId dot = canvas.create_oval(10, 10, 30, 30, with("red", ""));
+    EXPECT_EQ(pixel(20, 20), QColor(Qt::red));
+    canvas.move(dot, 100, 0); // whole pixels
+    EXPECT_EQ(pixel(20, 20), QColor(Qt::white));
+    EXPECT_EQ(pixel(120, 20), QColor(Qt::red));
+    canvas.move(dot, 50.5, 0.25); // a fraction of a pixel
+    EXPECT_EQ(pixel(170, 20), QColor(Qt::red));
+    canvas.configure(dot, [](ItemOptions& o) { o.fill = "green"; });
+    EXPECT_EQ(pixel(170, 20), QColor(0, 255, 0));
+    canvas.set_coords(dot, {200, 200, 240, 240});
+    EXPECT_EQ(pixel(220, 220), QColor(0, 255, 0));
+    EXPECT_EQ(pixel(170, 20), QColor(Qt::white));
+}
+
+TEST_F(CanvasTest, ImagesSitAtTheirAnchor) {
+    ItemOptions o;
+    o.image = block(20, 10, Qt::blue);
+    o.anchor = Anchor::SE;
+    const ItemId id = canvas.create_image(100, 100, o);
+    EXPECT_EQ(canvas.bbox(id), QRectF(80, 90, 20, 10));
+    EXPECT_EQ(pixel(81, 91), QColor(Qt::blue));
+    EXPECT_EQ(pixel(101, 95), QColor(Qt::white));
+    EXPECT_EQ(canvas.bbox(canvas.create_image(5, 5)), std::nullopt);
+}
+
+TEST_F(CanvasTest, HitTestingFollowsTk) {
+    struct Probe {
+        double x, y;
+        std::optional<ItemId> expected;
+    };
+    std::vector<Probe> probes;
+    auto item = [](ItemId id) { return std::optional<ItemId>(id); };
+    const std::optional<ItemId> none;
+
+    const ItemId filled = canvas.create_rectangle(10, 10, 50, 50, with("red", ""));
+    probes.insert(probes.end(), {{30, 30, item(filled)}, {51, 30, item(filled)}, {53, 30, none}});
+    const ItemId frame = canvas.create_rectangle(60, 10, 100, 50);
+    probes.insert(probes.end(), {{80, 30, none}, {60, 30, item(frame)}, {64, 30, none}});
+    const ItemId invisible = canvas.create_rectangle(110, 10, 150, 50, with("", ""));
+    probes.insert(probes.end(), {{130, 30, item(invisible)}});
+    const ItemId disc = canvas.create_oval(160, 10, 200, 50, with("red", ""));
+    probes.insert(probes.end(), {{180, 30, item(disc)}, {162, 12, none}});
+    const ItemId ring = canvas.create_oval(210, 10, 250, 50);
+    probes.insert(probes.end(), {{230, 30, none}, {210, 30, item(ring)}});
+    const ItemId line = canvas.create_line({10, 100, 100, 100}, with("black", "", 3));
+    probes.insert(probes.end(), {{50, 101, item(line)}, {50, 104, none}});
+    ItemOptions hidden = with("red", "");
+    hidden.hidden = true;
+    canvas.create_rectangle(110, 80, 150, 120, hidden);
+    probes.insert(probes.end(), {{130, 100, none}});
+    const ItemId label = canvas.create_text(160, 80, text("Merhaba"));
+    probes.insert(probes.end(), {{165, 85, item(label)}});
+    ItemOptions picture;
+    picture.image = block(20, 20, Qt::blue);
+    picture.anchor = Anchor::NW;
+    const ItemId image = canvas.create_image(260, 80, picture);
+    probes.insert(probes.end(), {{270, 90, item(image)}, {285, 90, none}});
+    // angles run counter-clockwise from 3 o'clock, with y pointing down
+    ItemOptions quarter = with("red", "");
+    const ItemId up = canvas.create_arc(10, 150, 90, 230, quarter);
+    probes.insert(probes.end(), {{70, 170, item(up)}, {70, 210, none}, {30, 170, none}});
+    quarter.extent = -90;
+    const ItemId down = canvas.create_arc(110, 150, 190, 230, quarter);
+    probes.insert(probes.end(), {{170, 210, item(down)}, {170, 170, none}});
+    ItemOptions open = with("red", "black");
+    open.style = ArcStyle::Arc;
+    open.extent = 180;
+    const ItemId bow = canvas.create_arc(210, 150, 290, 230, open);
+    probes.insert(probes.end(), {{250, 150, item(bow)}, {250, 170, none}, {250, 230, none}});
+    ItemOptions chord = with("red", "");
+    chord.style = ArcStyle::Chord;
+    const ItemId segment = canvas.create_arc(10, 240, 90, 320, chord);
+    probes.insert(probes.end(), {{80, 255, item(segment)}, {55, 275, none}});
+    const ItemId ell = canvas.create_polygon({300, 10, 380, 10, 380, 30, 320, 30, 320, 80, 300, 80});
+    probes.insert(probes.end(), {{310, 50, item(ell)}, {350, 50, none}});
+    const ItemId lower = canvas.create_rectangle(300, 150, 360, 210, with("red", ""));
+    const ItemId upper = canvas.create_rectangle(330, 180, 390, 240, with("blue", ""));
+    probes.insert(probes.end(), {{345, 195, item(upper)}, {310, 160, item(lower)}});
+
+    for (const Probe& p : probes)
+        EXPECT_EQ(canvas.item_at(p.x, p.y), p.expected) << "at " << p.x << "," << p.y;
+    canvas.raise(lower);
+    EXPECT_EQ(canvas.item_at(345, 195), lower);
+}
+
+TEST_F(CanvasTest, SmoothLinesBendThroughTheMidpoints) {
+    ItemOptions o = with("black", "");
+    const ItemId straight = canvas.create_line({0, 0, 100, 100, 200, 0}, o);
+    EXPECT_EQ(canvas.item_at(100, 99), straight);
+    EXPECT_EQ(canvas.item_at(100, 50), std::nullopt);
+    canvas.delete_items("all");
+    o.smooth = true;
+    const ItemId curve = canvas.create_line({0, 0, 100, 100, 200, 0}, o);
+    // the quadratic piece from (0,0) over (100,100) to (200,0) peaks at (100,50)
+    EXPECT_EQ(canvas.item_at(100, 50), curve);
+    EXPECT_EQ(canvas.item_at(100, 99), std::nullopt);
+    EXPECT_EQ(canvas.item_at(0, 0), curve);
+}
+
+} // namespace
+} // namespace orvik
