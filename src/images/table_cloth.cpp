@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <utility>
 
 #include "data/table_themes.h"
 #include "platform/text.h"
@@ -24,38 +25,15 @@ public:
     const double h;
 
     void line(double x1, double y1, double x2, double y2, std::string_view colour, double width, int alpha) {
-        shapes_.push_back({.kind = ShapeKind::Line,
-                           .x1 = x1,
-                           .y1 = y1,
-                           .x2 = x2,
-                           .y2 = y2,
-                           .outline = colour,
-                           .width = width,
-                           .alpha = alpha});
+        add({ShapeKind::Line, x1, y1, x2, y2, {}, colour, width, alpha, 0, 0});
     }
     void rectangle(double x1, double y1, double x2, double y2, std::string_view fill,
                    std::string_view outline, double width, int alpha) {
-        shapes_.push_back({.kind = ShapeKind::Rectangle,
-                           .x1 = x1,
-                           .y1 = y1,
-                           .x2 = x2,
-                           .y2 = y2,
-                           .fill = fill,
-                           .outline = outline,
-                           .width = width,
-                           .alpha = alpha});
+        add({ShapeKind::Rectangle, x1, y1, x2, y2, fill, outline, width, alpha, 0, 0});
     }
     void ellipse(double x1, double y1, double x2, double y2, std::string_view fill, std::string_view outline,
                  double width, int alpha) {
-        shapes_.push_back({.kind = ShapeKind::Ellipse,
-                           .x1 = x1,
-                           .y1 = y1,
-                           .x2 = x2,
-                           .y2 = y2,
-                           .fill = fill,
-                           .outline = outline,
-                           .width = width,
-                           .alpha = alpha});
+        add({ShapeKind::Ellipse, x1, y1, x2, y2, fill, outline, width, alpha, 0, 0});
     }
     // An ellipse around (cx, cy) with radii rx and ry.
     void ellipse_at(double cx, double cy, double rx, double ry, std::string_view fill,
@@ -70,16 +48,7 @@ public:
     }
     void arc(double x1, double y1, double x2, double y2, double start, double end, std::string_view colour,
              double width, int alpha) {
-        shapes_.push_back({.kind = ShapeKind::Arc,
-                           .x1 = x1,
-                           .y1 = y1,
-                           .x2 = x2,
-                           .y2 = y2,
-                           .outline = colour,
-                           .width = width,
-                           .alpha = alpha,
-                           .start = start,
-                           .end = end});
+        add({ShapeKind::Arc, x1, y1, x2, y2, {}, colour, width, alpha, start, end});
     }
 
     // Calls `step` for i = from, from + by, ... while i is below `below`.
@@ -92,6 +61,8 @@ public:
     std::vector<Shape> take() { return std::move(shapes_); }
 
 private:
+    void add(Shape shape) { shapes_.push_back(std::move(shape)); }
+
     std::vector<Shape> shapes_;
 };
 

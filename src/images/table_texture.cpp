@@ -1,78 +1,77 @@
 #include "images/table_texture.h"
 
-#include <QColor>
-#include <QImage>
-#include <QPainter>
-#include <QPen>
-#include <QRectF>
+#include <limits>
+#include <stdexcept>
+#include <string>
 
+#include <QImage>
+
+#include "images/colors.h"
+#include "images/image_draw.h"
 #include "images/table_cloth.h"
+#include "images/visual_manager.h"
 
 namespace orvik::table_texture {
 
 namespace {
 
-QColor with_alpha(std::string_view colour, int alpha) {
-    QColor result(QString::fromUtf8(colour.data(), static_cast<qsizetype>(colour.size())));
-    result.setAlpha(alpha);
-    return result;
-}
-
-// Draws one shape straight: it replaces the pixels under it, alpha included. Outlines lie inside
-// the shape's box, the way the cloth is measured.
-void paint_shape(QPainter& painter, const table_cloth::Shape& shape, int k) {
+void draw_shape(ImageDraw& draw, const table_cloth::Shape& shape, int k) {
     using table_cloth::ShapeKind;
-    const QRectF box(QPointF(shape.x1 * k, shape.y1 * k), QPointF(shape.x2 * k, shape.y2 * k));
-    const double pen_width = std::max(1.0, shape.width * k);
-    const QRectF stroke_box = box.adjusted(pen_width / 2, pen_width / 2, -pen_width / 2, -pen_width / 2);
-    const QPen pen(with_alpha(shape.outline, shape.alpha), pen_width, Qt::SolidLine, Qt::FlatCap,
-                   Qt::MiterJoin);
-
+    const Box box{shape.x1 * k, shape.y1 * k, shape.x2 * k, shape.y2 * k};
+    const double width = shape.width * k;
+    const auto colour = [&](std::string_view text) { return _rgb(text).with_alpha(shape.alpha); };
+    Style style;
+    if (shape.filled()) {
+        style.fill = colour(shape.fill);
+    }
+    if (!shape.outline.empty()) {
+        style.outline = colour(shape.outline);
+        style.width = width;
+    }
     switch (shape.kind) {
     case ShapeKind::Line:
-        painter.setPen(pen);
-        painter.drawLine(QLineF(shape.x1 * k, shape.y1 * k, shape.x2 * k, shape.y2 * k));
+        draw.line({QPointF(box.x0, box.y0), QPointF(box.x1, box.y1)}, *style.outline, width);
         return;
     case ShapeKind::Rectangle:
+        draw.rectangle(box, style);
+        return;
     case ShapeKind::Ellipse:
-        if (shape.filled()) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(with_alpha(shape.fill, shape.alpha));
-            shape.kind == ShapeKind::Rectangle ? painter.drawRect(box) : painter.drawEllipse(box);
-        }
-        if (!shape.outline.empty()) {
-            painter.setPen(pen);
-            painter.setBrush(Qt::NoBrush);
-            shape.kind == ShapeKind::Rectangle ? painter.drawRect(stroke_box)
-                                               : painter.drawEllipse(stroke_box);
-        }
+        draw.ellipse(box, style);
         return;
     case ShapeKind::Arc:
-        // Qt counts angles counter-clockwise in sixteenths of a degree.
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawArc(stroke_box, static_cast<int>(-shape.start * 16),
-                        static_cast<int>(-(shape.end - shape.start) * 16));
+        draw.arc(box, shape.start, shape.end, *style.outline, width);
         return;
     }
+}
+
+// The cloth drawn straight at k times its size.
+QImage draw_cloth(std::string_view theme, int w, int h, int k) {
+    if (w > std::numeric_limits<int>::max() / k || h > std::numeric_limits<int>::max() / k) {
+        throw std::runtime_error("masa dokusu cok buyuk: " + std::to_string(w) + "x" + std::to_string(h));
+    }
+    QImage big = transparent_image(w * k, h * k);
+    if (big.isNull()) {
+        throw std::runtime_error("masa dokusu icin bellek ayrilamadi: " + std::to_string(w) + "x" +
+                                 std::to_string(h));
+    }
+    ImageDraw draw(big);
+    for (const table_cloth::Shape& shape : table_cloth::cloth_shapes(theme, w, h)) {
+        draw_shape(draw, shape, k);
+    }
+    return big;
 }
 
 } // namespace
 
-QImage paint_cloth(std::string_view theme, int w, int h, int k) {
-    QImage image(w * k, h * k, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter;
-    if (image.isNull() || !painter.begin(&image)) {
-        throw std::runtime_error("cannot make a " + std::to_string(w * k) + "x" + std::to_string(h * k) +
-                                 " image");
+std::optional<QPixmap> create_table_texture_image(VisualManager& vm, std::string_view table_theme, int w,
+                                                  int h) {
+    if (w <= 1 || h <= 1) {
+        return std::nullopt;
     }
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    for (const table_cloth::Shape& shape : table_cloth::cloth_shapes(theme, w, h)) {
-        paint_shape(painter, shape, k);
-    }
-    painter.end();
-    return image;
+    const std::string theme = table_cloth::cloth_theme_id(table_theme);
+    return vm.cached({"table_texture", {theme, w, h}}, [&] {
+        return vm.finish_supersampled(draw_cloth(theme, w, h, TABLE_TEXTURE_SUPERSAMPLING), w, h);
+    });
 }
 
 } // namespace orvik::table_texture

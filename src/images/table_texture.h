@@ -3,7 +3,6 @@
 #include <optional>
 #include <string_view>
 
-#include <QImage>
 #include <QPixmap>
 
 namespace orvik {
@@ -14,16 +13,13 @@ class VisualManager;
 namespace orvik::table_texture {
 
 // Cloths are drawn at this multiple of their size and scaled down, which smooths the strokes.
-inline constexpr int SUPERSAMPLE = 3;
+inline constexpr int TABLE_TEXTURE_SUPERSAMPLING = 3;
 
 // The cloth for `table_theme` (upper-cased; empty counts as "STANDART") at w by h, made once per
 // theme and size and kept in the factory's cache; absent when w or h is 1 or less. Strokes with
-// alpha leave the cloth see-through, so the canvas background shows there. Throws when the image
-// cannot be made.
+// alpha leave the cloth see-through, so the canvas background shows there. Throws
+// std::runtime_error when the image cannot be made.
 std::optional<QPixmap> create_table_texture_image(VisualManager& vm, std::string_view table_theme, int w,
                                                   int h);
-
-// The cloth of an upper-cased theme id drawn straight at k times w by h, not scaled down.
-QImage paint_cloth(std::string_view theme, int w, int h, int k);
 
 } // namespace orvik::table_texture

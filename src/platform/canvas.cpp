@@ -67,7 +67,7 @@ ItemId Canvas::add(ItemType type, std::vector<double> coords, ItemOptions option
     by_id_[e.item.id] = &e;
     entries_.push_back(std::move(entry));
     derive_style(e);
-    derive_text(e);
+    derive_block(e);
     derive_geometry(e);
     if (type == ItemType::Window)
         embed(e);
@@ -122,10 +122,12 @@ void Canvas::move(const Target& target, double dx, double dy) {
             c[i + 1] += dy;
         }
         QImage sprite = std::move(entry->sprite);
+        const bool painted = entry->painted;
         derive_geometry(*entry);
         if (whole) {
             entry->sprite = std::move(sprite);
             entry->sprite_at += QPointF(dx, dy);
+            entry->painted = painted;
         }
         place(*entry);
     }
@@ -215,7 +217,7 @@ void Canvas::configure(const Target& target, const std::function<void(ItemOption
             options.widget = new_widget;
         }
         derive_style(*entry);
-        derive_text(*entry);
+        derive_block(*entry);
         derive_geometry(*entry);
         if (entry->item.type == ItemType::Window)
             embed(*entry);
@@ -267,7 +269,7 @@ void Canvas::set_cursor(CursorShape shape) {
 }
 
 void Canvas::set_background(const std::string& colour) {
-    background_ = colors::parse(colour).value_or(Qt::black);
+    background_ = colors::to_qcolor(colour);
     update();
 }
 

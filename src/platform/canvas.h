@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -135,7 +136,8 @@ using CanvasHandler = std::function<void(const CanvasEvent&)>;
 // pointer entering and leaving the widget; Resize is canvas-wide only.
 //
 // Handlers may change or clear the scene, rebind, or destroy the canvas: each event's handlers
-// are chosen before the first runs, and nothing more happens once the canvas is gone.
+// are chosen before the first runs, and nothing more happens once the canvas is gone. (Inside a
+// real Qt mouse event, destroy it with deleteLater(), as any widget.)
 //
 // Window items: the widget becomes a child of the canvas while embedded. Deleting the item, or
 // destroying the canvas, hides it and gives it back to the parent it had; a widget that had no
@@ -184,7 +186,8 @@ class Canvas : public QWidget {
     // A tag binding outlives its items; binding the same tag and event again replaces it.
     void bind(const std::string& tag, CanvasEventType type, CanvasHandler handler);
     void unbind(const std::string& tag, CanvasEventType type);
-    // Canvas-wide bindings fire after the tag bindings of the item under the pointer.
+    // Canvas-wide bindings fire after the tag bindings of the item under the pointer; an empty
+    // handler removes one.
     void bind_canvas(CanvasEventType type, CanvasHandler handler);
 
     void set_cursor(CursorShape shape);
@@ -195,7 +198,8 @@ class Canvas : public QWidget {
     double measure(const std::string& text, const Font& font) const;
     double line_spacing(const Font& font) const;
 
-    // Introspection: items in display order, optionally those matching a target.
+    // Introspection: items in display order, optionally those matching a target. A pointer stays
+    // valid until its item is deleted.
     std::vector<const CanvasItem*> items(const std::optional<Target>& target = std::nullopt) const;
     const CanvasItem* item(ItemId id) const;
     // The lines a text item is laid out in, after wrapping.
@@ -248,6 +252,7 @@ class Canvas : public QWidget {
         // except a move by whole pixels.
         mutable QImage sprite;
         mutable QPointF sprite_at;
+        mutable bool painted = false; // painted once since its last change
         QPointer<QWidget> former_parent;
     };
 
@@ -258,9 +263,16 @@ class Canvas : public QWidget {
 
     // canvas_paint.cpp
     void derive_style(Entry& entry) const;
-    void derive_text(Entry& entry) const;
+    void derive_block(Entry& entry) const;
     void derive_geometry(Entry& entry) const;
     void derive_bounds(Entry& entry) const;
+    struct ResolvedFont {
+        Font font;
+        QFont qfont;
+        int ascent = 0;
+        int line_spacing = 0;
+    };
+    const ResolvedFont& resolve(const Font& font) const;
     void paint_items(QPainter& painter, const QRectF& exposed) const;
     static void draw_item(QPainter& painter, const Entry& entry);
     void make_sprite(const Entry& entry, qreal pixel_ratio, std::optional<QPainter>& painter) const;
@@ -284,7 +296,8 @@ class Canvas : public QWidget {
     ItemId next_id_ = 1;
     QColor background_;
     CursorShape cursor_shape_ = CursorShape::Default;
-    mutable QImage scratch_; // where sprites are drawn
+    mutable QImage scratch_;                 // where sprites are drawn
+    mutable std::deque<ResolvedFont> fonts_; // deque: references stay valid as it grows
 
     std::map<std::pair<std::string, CanvasEventType>, CanvasHandler> tag_bindings_;
     std::map<CanvasEventType, CanvasHandler> canvas_bindings_;

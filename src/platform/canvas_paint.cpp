@@ -39,13 +39,6 @@ double stipple_alpha(Stipple stipple) {
     return 1.0;
 }
 
-QColor resolve_colour(const std::string& text) {
-    if (const auto colour = colors::parse(text))
-        return *colour;
-    qWarning("Canvas: unknown colour \"%s\", drawn black", text.c_str());
-    return Qt::black;
-}
-
 const char* default_fill(ItemType type) {
     return (type == ItemType::Line || type == ItemType::Text || type == ItemType::Polygon) ? "black" : "";
 }
@@ -119,10 +112,11 @@ QPainterPath arc_path(const QRectF& rect, double start, double extent, ArcStyle 
     return path;
 }
 
-// Top-left corner of a box of whole pixels anchored at (x, y), rounded as Tk does.
+// Top-left corner of a box of whole pixels anchored at (x, y), as Tk places text and images.
 QPointF anchored(double x, double y, QSize size, Anchor anchor) {
-    int left = static_cast<int>(std::lround(x));
-    int top = static_cast<int>(std::lround(y));
+    // Halves round up on both sides of 0, so a move by whole pixels shifts the box by as many.
+    int left = static_cast<int>(std::floor(x + 0.5));
+    int top = static_cast<int>(std::floor(y + 0.5));
     switch (anchor) {
     case Anchor::N:
     case Anchor::Center:
@@ -276,23 +270,23 @@ void Canvas::derive_style(Entry& entry) const {
 
     entry.brush = Qt::NoBrush;
     if (entry.filled) {
-        QColor fill = resolve_colour(*o.fill);
+        QColor fill = colors::to_qcolor(*o.fill);
         fill.setAlphaF(alpha);
         entry.brush = QBrush(fill);
     }
     entry.pen = QPen(Qt::NoPen);
     if (entry.outlined) {
-        QColor ink = resolve_colour(line_like ? *o.fill : *o.outline);
+        QColor ink = colors::to_qcolor(line_like ? *o.fill : *o.outline);
         ink.setAlphaF(alpha);
         const bool rounded = type != ItemType::Rectangle;
         entry.pen = QPen(ink, type == ItemType::Text ? 1.0 : o.width, Qt::SolidLine,
                          rounded ? Qt::RoundCap : Qt::SquareCap, rounded ? Qt::RoundJoin : Qt::MiterJoin);
-        // Qt's cosmetic stroker draws thin outlines many times faster, to the same pixels.
+        // Qt's cosmetic stroker draws thin outlines many times faster, with the same look.
         entry.pen.setCosmetic(o.width <= 1);
     }
 }
 
-void Canvas::derive_text(Entry& entry) const {
+void Canvas::derive_block(Entry& entry) const {
     const ItemOptions& o = entry.item.options;
     entry.lines.clear();
     if (entry.item.type == ItemType::Image) {
@@ -301,10 +295,11 @@ void Canvas::derive_text(Entry& entry) const {
     }
     if (entry.item.type != ItemType::Text)
         return;
-    entry.font = to_qfont(o.font);
+    const ResolvedFont& font = resolve(o.font);
+    entry.font = font.qfont;
     const QFontMetrics metrics(entry.font);
-    entry.ascent = metrics.ascent();
-    entry.line_height = metrics.ascent() + metrics.descent();
+    entry.ascent = font.ascent;
+    entry.line_height = font.line_spacing;
     int block_width = 0;
     std::vector<int> widths;
     for (QString& text : wrap_text(QString::fromStdString(o.text), o.wrap_width, metrics)) {
@@ -321,6 +316,7 @@ void Canvas::derive_text(Entry& entry) const {
 
 void Canvas::derive_geometry(Entry& entry) const {
     entry.sprite = QImage();
+    entry.painted = false;
     derive_bounds(entry);
     // Room for antialiasing, joins, and glyphs reaching past the font's ascent and descent.
     const double pad = entry.item.type == ItemType::Text
@@ -448,6 +444,7 @@ void Canvas::make_sprite(const Entry& e, qreal pixel_ratio, std::optional<QPaint
     painter->translate(-e.sprite_at);
     draw_item(*painter, e);
     e.sprite = scratch_.copy(QRect(QPoint(0, 0), pixels.size()));
+    e.sprite.setDevicePixelRatio(pixel_ratio);
 }
 
 void Canvas::paint_items(QPainter& painter, const QRectF& exposed) const {
@@ -462,12 +459,18 @@ void Canvas::paint_items(QPainter& painter, const QRectF& exposed) const {
             continue;
         const bool cached = e.item.type != ItemType::Rectangle && e.item.type != ItemType::Image &&
                             std::max(e.ink.width(), e.ink.height()) * pixel_ratio <= MAX_SPRITE_SIDE;
-        if (cached) {
-            if (e.sprite.isNull() || e.sprite.devicePixelRatio() != pixel_ratio)
-                make_sprite(e, pixel_ratio, sprite_painter);
+        // An item gets its sprite on its second paint without change, so a scene that is built,
+        // painted once and rebuilt, or a card in flight, never pays for one.
+        if (cached && !e.sprite.isNull() && e.sprite.devicePixelRatio() == pixel_ratio) {
             painter.drawImage(e.sprite_at, e.sprite);
             continue;
         }
+        if (cached && e.painted) {
+            make_sprite(e, pixel_ratio, sprite_painter);
+            painter.drawImage(e.sprite_at, e.sprite);
+            continue;
+        }
+        e.painted = true;
         if (antialiased == e.pixel_aligned) {
             antialiased = !e.pixel_aligned;
             painter.setRenderHint(QPainter::Antialiasing, antialiased);
@@ -523,13 +526,25 @@ std::optional<ItemId> Canvas::item_at(double x, double y) const {
     return std::nullopt;
 }
 
+// A font resolved once: Qt finds the face again for every fresh QFont, and its metrics cost
+// more than laying out a line.
+const Canvas::ResolvedFont& Canvas::resolve(const Font& font) const {
+    for (const ResolvedFont& known : fonts_) {
+        if (known.font == font)
+            return known;
+    }
+    const QFont qfont = to_qfont(font);
+    const QFontMetrics metrics(qfont);
+    return fonts_.emplace_back(
+        ResolvedFont{font, qfont, metrics.ascent(), metrics.ascent() + metrics.descent()});
+}
+
 double Canvas::measure(const std::string& text, const Font& font) const {
-    return QFontMetrics(to_qfont(font)).horizontalAdvance(QString::fromStdString(text));
+    return QFontMetrics(resolve(font).qfont).horizontalAdvance(QString::fromStdString(text));
 }
 
 double Canvas::line_spacing(const Font& font) const {
-    const QFontMetrics metrics(to_qfont(font));
-    return metrics.ascent() + metrics.descent();
+    return resolve(font).line_spacing;
 }
 
 std::vector<std::string> Canvas::text_lines(ItemId id) const {

@@ -72,4 +72,11 @@ std::optional<QColor> parse(std::string_view text) {
     return QColor::fromString(qname);
 }
 
+QColor to_qcolor(std::string_view text) {
+    if (const auto colour = parse(text))
+        return *colour;
+    qWarning("Unknown colour \"%.*s\", drawn black", int(text.size()), text.data());
+    return Qt::black;
+}
+
 } // namespace orvik::colors

@@ -14,4 +14,8 @@ namespace orvik::colors {
 // Absent for an empty or unknown text.
 std::optional<QColor> parse(std::string_view text);
 
+// As parse, for drawing: an empty or unknown text gives black (Tk's default ink) and a warning
+// on Qt's message channel naming it.
+QColor to_qcolor(std::string_view text);
+
 } // namespace orvik::colors

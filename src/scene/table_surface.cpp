@@ -1,9 +1,9 @@
 #include "scene/table_surface.h"
 
 #include <algorithm>
-#include <array>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "data/game_config.h"
 #include "images/table_cloth.h"

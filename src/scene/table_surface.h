@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
+
+#include <QPixmap>
 
 #include "platform/canvas.h"
 

@@ -319,6 +319,51 @@ TEST_F(CanvasTest, RepaintFollowsMovesAndRestyling) {
     EXPECT_EQ(pixel(170, 20), QColor(Qt::white));
 }
 
+int largest_difference(const QImage& a, const QImage& b) {
+    int largest = a.size() == b.size() ? 0 : 255;
+    for (int y = 0; y < a.height() && y < b.height(); ++y) {
+        for (int x = 0; x < a.width() && x < b.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return largest;
+}
+
+// Repaints copy each item from an image made on its second paint: the pixels must stay (up to
+// the rounding of blending twice).
+TEST_F(CanvasTest, RepaintsAndWholePixelMovesKeepThePixels) {
+    auto build = [](Canvas& c, double dx) {
+        ItemOptions ring = with("gold", "#102030", 2.5);
+        ring.stipple = Stipple::Gray50;
+        c.create_oval(20.3 + dx, 20.7, 80.1 + dx, 60.2, ring);
+        ItemOptions curve = with("#e8edf0", "", 3);
+        curve.smooth = true;
+        c.create_line({10 + dx, 100, 60.5 + dx, 140.25, 110 + dx, 95}, curve);
+        ItemOptions arc = with("", "red", 2);
+        arc.style = ArcStyle::Arc;
+        arc.start = 145;
+        arc.extent = -250;
+        c.create_arc(130 + dx, 20, 190 + dx, 80, arc);
+        ItemOptions label = text("Kazandın! ₺ ♠", Anchor::Center);
+        label.fill = "#fff7df";
+        c.create_text(120.5 + dx, 170.5, label);
+    };
+    build(canvas, 0);
+    const QImage first = canvas.render_to_image();
+    EXPECT_LE(largest_difference(canvas.render_to_image(), first), 1);
+    EXPECT_LE(largest_difference(canvas.render_to_image(), first), 1);
+    canvas.move("all", 150, 0);
+    const QImage moved = canvas.render_to_image();
+    Canvas fresh(nullptr, "#ffffff");
+    fresh.resize(400, 300);
+    build(fresh, 150);
+    EXPECT_LE(largest_difference(moved, fresh.render_to_image()), 1);
+    EXPECT_GT(largest_difference(moved, first), 100);
+}
+
 TEST_F(CanvasTest, ImagesSitAtTheirAnchor) {
     ItemOptions o;
     o.image = block(20, 10, Qt::blue);

@@ -53,5 +53,20 @@ TEST(ColorsTest, RejectsWhatTkRejects) {
         EXPECT_FALSE(colors::parse(text).has_value()) << text;
 }
 
+QStringList warnings;
+
+TEST(ColorsTest, DrawingFallsBackToBlackAndSaysWhy) {
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& message) { warnings << message; });
+    const QColor unknown = colors::to_qcolor("goldish");
+    const QColor gold = colors::to_qcolor("gold");
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(unknown, QColor(Qt::black));
+    EXPECT_EQ(gold, QColor(0xff, 0xd7, 0x00));
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].contains("goldish"));
+}
+
 } // namespace
 } // namespace orvik

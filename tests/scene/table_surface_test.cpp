@@ -50,7 +50,8 @@ TEST(TableSurfaceFallback, DarkBarClothAsCanvasItems) {
     Canvas canvas;
     draw_table_fallback(canvas, "KARANLIK BAR MASASI", 400, 300);
 
-    std::vector<ExpectedItem> expected{{ItemType::Rectangle, {0, 0, 400, 300}, "#1b100b", "", 1, Stipple::None}};
+    std::vector<ExpectedItem> expected{
+        {ItemType::Rectangle, {0, 0, 400, 300}, "#1b100b", "", 1, Stipple::None}};
     for (double y : {24, 82, 140, 198, 256}) {
         expected.push_back({ItemType::Line, {0, y, 400, y + 5}, "#070403", "", 3, Stipple::Gray50});
         expected.push_back({ItemType::Line, {0, y + 16, 400, y + 11}, "#4b2a17", "", 1, Stipple::Gray50});
@@ -94,9 +95,9 @@ TEST(TableSurfaceFallback, StippleStandsInForAlpha) {
         double width;
         Stipple stipple;
     };
-    for (const Case& c : {Case{"#ff5a1f", 5, Stipple::Gray25}, // lava streaks, alpha 70
-                          Case{"#ffb000", 2, Stipple::Gray50}, // alpha 115
-                          Case{"#050000", 3, Stipple::Gray50}, // alpha 120
+    for (const Case& c : {Case{"#ff5a1f", 5, Stipple::Gray25},  // lava streaks, alpha 70
+                          Case{"#ffb000", 2, Stipple::Gray50},  // alpha 115
+                          Case{"#050000", 3, Stipple::Gray50},  // alpha 120
                           Case{"#ff3300", 2, Stipple::None}}) { // opaque pools
         const auto items = items_with_fill(canvas, c.fill);
         int matching = 0;
@@ -146,7 +147,7 @@ TEST(TableSurfaceFallback, StandardLatticeStipples) {
 }
 
 class TableSurfaceScene : public ::testing::Test {
-  protected:
+protected:
     SurfaceContext context(std::string_view table_theme, std::string_view card_theme, int level, int w = 1400,
                            int h = 870) {
         return {.canvas = canvas,
@@ -170,14 +171,12 @@ TEST_F(TableSurfaceScene, SkinEffectsByThemeAndLevel) {
         int embers;
         int arcs;
     };
-    for (const Case& c : {Case{"KLASİK", "STANDART", 5, 0, 0},
-                          Case{"KLASİK", "CEHENNEM MASASI", 5, 12, 0},
-                          Case{"ŞEYTAN", "STANDART", 1, 12, 1},
-                          Case{"ŞEYTAN", "STANDART", 3, 20, 1},
-                          Case{"ŞEYTAN", "KIZIL KADIFE", 4, 24, 2},
-                          Case{"ŞEYTAN", "CEHENNEM MASASI", 5, 28, 2},
-                          // An older spelling of the devil theme still counts.
-                          Case{"SEYTAN", "STANDART", 2, 16, 1}}) {
+    for (const Case& c :
+         {Case{"KLASİK", "STANDART", 5, 0, 0}, Case{"KLASİK", "CEHENNEM MASASI", 5, 12, 0},
+          Case{"ŞEYTAN", "STANDART", 1, 12, 1}, Case{"ŞEYTAN", "STANDART", 3, 20, 1},
+          Case{"ŞEYTAN", "KIZIL KADIFE", 4, 24, 2}, Case{"ŞEYTAN", "CEHENNEM MASASI", 5, 28, 2},
+          // An older spelling of the devil theme still counts.
+          Case{"SEYTAN", "STANDART", 2, 16, 1}}) {
         SCOPED_TRACE(c.card_theme + " / " + c.table_theme + " / " + std::to_string(c.level));
         canvas.delete_items("all");
         draw_skin_special_effects(context(c.table_theme, c.card_theme, c.level));
