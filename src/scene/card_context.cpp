@@ -23,11 +23,11 @@ CardDrawContext from_game(const BlackjackVelmoraMaster& game, Canvas& canvas) {
     context.theme_id = game_config::normalize_theme_id(game.settings.theme);
     context.rarity = theme_rarity(game, context.theme_id);
     context.devil_level = progression_service::get_devil_card_level(game);
-    context.run_level = static_cast<int>(game.stats.run_card_level);
+    context.run_level = game.stats.run_card_level;
     context.neon_phase = game.vegas_neon_phase;
     context.shine_phase = game.devil_shine_phase;
-    context.card_back_pixel = game.card_back_pixel.value_or(QPixmap());
-    context.card_back_retro = game.card_back_retro.value_or(QPixmap());
+    context.card_back_pixel = game.card_back_pixel;
+    context.card_back_retro = game.card_back_retro;
     return context;
 }
 

@@ -32,13 +32,6 @@ std::string background_of(const QWidget* parent) {
     return parent ? parent->palette().color(QPalette::Window).name().toStdString() : "#000000";
 }
 
-ButtonScheme scheme_map(const constants::ButtonColors& colors) {
-    return {{"dark", std::string(colors.dark)},
-            {"light", std::string(colors.light)},
-            {"led", std::string(colors.led)},
-            {"glow", std::string(colors.glow)}};
-}
-
 // The glow phase as the whole step count the pulse widths are taken from.
 std::int64_t whole_phase(const std::function<double()>& phase) {
     return phase ? static_cast<std::int64_t>(std::floor(phase())) : 0;
@@ -162,7 +155,7 @@ void OrvikButton::render(const std::string& state) {
 
     ItemOptions plate;
     plate.anchor = Anchor::NW;
-    plate.image = vm_.create_casino_button_image(w_, h_, color_, scheme_map(scheme_), state);
+    plate.image = vm_.create_casino_button_image(w_, h_, color_, scheme_, state);
     plate.tags = {"button_bg"};
     create_image(0, 0, plate);
 
