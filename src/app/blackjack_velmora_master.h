@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include <QLabel>
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
 #include "app/engine.h"
+#include "app/game_actions.h"
 #include "app/game_records.h"
 #include "data/themes.h"
 #include "platform/beeper.h"
@@ -182,6 +184,21 @@ public:
     QPointer<Canvas> canvas;      // the table canvas, or the canvas a screen draws cards on
     QPointer<Canvas> menu_canvas; // the full-window canvas of the menus
     QPointer<QWidget> menu_btn_frame;
+
+    // Game screen: its widgets keep their handles after the screen is left.
+    QPointer<QWidget> top_ui;
+    QPointer<QWidget> info_f;
+    QPointer<QLabel> lbl_bal;
+    QPointer<QLabel> lbl_puan;
+    QPointer<QLabel> lbl_title;
+    QPointer<QLabel> lbl_run;
+    QPointer<QLabel> lbl_bet;
+    std::optional<TimerId> _game_resize_job;
+    QPointer<QWidget> bot_ui;
+    QPointer<QWidget> act_f;
+    QPointer<QWidget> chip_f;
+    GameActions game_actions;
+    TutorialQueries tutorial_queries;
 
     // Profiles.
     std::map<std::string, std::optional<nlohmann::ordered_json>> profile_slots;

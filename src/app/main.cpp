@@ -2,8 +2,11 @@
 #include <QWidget>
 
 #include "app/blackjack_velmora_master.h"
+#include "app/command_line.h"
 #include "app/program.h"
+#include "app/screenshot.h"
 #include "platform/fonts.h"
+#include "scene/game_screen_ui.h"
 
 namespace {
 
@@ -38,11 +41,28 @@ orvik::Platform real_platform(QWidget& root) {
 
 int main(int argc, char** argv) {
     orvik::install_interrupt_handler();
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const orvik::command_line::Options options = orvik::command_line::parse(arguments);
+    // Screenshots need no display.
+    if (options.screenshot && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
     return orvik::run_guarded([&] {
         OrvikApplication app(argc, argv);
         orvik::install_font_substitutions();
         QWidget root;
         orvik::BlackjackVelmoraMaster game(root, real_platform(root));
+        if (options.mode) {
+            // A developer's way in: the table at once, without the menus.
+            game.game_mode = *options.mode;
+            game.in_menu = false;
+        }
+        if (options.screenshot)
+            return orvik::screenshot::save(game, root, options.screen, *options.screenshot);
+        if (options.mode)
+            orvik::game_screen_ui::setup_game_ui(game);
         root.show();
         return app.exec();
     });

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace orvik {
+
+// What the game screen's buttons call. The round operations check their own preconditions, so
+// the buttons are never disabled; an entry the controller has not set makes its button do
+// nothing.
+struct GameActions {
+    std::function<void()> hit;
+    std::function<void()> stay;
+    std::function<void()> start_round;
+    std::function<void()> player_double;
+    std::function<void()> player_split;
+    std::function<void()> take_insurance;
+    std::function<void()> surrender;
+    std::function<void()> clear_all_bet;
+    std::function<void()> back_to_menu;
+    // A negative value takes one chip of that value back off the bet.
+    std::function<void(std::int64_t value, const std::string& color)> add_bet;
+};
+
+// What the game screen asks the tutorial whenever it draws a button or a label. Unset, no button
+// glows and the mode label names no lesson.
+struct TutorialQueries {
+    // Whether the button with this label is the action to press.
+    std::function<bool(const std::string& label)> should_glow_button;
+    // The action expected next; "bet" makes the chips glow.
+    std::function<std::string()> primary_action;
+    std::function<int()> lesson_count;
+};
+
+} // namespace orvik

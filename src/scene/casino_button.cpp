@@ -1,0 +1,270 @@
+#include "scene/casino_button.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <utility>
+#include <vector>
+
+#include "images/visual_manager.h"
+#include "platform/text.h"
+#include "ui/round_rect.h"
+
+namespace orvik {
+
+namespace {
+
+constexpr int SMALLEST_LABEL_SIZE = 7;
+constexpr std::string_view LABEL_OUTLINE = "#050505";
+constexpr std::string_view LABEL_SHADOW = "#000000";
+constexpr std::string_view LABEL_INK = "#fff3c4";
+constexpr std::string_view LABEL_INK_HOVER = "#ffffff";
+constexpr std::string_view GLOW_FRAME = "#fff7b0";
+constexpr std::string_view HOVER_HIGHLIGHT = "#fff0a8";
+constexpr std::string_view CHIP_GLOW_INNER = "#2ecc71";
+constexpr std::string_view CHIP_RIM = "#1a1a1a";
+
+Font label_font(int size) {
+    return Font{.family = "Georgia", .size = static_cast<double>(size), .bold = true};
+}
+
+std::string background_of(const QWidget* parent) {
+    return parent ? parent->palette().color(QPalette::Window).name().toStdString() : "#000000";
+}
+
+// The glow phase as the whole step count the pulse widths are taken from.
+std::int64_t whole_phase(const std::function<double()>& phase) {
+    return phase ? static_cast<std::int64_t>(std::floor(phase())) : 0;
+}
+
+ItemOptions outline_only(std::string_view colour, double width, std::string tag = {}) {
+    ItemOptions o;
+    o.fill = "";
+    o.outline = std::string(colour);
+    o.width = width;
+    if (!tag.empty())
+        o.tags = {std::move(tag)};
+    return o;
+}
+
+std::vector<std::string> split_words(const std::string& s) {
+    std::istringstream in(s);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
+std::string join(const std::vector<std::string>& words, std::size_t from, std::size_t to) {
+    std::string out;
+    for (std::size_t i = from; i < to; ++i)
+        out += (i > from ? " " : "") + words[i];
+    return out;
+}
+
+// Of all splits between words, the one whose lines differ least in length; the first on ties.
+std::vector<std::string> best_two_lines(const std::vector<std::string>& words) {
+    std::vector<std::string> best;
+    std::size_t best_diff = 0;
+    for (std::size_t cut = 1; cut < words.size(); ++cut) {
+        std::string first = join(words, 0, cut);
+        std::string second = join(words, cut, words.size());
+        const std::size_t a = text::length(first);
+        const std::size_t b = text::length(second);
+        const std::size_t diff = a > b ? a - b : b - a;
+        if (best.empty() || diff < best_diff) {
+            best = {std::move(first), std::move(second)};
+            best_diff = diff;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+namespace casino_button {
+
+FittedLabel fit_label(const Canvas& canvas, std::string_view label, int w, int h) {
+    const std::string upper = text::upper(label);
+    const int max_width = w >= 145 ? std::max(26, w - 42) : std::max(26, w - 22);
+    const int max_height = std::max(16, h - 16);
+    const int largest = std::max(9, std::min(18, static_cast<int>(h * 0.34)));
+
+    std::vector<std::vector<std::string>> candidates{{upper}};
+    if (const auto words = split_words(upper); words.size() > 1)
+        candidates.push_back(best_two_lines(words));
+
+    for (const auto& lines : candidates) {
+        for (int size = largest; size >= SMALLEST_LABEL_SIZE; --size) {
+            const Font font = label_font(size);
+            double widest = 0;
+            for (const auto& line : lines)
+                widest = std::max(widest, canvas.measure(line, font));
+            if (widest <= max_width && lines.size() * canvas.line_spacing(font) <= max_height)
+                return {lines.size() == 1 ? lines[0] : lines[0] + "\n" + lines[1], font};
+        }
+    }
+
+    const Font smallest = label_font(SMALLEST_LABEL_SIZE);
+    std::string cut = upper;
+    while (text::length(cut) > 4 && canvas.measure(cut + "...", smallest) > max_width)
+        cut = text::cut(cut, text::length(cut) - 1);
+    return {cut == upper ? upper : cut + "...", smallest};
+}
+
+OrvikButton* create_orvik_button(VisualManager& vm, QWidget* parent, const std::string& text,
+                                 const std::string& color, std::function<void()> cmd, int w, int h,
+                                 const std::optional<std::string>& bg_color) {
+    return new OrvikButton(vm, parent, text, color, std::move(cmd), w, h,
+                           bg_color.value_or(background_of(parent)));
+}
+
+ChipButton* create_chip_button(QWidget* parent, std::int64_t val, const std::string& color,
+                               std::function<void()> cmd, std::function<void()> right_click_cmd,
+                               std::optional<QPixmap> image) {
+    return new ChipButton(parent, val, color, std::move(cmd), std::move(right_click_cmd), std::move(image));
+}
+
+} // namespace casino_button
+
+OrvikButton::OrvikButton(VisualManager& vm, QWidget* parent, std::string text, std::string color,
+                         std::function<void()> cmd, int w, int h, const std::string& background)
+    : Canvas(parent, background), vm_(vm), text_(std::move(text)), color_(std::move(color)),
+      scheme_(constants::button_colors(color_)), cmd_(std::move(cmd)), w_(w), h_(h) {
+    setFixedSize(w, h);
+    set_cursor(CursorShape::Hand);
+    bind_canvas(CanvasEventType::Enter, [this](const CanvasEvent&) { render("hover"); });
+    bind_canvas(CanvasEventType::Leave, [this](const CanvasEvent&) { render("normal"); });
+    bind_canvas(CanvasEventType::LeftPress, [this](const CanvasEvent&) { render("pressed"); });
+    bind_canvas(CanvasEventType::LeftRelease, [this](const CanvasEvent&) {
+        // The command may destroy this button (a screen switch): nothing of it is touched after.
+        const std::function<void()> run = cmd_;
+        render("hover");
+        if (run)
+            run();
+    });
+    render("normal");
+}
+
+void OrvikButton::render(const std::string& state) {
+    state_ = state;
+    delete_items("all");
+    const double offset = state == "pressed" ? 2 : 0;
+    const double w = w_;
+    const double h = h_;
+
+    ItemOptions plate;
+    plate.anchor = Anchor::NW;
+    plate.image = vm_.create_casino_button_image(w_, h_, color_, scheme_, state);
+    plate.tags = {"button_bg"};
+    create_image(0, 0, plate);
+
+    if (should_glow && should_glow(text_)) {
+        const std::int64_t p = whole_phase(glow_phase);
+        const double inset = 2 + p % 3;
+        draw_round_rect(*this, inset, inset, w - 2 * inset, h - 2 * inset, 9,
+                        outline_only(scheme_.glow, 2 + p % 4, "tutorial_glow"));
+        create_rectangle(12, 8, w - 12, h - 8, outline_only(GLOW_FRAME, 1, "tutorial_glow"));
+    }
+
+    const bool hover = state == "hover";
+    if (hover) {
+        ItemOptions glow_line;
+        glow_line.fill = std::string(scheme_.glow);
+        glow_line.width = 2;
+        create_line({22, h - 11, w - 22, h - 11}, glow_line);
+        ItemOptions highlight;
+        highlight.fill = std::string(HOVER_HIGHLIGHT);
+        create_line({30, 10, w - 30, 10}, highlight);
+    }
+
+    const casino_button::FittedLabel label = casino_button::fit_label(*this, text_, w_, h_);
+    const double cx = w / 2;
+    const double cy = h / 2 - offset;
+    ItemOptions ink;
+    ink.text = label.text;
+    ink.font = label.font;
+    ink.justify = Justify::Center;
+    ink.fill = std::string(LABEL_OUTLINE);
+    ink.tags = {"text_outline"};
+    for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
+        create_text(cx + dx, cy + dy, ink);
+    ink.fill = std::string(LABEL_SHADOW);
+    ink.tags = {"shadow_text"};
+    create_text(cx + 1, cy + 2, ink);
+    ink.fill = std::string(hover ? LABEL_INK_HOVER : LABEL_INK);
+    ink.tags = {"text"};
+    create_text(cx, cy, ink);
+}
+
+ChipButton::ChipButton(QWidget* parent, std::int64_t value, std::string color, std::function<void()> cmd,
+                       std::function<void()> right_click_cmd, std::optional<QPixmap> image)
+    : Canvas(parent, background_of(parent)), value_(value), color_(std::move(color)),
+      scheme_(constants::button_colors(color_)), cmd_(std::move(cmd)),
+      right_click_cmd_(std::move(right_click_cmd)), image_(std::move(image)) {
+    setFixedSize(casino_button::CHIP_BUTTON_SIZE, casino_button::CHIP_BUTTON_SIZE);
+    set_cursor(CursorShape::Hand);
+    bind_canvas(CanvasEventType::LeftPress, [this](const CanvasEvent&) { render("pressed"); });
+    bind_canvas(CanvasEventType::LeftRelease, [this](const CanvasEvent&) {
+        const std::function<void()> run = cmd_;
+        render("normal");
+        if (run)
+            run();
+    });
+    bind_canvas(CanvasEventType::Enter, [this](const CanvasEvent&) { render("hover"); });
+    bind_canvas(CanvasEventType::Leave, [this](const CanvasEvent&) { render("normal"); });
+    bind_canvas(CanvasEventType::RightPress, [this](const CanvasEvent&) {
+        if (const std::function<void()> run = right_click_cmd_)
+            run();
+    });
+    render("normal");
+}
+
+void ChipButton::render(const std::string& state) {
+    state_ = state;
+    delete_items("all");
+
+    ItemOptions shadow;
+    shadow.fill = "black";
+    shadow.outline = "";
+    shadow.stipple = Stipple::Gray50;
+    shadow.tags = {"shadow"};
+    create_oval(3, 3, 67, 67, shadow);
+
+    if (should_glow && should_glow()) {
+        const std::int64_t p = whole_phase(glow_phase);
+        create_oval(2, 2, 66, 66, outline_only(GLOW_FRAME, 2 + p % 4, "tutorial_glow"));
+        create_oval(7, 7, 61, 61, outline_only(CHIP_GLOW_INNER, 1, "tutorial_glow"));
+    }
+
+    ItemOptions base;
+    base.fill = "black";
+    base.outline = std::string(CHIP_RIM);
+    base.width = 2;
+    create_oval(1, 1, 67, 67, base);
+
+    const bool hover = state == "hover";
+    if (hover) {
+        for (int i = 3; i >= 1; --i)
+            create_oval(5 - i, 5 - i, 63 + i, 63 + i, outline_only(scheme_.glow, 1));
+    }
+
+    if (image_ && !image_->isNull()) {
+        ItemOptions picture;
+        picture.image = *image_;
+        create_image(34, 34, picture);
+        return;
+    }
+    ItemOptions face;
+    face.fill = color_;
+    face.outline = std::string(scheme_.light);
+    face.width = 2;
+    create_oval(5, 5, 63, 63, face);
+    ItemOptions label;
+    label.text = "$" + std::to_string(value_);
+    label.fill = hover ? "white" : std::string(scheme_.light);
+    label.font = label_font(9);
+    create_text(34, 34, label);
+}
+
+} // namespace orvik

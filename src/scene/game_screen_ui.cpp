@@ -1,0 +1,376 @@
+#include "scene/game_screen_ui.h"
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+
+#include <QBoxLayout>
+#include <QFrame>
+#include <QLabel>
+
+#include "app/blackjack_velmora_master.h"
+#include "data/constants.h"
+#include "data/game_config.h"
+#include "data/lookup.h"
+#include "data/progression_config.h"
+#include "data/themes.h"
+#include "platform/diagnostics.h"
+#include "scene/casino_button.h"
+#include "services/progression_service.h"
+
+namespace orvik::game_screen_ui {
+
+namespace {
+
+constexpr std::string_view TOP_BAR_BG = "#0a0a0a";
+constexpr std::string_view BOTTOM_BAR_BG = "#050505";
+constexpr std::string_view BOTTOM_BAR_BORDER = "#2a2413";
+constexpr int CHIP_SIDE_MARGIN = 6;
+constexpr int CHIP_TOP_MARGIN = 8;
+
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+std::string money(std::int64_t amount) {
+    return "$" + std::to_string(amount);
+}
+
+void paint(QWidget& widget, std::string_view background) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, QColor(q(std::string(background))));
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+QWidget* frame(QWidget* parent, std::string_view background) {
+    auto* widget = new QWidget(parent);
+    paint(*widget, background);
+    return widget;
+}
+
+template <typename Layout> Layout* bare_layout(QWidget* widget) {
+    auto* layout = new Layout(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
+}
+
+// Adds `widget` to `layout` with margins of the container's colour around it; unless told
+// otherwise it keeps its own size and sits centred in its slot.
+void pack(QBoxLayout& layout, QWidget* widget, QMargins margins, int stretch = 0,
+          Qt::Alignment alignment = Qt::AlignCenter) {
+    auto* box = new QVBoxLayout;
+    box->setContentsMargins(margins);
+    box->addWidget(widget, 0, alignment);
+    layout.addLayout(box, stretch);
+}
+
+QLabel* label(QWidget* parent, std::string_view colour, const Font& font) {
+    auto* lbl = new QLabel(parent);
+    QPalette palette = lbl->palette();
+    palette.setColor(QPalette::WindowText, QColor(q(std::string(colour))));
+    palette.setColor(QPalette::Window, QColor(q(std::string(TOP_BAR_BG))));
+    lbl->setPalette(palette);
+    lbl->setAutoFillBackground(true);
+    lbl->setFont(to_qfont(font));
+    lbl->setAlignment(Qt::AlignCenter);
+    return lbl;
+}
+
+// Runs the controller's operation as it is set at click time; unset, the click does nothing.
+std::function<void()> action(BlackjackVelmoraMaster& game, std::function<void()> GameActions::*command) {
+    return [&game, command] {
+        if (const std::function<void()> run = game.game_actions.*command)
+            run();
+    };
+}
+
+std::function<void()> bet(BlackjackVelmoraMaster& game, std::int64_t value, std::string color) {
+    return [&game, value, color = std::move(color)] {
+        if (const auto run = game.game_actions.add_bet)
+            run(value, color);
+    };
+}
+
+OrvikButton* casino_button_for(BlackjackVelmoraMaster& game, QWidget* parent, std::string_view text,
+                               std::string_view color, std::function<void()> cmd, int w, int h) {
+    OrvikButton* button = casino_button::create_orvik_button(*game.vm, parent, std::string(text),
+                                                             std::string(color), std::move(cmd), w, h);
+    button->should_glow = [&game](const std::string& label) {
+        const auto ask = game.tutorial_queries.should_glow_button;
+        return ask && ask(label);
+    };
+    button->glow_phase = [&game] { return game.tutorial_glow_phase; };
+    button->render(button->state());
+    return button;
+}
+
+std::string level_color(const BlackjackVelmoraMaster& game) {
+    return std::string(lookup::value(themes::LEVELS, static_cast<int>(game.current_level))
+                           .value_or(themes::LEVELS.front().second));
+}
+
+// The mode line as the screen first shows it; update_labels then follows the run, the race and
+// the lessons.
+std::string initial_mode_line(const BlackjackVelmoraMaster& game) {
+    if (game.game_mode == game_config::GAME_MODE_RUN)
+        return "RUN HEDEFİ: " + money(game.balance) + " / " + money(RUN_TARGET_BALANCE);
+    if (game.game_mode == game_config::GAME_MODE_RACE)
+        return "YARIŞ HEDEFİ: " + money(game.balance) + " / " + money(RACE_TARGET_BALANCE);
+    if (game.game_mode == game_config::GAME_MODE_TUTORIAL)
+        return "EĞİTİM MODU";
+    return "KLASİK MOD";
+}
+
+std::string mode_line(const BlackjackVelmoraMaster& game) {
+    if (game.game_mode == game_config::GAME_MODE_RUN)
+        return game.is_run_complete
+                   ? "RUN TAMAMLANDI"
+                   : "RUN HEDEFİ: " + money(game.balance) + " / " + money(RUN_TARGET_BALANCE);
+    if (game.game_mode == game_config::GAME_MODE_RACE)
+        return game.race_winner
+                   ? "YARIŞ BİTTİ"
+                   : "YARIŞ HEDEFİ: " + money(game.balance) + " / " + money(game.race_target_balance);
+    if (game.game_mode == game_config::GAME_MODE_TUTORIAL) {
+        const auto count = game.tutorial_queries.lesson_count;
+        if (!count)
+            return initial_mode_line(game);
+        return "EĞİTİM: " + std::to_string(game.tutorial_step + 1) + "/" + std::to_string(count());
+    }
+    return "KLASİK MOD";
+}
+
+std::string bet_line(const BlackjackVelmoraMaster& game) {
+    std::string line = "BAHİS: " + money(game.current_bet);
+    if (game.insurance_bet > 0)
+        line += "\nSİGORTA: " + money(game.insurance_bet);
+    return line;
+}
+
+void build_top_bar(BlackjackVelmoraMaster& game, QBoxLayout& column) {
+    QWidget* top = frame(game.main_container, TOP_BAR_BG);
+    game.top_ui = top;
+    auto* row = bare_layout<QHBoxLayout>(top);
+    pack(*row, casino_button_for(game, top, "MENÜ", "#555", action(game, &GameActions::back_to_menu), 85, 38),
+         {5, 0, 5, 0});
+
+    QWidget* info = frame(top, TOP_BAR_BG);
+    game.info_f = info;
+    auto* lines = bare_layout<QVBoxLayout>(info);
+    game.lbl_bal = label(info, "gold", constants::FONTS.menu_title);
+    game.lbl_bal->setText(q("BAKİYE: " + money(game.balance)));
+    game.lbl_puan = label(info, "#00ff66", constants::FONTS.label_medium);
+    game.lbl_puan->setText(q("PUAN: " + std::to_string(game.stats.career_points)));
+    game.lbl_title = label(info, "#d8d0bb", Font{.family = "Segoe UI", .size = 11, .bold = true});
+    game.lbl_title->setText(q(progression_service::get_progression_label(game)));
+    game.lbl_run = label(info, "#f1c40f", Font{.family = "Segoe UI", .size = 10, .bold = true});
+    game.lbl_run->setText(q(initial_mode_line(game)));
+    for (QLabel* line :
+         {game.lbl_bal.data(), game.lbl_puan.data(), game.lbl_title.data(), game.lbl_run.data()})
+        lines->addWidget(line);
+    pack(*row, info, {20, 0, 20, 0}, 1);
+
+    game.lbl_bet = label(top, "gold", constants::FONTS.menu_title);
+    game.lbl_bet->setText(q(bet_line(game)));
+    pack(*row, game.lbl_bet, {20, 0, 20, 0});
+    pack(column, top, {20, 12, 20, 12}, 0, {});
+}
+
+void on_canvas_resize(BlackjackVelmoraMaster& game) {
+    if (game.in_menu || game.animating)
+        return;
+    if (game._game_resize_job)
+        game.scheduler.cancel(*game._game_resize_job);
+    game._game_resize_job = game.scheduler.after(RESIZE_DEBOUNCE_MS, [&game] {
+        game._game_resize_job.reset();
+        render_scene(game);
+    });
+}
+
+void build_table_canvas(BlackjackVelmoraMaster& game, QBoxLayout& column) {
+    auto* table = new Canvas(game.main_container, level_color(game));
+    table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    game.canvas = table;
+    game._game_resize_job.reset();
+    table->bind_canvas(CanvasEventType::Resize, [&game](const CanvasEvent&) { on_canvas_resize(game); });
+    pack(column, table, {15, 10, 15, 10}, 1, {});
+}
+
+void build_bottom_bar(BlackjackVelmoraMaster& game, QBoxLayout& column) {
+    auto* bar = new QFrame(game.main_container);
+    paint(*bar, BOTTOM_BAR_BG);
+    QPalette palette = bar->palette();
+    palette.setColor(QPalette::WindowText, QColor(q(std::string(BOTTOM_BAR_BORDER))));
+    bar->setPalette(palette);
+    bar->setFrameStyle(QFrame::Box | QFrame::Plain);
+    bar->setLineWidth(1);
+    game.bot_ui = bar;
+    auto* row = bare_layout<QHBoxLayout>(bar);
+    row->setContentsMargins(0, 8, 0, 8);
+
+    QWidget* actions = frame(bar, BOTTOM_BAR_BG);
+    game.act_f = actions;
+    auto* buttons = bare_layout<QHBoxLayout>(actions);
+    const ActionBar bar_spec = action_bar(game.game_mode);
+    game.game_action_buttons.clear();
+    for (const ActionButtonSpec& spec : bar_spec.buttons) {
+        OrvikButton* button =
+            casino_button_for(game, actions, spec.text, spec.color, action(game, spec.command),
+                              bar_spec.width, ACTION_BUTTON_HEIGHT);
+        game.game_action_buttons.emplace_back(button);
+        pack(*buttons, button, {bar_spec.margin, 2, bar_spec.margin, 2});
+    }
+    buttons->addStretch(1);
+    pack(*row, actions, {10, 0, 5, 0}, 1, {});
+
+    QWidget* chips = frame(bar, BOTTOM_BAR_BG);
+    game.chip_f = chips;
+    bare_layout<QHBoxLayout>(chips);
+    pack(*row, chips, {5, 0, 10, 0});
+    pack(column, bar, {15, 8, 15, 14}, 0, {});
+}
+
+// The rail prefers its full width but gives way first when the bottom bar is short of room:
+// every chip stays reachable by scrolling, while the buttons beside it must stay whole.
+class RailCanvas final : public Canvas {
+public:
+    using Canvas::Canvas;
+    QSize sizeHint() const override { return {RAIL_WIDTH, RAIL_HEIGHT}; }
+};
+
+} // namespace
+
+ActionBar action_bar(std::string_view mode) {
+    const ActionButtonSpec hit{"KART ÇEK", "#2ecc71", &GameActions::hit};
+    const ActionButtonSpec deal{"DAĞIT", "gold", &GameActions::start_round};
+    const ActionButtonSpec stay{"KAL", "#e74c3c", &GameActions::stay};
+    const ActionButtonSpec dbl{"DOUBLE", "orange", &GameActions::player_double};
+    const ActionButtonSpec split{"SPLIT", "#9b59b6", &GameActions::player_split};
+    const ActionButtonSpec insurance{"SİGORTA", "#2980b9", &GameActions::take_insurance};
+    const ActionButtonSpec surrender{"PES ET", "#555", &GameActions::surrender};
+    if (mode == game_config::GAME_MODE_RACE)
+        return {{hit, deal, stay, dbl, surrender}, 142, 8};
+    if (mode == game_config::GAME_MODE_TUTORIAL)
+        return {{hit, deal, stay, dbl, split}, 142, 8};
+    return {{hit, deal, stay, dbl, split, insurance, surrender}, 124, 5};
+}
+
+void setup_game_ui(BlackjackVelmoraMaster& game) {
+    QWidget& container = *game.main_container;
+    // The previous screen's layout, if it left one, goes now; its widgets are already gone.
+    std::unique_ptr<QLayout> previous(container.layout());
+    previous.reset();
+    auto* column = bare_layout<QVBoxLayout>(&container);
+
+    build_top_bar(game, *column);
+    build_table_canvas(game, *column);
+    build_bottom_bar(game, *column);
+    build_chip_controls(game);
+    render_scene(game);
+}
+
+void scroll_rail(Canvas& rail, int units) {
+    const auto contents = rail.bbox("all");
+    if (!contents)
+        return;
+    const double visible = rail.width();
+    const double origin = -contents->left();
+    const double furthest = std::max(0.0, contents->width() - visible);
+    const double step = static_cast<int>(units * 0.1 * visible);
+    const double target = std::clamp(origin + step, 0.0, furthest);
+    rail.move("all", origin - target, 0);
+}
+
+void build_chip_controls(BlackjackVelmoraMaster& game) {
+    QWidget* chips = game.chip_f;
+    if (!chips)
+        return;
+    // Deferred: the rebuild may run inside a chip's own click.
+    for (QWidget* child : chips->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        child->hide();
+        child->deleteLater();
+    }
+    auto* row = static_cast<QBoxLayout*>(chips->layout());
+
+    QWidget* strip = frame(chips, BOTTOM_BAR_BG);
+    auto* strip_row = bare_layout<QHBoxLayout>(strip);
+    strip_row->setContentsMargins(0, 0, 4, 0);
+    auto* rail = new RailCanvas(strip, std::string(BOTTOM_BAR_BG));
+    rail->setFixedHeight(RAIL_HEIGHT);
+    rail->setMinimumWidth(CHIP_SIDE_MARGIN * 2 + casino_button::CHIP_BUTTON_SIZE);
+    rail->setMaximumWidth(RAIL_WIDTH);
+    const QPointer<Canvas> rail_ref = rail;
+    const auto wheel = [rail_ref](const CanvasEvent& event) {
+        if (rail_ref && event.wheel_delta != 0)
+            scroll_rail(*rail_ref, event.wheel_delta > 0 ? -RAIL_SCROLL_UNITS : RAIL_SCROLL_UNITS);
+    };
+    rail->bind_canvas(CanvasEventType::Wheel, wheel);
+
+    QWidget* inner = frame(rail, BOTTOM_BAR_BG);
+    auto* inner_row = bare_layout<QHBoxLayout>(inner);
+    inner_row->setContentsMargins(CHIP_SIDE_MARGIN, CHIP_TOP_MARGIN, CHIP_SIDE_MARGIN, CHIP_TOP_MARGIN);
+    inner_row->setSpacing(2 * CHIP_SIDE_MARGIN);
+    game.game_chip_buttons.clear();
+    for (const game_config::Chip& chip : game_config::chips_for_level(static_cast<int>(game.current_level))) {
+        const std::string color(chip.color);
+        std::optional<QPixmap> image;
+        if (const auto found = game.chip_images.find(chip.value); found != game.chip_images.end())
+            image = found->second;
+        ChipButton* button = casino_button::create_chip_button(
+            inner, chip.value, color, bet(game, chip.value, color), bet(game, -chip.value, color), image);
+        button->should_glow = [&game] {
+            const auto ask = game.tutorial_queries.primary_action;
+            return ask && ask() == "bet";
+        };
+        button->glow_phase = [&game] { return game.tutorial_glow_phase; };
+        button->render(button->state());
+        button->bind_canvas(CanvasEventType::Wheel, wheel);
+        inner_row->addWidget(button);
+        game.game_chip_buttons.emplace_back(button);
+    }
+    // The frame takes its natural width; the rail shows the part of it that is scrolled into view.
+    ItemOptions window;
+    window.anchor = Anchor::NW;
+    window.widget = inner;
+    window.window_width = inner->sizeHint().width();
+    window.window_height = RAIL_HEIGHT;
+    rail->create_window(0, 0, window);
+    strip_row->addWidget(rail, 0, Qt::AlignVCenter);
+
+    const auto arrow = [&](std::string_view text, int units, QMargins margins) {
+        const auto scroll = [rail_ref, units] {
+            if (rail_ref)
+                scroll_rail(*rail_ref, units);
+        };
+        pack(*strip_row, casino_button_for(game, strip, text, "#444", scroll, 46, 52), margins);
+    };
+    arrow("<", -RAIL_SCROLL_UNITS, {4, 15, 2, 15});
+    arrow(">", RAIL_SCROLL_UNITS, {2, 15, 0, 15});
+    row->addWidget(strip, 0, Qt::AlignVCenter);
+
+    QWidget* reset_box = frame(chips, BOTTOM_BAR_BG);
+    auto* reset_row = bare_layout<QHBoxLayout>(reset_box);
+    reset_row->setContentsMargins(7, 8, 4, 8);
+    reset_row->addWidget(casino_button_for(game, reset_box, "SIFIRLA", "#c0392b",
+                                           action(game, &GameActions::clear_all_bet), 112, 52));
+    row->addWidget(reset_box, 0, Qt::AlignVCenter);
+}
+
+void update_labels(BlackjackVelmoraMaster& game) {
+    try {
+        if (game.lbl_bal)
+            game.lbl_bal->setText(q("BAKİYE: " + money(game.balance)));
+        if (game.lbl_bet)
+            game.lbl_bet->setText(q(bet_line(game)));
+        if (game.lbl_puan)
+            game.lbl_puan->setText(q("PUAN: " + std::to_string(game.stats.career_points)));
+        if (game.lbl_title)
+            game.lbl_title->setText(q(progression_service::get_progression_label(game)));
+        if (game.lbl_run)
+            game.lbl_run->setText(q(mode_line(game)));
+    } catch (const std::exception& e) {
+        log_line(std::string("[HATA] Etiket güncelleme hatası: ") + e.what());
+    }
+}
+
+} // namespace orvik::game_screen_ui
