@@ -8,6 +8,7 @@
 #include "data/progression_config.h"
 #include "images/visual_manager.h"
 #include "platform/diagnostics.h"
+#include "services/dealer_persona.h"
 
 namespace orvik {
 
@@ -73,6 +74,8 @@ BlackjackVelmoraMaster::BlackjackVelmoraMaster(QWidget& root_window, Platform pl
 
     for (const auto& slot : {"1", "2", "3", "4", "5"})
         profile_slots[slot] = std::nullopt;
+    dealer_persona::choose_dealer_name(*this);
+    dealer_persona::dealer_say(*this, "welcome");
 
     engine.deck_count = static_cast<int>(settings.deck_count);
 
