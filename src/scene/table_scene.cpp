@@ -7,6 +7,7 @@
 #include "scene/card_context.h"
 #include "scene/game_screen_ui.h"
 #include "scene/table_surface.h"
+#include "services/dealer_persona.h"
 #include "services/progression_service.h"
 
 namespace orvik::game_screen_ui {
@@ -119,6 +120,7 @@ void render_scene(BlackjackVelmoraMaster& game, bool show_all) {
                                                 .height = h};
     table_surface::draw_table_texture(surface);
     table_surface::draw_skin_special_effects(surface);
+    dealer_persona::draw_dealer_comment(game, w, h);
 
     const CardDrawContext cards = card_context::from_game(game, canvas);
     draw_shoe(cards, w);
