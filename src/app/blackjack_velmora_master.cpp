@@ -45,18 +45,10 @@ void paint_background(QWidget& widget, const char* colour) {
 } // namespace
 
 BlackjackVelmoraMaster::BlackjackVelmoraMaster(QWidget& root_window, Platform platform)
-    : platform_(std::move(platform)),
-      scheduler(*platform_.scheduler),
-      beeper(*platform_.beeper),
-      dialogs(*platform_.dialogs),
-      random(platform_.random),
-      asset_dir(platform_.asset_dir),
-      save_dir(platform_.save_dir),
-      root(root_window),
-      engine(random, 6),
-      balance(INITIAL_BALANCE),
-      game_mode(std::string(GAME_MODE_CLASSIC)),
-      race_target_balance(RACE_TARGET_BALANCE) {
+    : platform_(std::move(platform)), scheduler(*platform_.scheduler), beeper(*platform_.beeper),
+      dialogs(*platform_.dialogs), random(platform_.random), asset_dir(platform_.asset_dir),
+      save_dir(platform_.save_dir), root(root_window), engine(random, 6), balance(INITIAL_BALANCE),
+      game_mode(std::string(GAME_MODE_CLASSIC)), race_target_balance(RACE_TARGET_BALANCE) {
     root.setWindowTitle("Blackjack Orvik");
     root.resize(WINDOW_WIDTH, WINDOW_HEIGHT);
     paint_background(root, WINDOW_BG_COLOR.data());
@@ -101,6 +93,8 @@ void BlackjackVelmoraMaster::play_sound(const std::string& kind) {
     log_line("[UYARI] Bilinmeyen ses türü: " + kind);
 }
 
-void BlackjackVelmoraMaster::play_refusal_beep() { beeper.beep(REFUSAL_BEEP_HZ, REFUSAL_BEEP_MS); }
+void BlackjackVelmoraMaster::play_refusal_beep() {
+    beeper.beep(REFUSAL_BEEP_HZ, REFUSAL_BEEP_MS);
+}
 
 } // namespace orvik

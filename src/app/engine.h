@@ -11,7 +11,7 @@ namespace orvik {
 // The card rules: building the shoe, scoring hands, comparing totals and the career points of a
 // won hand. Knows nothing of bets in play, modes or the screen.
 class BlackjackEngine {
-  public:
+public:
     explicit BlackjackEngine(Random& random, int deck_count = 6) : deck_count(deck_count), random_(random) {}
 
     // Decks in a new shoe; the controller keeps it equal to the settings' deck count.
@@ -30,7 +30,7 @@ class BlackjackEngine {
     // Career points of a won hand, at least 1; a negative bet counts as 0.
     static std::int64_t calculate_career_points(std::int64_t bet, bool is_blackjack);
 
-  private:
+private:
     Random& random_;
 };
 

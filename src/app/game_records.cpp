@@ -39,7 +39,8 @@ std::int64_t* StatsRecord::counter(std::string_view key) {
 
 const std::int64_t* StatsRecord::counter(std::string_view key) const {
     const auto& table = counters();
-    const auto found = std::find_if(table.begin(), table.end(), [&](const auto& entry) { return entry.first == key; });
+    const auto found =
+        std::find_if(table.begin(), table.end(), [&](const auto& entry) { return entry.first == key; });
     return found == table.end() ? nullptr : &(this->*(found->second));
 }
 

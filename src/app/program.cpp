@@ -21,7 +21,9 @@ extern "C" void on_interrupt(int) {
     ::_exit(0);
 }
 
-void report_fatal(const std::string& what) { log_line("[KRİTİK HATA] Oyun başlatma hatası: " + what); }
+void report_fatal(const std::string& what) {
+    log_line("[KRİTİK HATA] Oyun başlatma hatası: " + what);
+}
 
 } // namespace
 
@@ -36,6 +38,8 @@ int run_guarded(const std::function<int()>& body) {
     return 1;
 }
 
-void install_interrupt_handler() { std::signal(SIGINT, on_interrupt); }
+void install_interrupt_handler() {
+    std::signal(SIGINT, on_interrupt);
+}
 
 } // namespace orvik

@@ -86,12 +86,9 @@ struct SoundCase {
 
 TEST(Controller, PlaySoundFollowsItsTable) {
     const std::vector<SoundCase> cases = {
-        {"click", true, {{600, 50}}, false},
-        {"card", true, {{800, 30}}, false},
-        {"chip", true, {{1200, 40}}, false},
-        {"win", true, {{500, 80}, {700, 80}, {900, 80}}, false},
-        {"error", true, {}, true},
-        {"win", false, {}, false},
+        {"click", true, {{600, 50}}, false}, {"card", true, {{800, 30}}, false},
+        {"chip", true, {{1200, 40}}, false}, {"win", true, {{500, 80}, {700, 80}, {900, 80}}, false},
+        {"error", true, {}, true},           {"win", false, {}, false},
         {"error", false, {}, false},
     };
     for (const auto& c : cases) {
@@ -114,7 +111,8 @@ TEST(Controller, RefusalBeepSoundsEvenWithSoundOff) {
 TEST(ProgramEntry, EscapedFailurePrintsTheFatalLineAndGivesStatusOne) {
     DiagnosticCapture capture;
     EXPECT_EQ(run_guarded([]() -> int { throw std::runtime_error("pencere açılamadı"); }), 1);
-    EXPECT_EQ(capture.lines(), std::vector<std::string>{"[KRİTİK HATA] Oyun başlatma hatası: pencere açılamadı"});
+    EXPECT_EQ(capture.lines(),
+              std::vector<std::string>{"[KRİTİK HATA] Oyun başlatma hatası: pencere açılamadı"});
     EXPECT_EQ(run_guarded([] { return 0; }), 0);
 }
 
