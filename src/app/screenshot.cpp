@@ -35,7 +35,7 @@ void deal_split_hand(BlackjackVelmoraMaster& game) {
     game.is_split = true;
     game.active_hand_index = 1;
     game.game_over = false;
-    game.dealer_revealed = true;
+    game.dealer_revealed = false;
 }
 
 bool write(const QImage& image, const std::string& file) {
