@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/canvas.h"
+#include "ui/round_rect.h"
 
 namespace {
 
@@ -17,17 +18,6 @@ ItemOptions style(std::string fill, std::string outline, double width = 1,
     o.width = width;
     o.tags = std::move(tags);
     return o;
-}
-
-// The game's rounded rectangle: four corner ovals and two crossing rectangles.
-void round_rect(Canvas& canvas, double x, double y, double w, double h, double r, const ItemOptions& o) {
-    const double d = 2 * r;
-    canvas.create_oval(x, y, x + d, y + d, o);
-    canvas.create_oval(x + w - d, y, x + w, y + d, o);
-    canvas.create_oval(x, y + h - d, x + d, y + h, o);
-    canvas.create_oval(x + w - d, y + h - d, x + w, y + h, o);
-    canvas.create_rectangle(x + r, y, x + w - r, y + h, o);
-    canvas.create_rectangle(x, y + r, x + w, y + h - r, o);
 }
 
 QPixmap solid_pixmap(int w, int h, QColor colour) {
@@ -60,8 +50,8 @@ void build_table(Canvas& canvas) {
         ItemOptions shadow = style("black", "");
         shadow.stipple = Stipple::Gray50;
         canvas.create_rectangle(x + 4, y + 6, x + 89, y + 131, shadow);
-        round_rect(canvas, x, y, 85, 125, 10, style("#fdfdfd", "#222222", 1, {"card"}));
-        round_rect(canvas, x + 6, y + 6, 73, 113, 6, style("", "#c0392b", 1, {"card"}));
+        draw_round_rect(canvas, x, y, 85, 125, 10, style("#fdfdfd", "#222222", 1, {"card"}));
+        draw_round_rect(canvas, x + 6, y + 6, 73, 113, 6, style("", "#c0392b", 1, {"card"}));
         ItemOptions rank;
         rank.text = std::to_string(2 + i % 9);
         rank.font = rank_font;
@@ -118,7 +108,7 @@ void build_table(Canvas& canvas) {
     ItemOptions veil = style("#000", "");
     veil.stipple = Stipple::Gray75;
     canvas.create_rectangle(500, 330, 900, 520, veil);
-    round_rect(canvas, 520, 350, 360, 150, 16, style("#071018", "gold", 3));
+    draw_round_rect(canvas, 520, 350, 360, 150, 16, style("#071018", "gold", 3));
 }
 
 // A repaint of a table that stands still, as during a card flight or a hover.

@@ -1,4 +1,5 @@
 #include "platform/text.h"
+#include <algorithm>
 
 #include <QString>
 
@@ -57,6 +58,25 @@ std::string cut(std::string_view s, std::size_t n) {
     }
     points.resize(n);
     return QString::fromStdU32String(points).toStdString();
+}
+
+std::vector<std::string> split_words(std::string_view s) {
+    std::vector<std::string> words;
+    const std::string collapsed = trim(collapse_blanks(s));
+    std::size_t start = 0;
+    while (start < collapsed.size()) {
+        const std::size_t end = std::min(collapsed.find(' ', start), collapsed.size());
+        words.push_back(collapsed.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
+std::string join_words(const std::vector<std::string>& words, std::size_t from, std::size_t to) {
+    std::string out;
+    for (std::size_t i = from; i < to; ++i)
+        out += (i > from ? " " : "") + words[i];
+    return out;
 }
 
 } // namespace orvik::text

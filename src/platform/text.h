@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // UTF-8 text helpers. Upper-casing follows the general Unicode rules, not the Turkish ones
 // ("i" becomes "I", "ş" becomes "Ş"); lengths and cuts count characters, not bytes.
@@ -15,5 +16,9 @@ std::string collapse_blanks(std::string_view s);
 std::size_t length(std::string_view s);
 // The first `n` characters.
 std::string cut(std::string_view s, std::size_t n);
+// The words of a text, split at white space.
+std::vector<std::string> split_words(std::string_view s);
+// words[from, to) joined with single blanks.
+std::string join_words(const std::vector<std::string>& words, std::size_t from, std::size_t to);
 
 } // namespace orvik::text

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -47,28 +46,13 @@ ItemOptions outline_only(std::string_view colour, double width, std::string tag 
     return o;
 }
 
-std::vector<std::string> split_words(const std::string& s) {
-    std::istringstream in(s);
-    std::vector<std::string> words;
-    for (std::string word; in >> word;)
-        words.push_back(word);
-    return words;
-}
-
-std::string join(const std::vector<std::string>& words, std::size_t from, std::size_t to) {
-    std::string out;
-    for (std::size_t i = from; i < to; ++i)
-        out += (i > from ? " " : "") + words[i];
-    return out;
-}
-
 // Of all splits between words, the one whose lines differ least in length; the first on ties.
 std::vector<std::string> best_two_lines(const std::vector<std::string>& words) {
     std::vector<std::string> best;
     std::size_t best_diff = 0;
     for (std::size_t cut = 1; cut < words.size(); ++cut) {
-        std::string first = join(words, 0, cut);
-        std::string second = join(words, cut, words.size());
+        std::string first = text::join_words(words, 0, cut);
+        std::string second = text::join_words(words, cut, words.size());
         const std::size_t a = text::length(first);
         const std::size_t b = text::length(second);
         const std::size_t diff = a > b ? a - b : b - a;
@@ -91,7 +75,7 @@ FittedLabel fit_label(const Canvas& canvas, std::string_view label, int w, int h
     const int largest = std::max(9, std::min(18, static_cast<int>(h * 0.34)));
 
     std::vector<std::vector<std::string>> candidates{{upper}};
-    if (const auto words = split_words(upper); words.size() > 1)
+    if (const auto words = text::split_words(upper); words.size() > 1)
         candidates.push_back(best_two_lines(words));
 
     for (const auto& lines : candidates) {

@@ -1,7 +1,6 @@
 #include "ui/ui_controls.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "platform/canvas.h"
 #include "platform/text.h"
@@ -22,23 +21,6 @@ constexpr std::string_view TAB_IDLE_COLOR = "#444";
 
 Font label_font(int size) {
     return Font{std::string(LABEL_FAMILY), static_cast<double>(size), true};
-}
-
-std::vector<std::string> split_words(const std::string& s) {
-    std::istringstream in(s);
-    std::vector<std::string> words;
-    for (std::string w; in >> w;) {
-        words.push_back(w);
-    }
-    return words;
-}
-
-std::string join(const std::vector<std::string>& words, std::size_t from, std::size_t to) {
-    std::string out;
-    for (std::size_t i = from; i < to; ++i) {
-        out += (i == from ? "" : " ") + words[i];
-    }
-    return out;
 }
 
 std::string join_lines(const std::vector<std::string>& lines) {
@@ -65,10 +47,10 @@ FittedLabel fit_button_label(const Canvas& canvas, std::string_view text, int ma
                              int largest, int smallest) {
     const std::string display = text::upper(text);
     std::vector<std::vector<std::string>> candidates{{display}};
-    const auto words = split_words(display);
+    const auto words = text::split_words(display);
     if (words.size() > 1) {
         const std::size_t half = words.size() / 2;
-        candidates.push_back({join(words, 0, half), join(words, half, words.size())});
+        candidates.push_back({text::join_words(words, 0, half), text::join_words(words, half, words.size())});
     }
     // Every size of one line is tried before two lines: a label splits only when it must.
     for (const auto& lines : candidates) {

@@ -81,3 +81,16 @@ TEST(TextCut, KeepsTheFirstCharactersWithoutSplittingLetters) {
 
 } // namespace
 } // namespace orvik
+
+namespace orvik {
+namespace {
+
+TEST(Text, SplitsWordsAtAnyBlankRunAndJoinsThemBack) {
+    const auto words = text::split_words("  yeni \t bir\n  profil ");
+    EXPECT_EQ(words, (std::vector<std::string>{"yeni", "bir", "profil"}));
+    EXPECT_EQ(text::join_words(words, 1, 3), "bir profil");
+    EXPECT_TRUE(text::split_words("   ").empty());
+}
+
+} // namespace
+} // namespace orvik
