@@ -16,9 +16,14 @@ struct GameActions {
     std::function<void()> player_double;
     std::function<void()> player_split;
     std::function<void()> take_insurance;
+    std::function<void()> decline_insurance;
     std::function<void()> surrender;
     std::function<void()> clear_all_bet;
     std::function<void()> back_to_menu;
+    // The result panels' buttons.
+    std::function<void()> prepare_next_hand;
+    std::function<void()> reset_current_mode;
+    std::function<void()> reset_game;
     // A negative value takes one chip of that value back off the bet.
     std::function<void(std::int64_t value, const std::string& color)> add_bet;
 };

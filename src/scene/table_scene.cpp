@@ -6,6 +6,7 @@
 #include "data/game_config.h"
 #include "scene/card_context.h"
 #include "scene/game_screen_ui.h"
+#include "scene/panel_widgets.h"
 #include "scene/table_surface.h"
 #include "services/dealer_persona.h"
 #include "services/progression_service.h"
@@ -96,6 +97,7 @@ void render_scene(BlackjackVelmoraMaster& game, bool show_all) {
     if (game.in_menu || !game.canvas)
         return;
     Canvas& canvas = *game.canvas;
+    panel_widgets::clear_result_widgets(game);
     if (game.main_container)
         remove_floating_canvases(game);
     canvas.delete_items("all");
