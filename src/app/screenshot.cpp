@@ -38,6 +38,22 @@ void deal_split_hand(BlackjackVelmoraMaster& game) {
     game.dealer_revealed = false;
 }
 
+// Fourteen settled hands of every kind, the journal open over the table.
+void open_journal(BlackjackVelmoraMaster& game) {
+    const JournalEntry kinds[] = {
+        {0, "KAZANDI", 100, "+100", "20", 18, "Klasik"}, {0, "KAYBETTİ", 50, "-50", "17", 19, "Klasik"},
+        {0, "BERABERE", 100, "+0", "19", 19, "Run"},     {0, "BUST", 200, "-200", "24", 10, "Run"},
+        {0, "PES", 100, "-50", "16", 10, "Klasik"},      {0, "KAZANDI", 200, "+0", "21/22", 20, "Klasik"},
+        {0, "KAZANDI", 100, "+150", "21", 17, "Yarış"},
+    };
+    for (int no = 1; no <= 14; ++no) {
+        JournalEntry entry = kinds[no % 7];
+        entry.no = no;
+        game.hand_journal.push_back(entry);
+    }
+    game.journal_open = true;
+}
+
 bool write(const QImage& image, const std::string& file) {
     if (image.save(QString::fromStdString(file), "PNG"))
         return true;
@@ -72,6 +88,11 @@ int save(BlackjackVelmoraMaster& game, QWidget& root, const std::string& screen,
     }
     if (screen == "table_split") {
         deal_split_hand(game);
+        return table(game, root, file);
+    }
+    if (screen == "journal") {
+        deal_classic_hand(game);
+        open_journal(game);
         return table(game, root, file);
     }
     if (screen == "cards")

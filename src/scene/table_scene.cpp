@@ -6,6 +6,7 @@
 #include "data/game_config.h"
 #include "scene/card_context.h"
 #include "scene/game_screen_ui.h"
+#include "scene/journal_book.h"
 #include "scene/panel_widgets.h"
 #include "scene/table_surface.h"
 #include "services/dealer_persona.h"
@@ -122,6 +123,7 @@ void render_scene(BlackjackVelmoraMaster& game, bool show_all) {
                                                 .height = h};
     table_surface::draw_table_texture(surface);
     table_surface::draw_skin_special_effects(surface);
+    journal_book::draw_hand_journal_book(game, w, h);
     dealer_persona::draw_dealer_comment(game, w, h);
 
     const CardDrawContext cards = card_context::from_game(game, canvas);
@@ -130,6 +132,8 @@ void render_scene(BlackjackVelmoraMaster& game, bool show_all) {
         draw_dealer(game, cards, cx, show_all);
     draw_player_hands(game, cards, cx, h);
     draw_insurance_summary(game, canvas, cx, h);
+    if (game.journal_open)
+        journal_book::draw_hand_journal_overlay(game, w, h);
 }
 
 } // namespace orvik::game_screen_ui
