@@ -46,16 +46,6 @@ bool write_all(int fd, std::string_view bytes) {
     return true;
 }
 
-// Makes the rename itself survive a crash; a folder that cannot be synced changes nothing.
-void sync_folder(const std::filesystem::path& path) {
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 } // namespace
 
 std::string read_file(const std::filesystem::path& path) {
@@ -90,13 +80,14 @@ std::optional<std::string> write_file_atomically(const std::filesystem::path& pa
     const bool keep_mode = ::stat(path.c_str(), &old_file) == 0;
     const bool written = (!keep_mode || ::fchmod(fd, old_file.st_mode & 07777) == 0) &&
                          write_all(fd, bytes) && ::fsync(fd) == 0;
-    const int write_error = written ? 0 : (errno != 0 ? errno : EIO);
+    const int write_error = written ? 0 : errno;
     if (::close(fd) != 0 || !written || ::rename(temporary.c_str(), path.c_str()) != 0) {
         const int error = write_error != 0 ? write_error : errno;
         ::unlink(temporary.c_str());
         return cause(error, path);
     }
-    sync_folder(path);
+    // The folder is not synced: after a power cut the rename may be lost, which leaves the
+    // previous save whole; syncing it would double the time every save blocks the game.
     return std::nullopt;
 }
 

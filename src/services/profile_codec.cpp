@@ -1,6 +1,7 @@
 #include "services/profile_codec.h"
 
 #include <algorithm>
+#include <span>
 
 #include "data/card_themes.h"
 #include "data/game_config.h"
@@ -67,11 +68,11 @@ bool is_profile_key(std::string_view key) {
     return default_profile().contains(key);
 }
 
-// Keys of `from` that no profile has, after those of `into`.
-void carry_unknown_keys(const Json& from, Json& into) {
+// Keys of `from` that no profile has, after those of `into`; `skipped` keys stay behind.
+void carry_unknown_keys(const Json& from, Json& into, std::span<const std::string_view> skipped = {}) {
     for (auto item = from.begin(); item != from.end(); ++item) {
-        const bool file_key = std::ranges::find(FILE_KEYS, item.key()) != FILE_KEYS.end();
-        if (!is_profile_key(item.key()) && !file_key)
+        const bool skip = std::ranges::find(skipped, item.key()) != skipped.end();
+        if (!is_profile_key(item.key()) && !skip)
             into[item.key()] = item.value();
     }
 }
@@ -88,8 +89,8 @@ std::string theme_id_of(const Json& value) {
 
 Json stats_to_json(const StatsRecord& stats) {
     Json out = Json::object();
-    for (const auto& [key, member] : StatsRecord::counters()) {
-        out[key] = stats.*member;
+    for (const auto& [key, counter] : StatsRecord::counters()) {
+        out[key] = stats.*counter;
         // The one flag sits among the counters in the file.
         if (key == "successful_runs")
             out["current_run_completed"] = stats.current_run_completed;
@@ -354,7 +355,7 @@ Json legacy_save_to_profile(const Json& data) {
             if (item.key() != "name" && data.contains(item.key()))
                 item.value() = data[item.key()];
         }
-        carry_unknown_keys(data, profile);
+        carry_unknown_keys(data, profile, FILE_KEYS);
     }
     return normalize_profile_data(profile, "Oyuncu 1");
 }

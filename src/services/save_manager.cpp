@@ -22,10 +22,6 @@ namespace {
 
 using profile_codec::ProfileFields;
 
-std::string slot_key(int number) {
-    return std::to_string(number);
-}
-
 std::string fallback_name(std::string_view slot) {
     return "Oyuncu " + std::string(slot);
 }
@@ -120,7 +116,7 @@ void start_fresh(BlackjackVelmoraMaster& game, const std::filesystem::path& path
 ProfileSlots empty_profile_slots() {
     ProfileSlots slot_records;
     for (int number = 1; number <= PROFILE_SLOT_COUNT; ++number)
-        slot_records[slot_key(number)] = std::nullopt;
+        slot_records[std::to_string(number)] = std::nullopt;
     return slot_records;
 }
 
@@ -204,8 +200,8 @@ void apply_profile_data(BlackjackVelmoraMaster& game, const Json& data, std::str
     game.unlocked_accessories = std::move(fields.unlocked_accessories);
     game.accessory_shards = std::move(fields.accessory_shards);
     game.accessory_slots = std::move(fields.accessory_slots);
-    // Slot repair: item_service::normalize_accessory_slots once it lands.
-    accessory_shard_service::normalize_accessory_shards(game);
+    // Slot repair: item_service::normalize_accessory_slots once it lands. The shards are
+    // repaired with the rest of the profile below.
     game.hand_journal = std::move(fields.hand_journal);
     game.skin_progress = std::move(fields.skin_progress);
     game.settings = std::move(fields.settings);
