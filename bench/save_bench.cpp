@@ -1,0 +1,83 @@
+// The save file with five played profiles of 30 journal entries each: one load, one save.
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+#include "app/blackjack_velmora_master.h"
+#include "data/game_data.h"
+#include "platform/diagnostics.h"
+#include "services/save_manager.h"
+
+namespace {
+
+using namespace orvik;
+namespace sm = save_manager;
+
+// A controller on virtual time whose save folder holds five full profiles; slot 5 is active.
+struct FullSave {
+    FullSave() {
+        Platform platform;
+        platform.scheduler = std::make_unique<ManualScheduler>();
+        platform.beeper = std::make_unique<RecordingBeeper>();
+        platform.dialogs = std::make_unique<ScriptedDialogs>();
+        platform.asset_dir = ORVIK_SOURCE_DIR;
+        platform.save_dir = folder.path().toStdString();
+        game = std::make_unique<BlackjackVelmoraMaster>(root, std::move(platform));
+        for (int slot = 1; slot <= 5; ++slot)
+            play_profile(slot);
+        path = sm::save_file_path(*game);
+    }
+
+    void play_profile(int slot) {
+        BlackjackVelmoraMaster& g = *game;
+        sm::apply_profile_data(g, sm::get_default_profile_data("Oyuncu " + std::to_string(slot)));
+        g.active_profile_slot = std::to_string(slot);
+        g.balance = 2400 + 100 * slot;
+        g.current_level = 4;
+        g.stats.xp = 700;
+        g.stats.total_games = 240;
+        g.stats.wins = 120;
+        for (int i = 0; i < 18; ++i)
+            g.achievements["basari_" + std::to_string(i)] = i % 2 == 0;
+        g.unlocked_themes = {"KLASİK", "ŞEYTAN", "ALTIN", "NEON_NOIR", "KIZIL KADIFE", "GECE MAVISI"};
+        for (int i = 0; i < 6; ++i)
+            g.unlocked_accessories.emplace_back(game_data::ACCESSORIES[static_cast<std::size_t>(i)].id);
+        g.accessory_slots = {g.unlocked_accessories[0], g.unlocked_accessories[1], std::nullopt,
+                             g.unlocked_accessories[2]};
+        for (const auto& accessory : game_data::ACCESSORIES)
+            g.accessory_shards[std::string(accessory.id)] = slot + 2;
+        g.skin_progress.theme_winnings["ŞEYTAN"] = 12500;
+        g.race_player_memory.samples = 40;
+        g.race_player_memory.hit_rate = 0.4375;
+        for (int no = 211; no <= 240; ++no)
+            g.hand_journal.push_back(
+                {no, no % 3 == 0 ? "KAYBETTİ" : "KAZANDI", 150, no % 3 == 0 ? "-150" : "+150",
+                 no % 7 == 0 ? nlohmann::ordered_json("18/21") : nlohmann::ordered_json(19), 20, "Klasik"});
+        sm::ensure_profile_fields(g);
+        sm::save_game(g);
+    }
+
+    DiagnosticCapture quiet;
+    QTemporaryDir folder;
+    QWidget root;
+    std::unique_ptr<BlackjackVelmoraMaster> game;
+    std::filesystem::path path;
+};
+
+void BM_LoadSave(benchmark::State& state) {
+    FullSave full;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sm::load_profiles(*full.game, full.path));
+}
+BENCHMARK(BM_LoadSave)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_SaveSave(benchmark::State& state) {
+    FullSave full;
+    for (auto _ : state)
+        sm::save_profiles(*full.game, full.path);
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(full.path));
+}
+BENCHMARK(BM_SaveSave)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
