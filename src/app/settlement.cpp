@@ -15,6 +15,7 @@
 #include "services/dealer_persona.h"
 #include "services/hand_journal.h"
 #include "services/progression_service.h"
+#include "services/save_manager.h"
 
 namespace orvik::settlement {
 
@@ -82,7 +83,7 @@ void close_settlement(BlackjackVelmoraMaster& game) {
             game.stats.total_runs += 1; // the run has failed
     }
 
-    // Saving the profile: save_manager::save_game once it lands.
+    save_manager::save_game(game);
     game_screen_ui::update_labels(game);
     game_screen_ui::render_scene(game, true);
 }
