@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <QString>
-
 #include "platform/canvas.h"
 #include "platform/text.h"
 
@@ -14,23 +12,20 @@ namespace {
 // Room between wrapped lines beyond the font's own spacing.
 constexpr double LINE_GAP = 3;
 
-std::string from_points(const std::u32string& points, std::size_t from, std::size_t count) {
-    return QString::fromStdU32String(points.substr(from, count)).toStdString();
-}
-
 // Emits the longest heads of `line` that fit, keeping at least one character per head, until
 // the rest fits or is a single character; returns that rest.
 std::string break_wide_word(const Canvas& canvas, std::string line, const Font& font, double max_width,
                             std::vector<std::string>& lines) {
     while (canvas.measure(line, font) > max_width) {
-        const std::u32string points = QString::fromStdString(line).toStdU32String();
-        if (points.size() <= 1)
+        const std::size_t chars = text::length(line);
+        if (chars <= 1)
             break;
-        std::size_t head = points.size() - 1;
-        while (head > 1 && canvas.measure(from_points(points, 0, head), font) > max_width)
+        std::size_t head = chars - 1;
+        while (head > 1 && canvas.measure(text::cut(line, head), font) > max_width)
             --head;
-        lines.push_back(from_points(points, 0, head));
-        line = from_points(points, head, std::u32string::npos);
+        std::string first = text::cut(line, head);
+        line.erase(0, first.size());
+        lines.push_back(std::move(first));
     }
     return line;
 }

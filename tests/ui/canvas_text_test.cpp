@@ -33,7 +33,8 @@ TEST_F(CanvasText, WrappingRules) {
              {"ABCDEFGHIJ", 4, {"ABCD", "EFGH", "IJ"}},     // a word too wide is cut
              {"ABCDEFGHIJ K", 4, {"ABCD", "EFGH", "IJ K"}}, // and its rest takes the next words
              {"aa ABCDEFGHIJ", 4, {"aa", "ABCD", "EFGH", "IJ"}},
-             {"ab", 0, {"a", "b"}}, // a head keeps at least one character
+             {"ÇĞİÖŞÜçğ", 3, {"ÇĞİ", "ÖŞÜ", "çğ"}}, // cut between characters, not bytes
+             {"ab", 0, {"a", "b"}},                 // a head keeps at least one character
          }) {
         EXPECT_EQ(wrap_canvas_text(canvas, c.text, MONO, chars(c.width)), c.lines) << c.text;
     }
