@@ -1,6 +1,7 @@
 #include "services/item_service.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "app/blackjack_velmora_master.h"
 #include "data/card_themes.h"
@@ -13,6 +14,8 @@
 namespace orvik::item_service {
 
 namespace {
+
+static_assert(std::tuple_size_v<decltype(BlackjackVelmoraMaster::accessory_slots)> == ACCESSORY_SLOT_COUNT);
 
 constexpr std::string_view STARTER_SET_ID = "BASLANGIC_SETI";
 constexpr std::string_view DEFAULT_TABLE_THEME = "STANDART";
