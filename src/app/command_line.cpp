@@ -11,7 +11,8 @@ Options parse(const QStringList& arguments) {
     QCommandLineParser parser;
     const QCommandLineOption mode("mode", "Start at the table in CLASSIC or RUN mode.", "MODE");
     const QCommandLineOption screenshot("screenshot", "Render a screen into a PNG file and exit.", "FILE");
-    const QCommandLineOption screen("screen", "The screen to render: table, table_split or cards.", "NAME");
+    const QCommandLineOption screen("screen", "The screen to render, such as table (README.md lists them).",
+                                    "NAME");
     parser.addOptions({mode, screenshot, screen});
 
     Options options;

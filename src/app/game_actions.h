@@ -28,6 +28,16 @@ struct GameActions {
     std::function<void(std::int64_t value, const std::string& color)> add_bet;
 };
 
+// A button's command: it runs the entry as it is set at click time, so a button made before the
+// controller wires its operations still works; an unset entry does nothing.
+inline std::function<void()> action_command(const GameActions& actions,
+                                            std::function<void()> GameActions::*entry) {
+    return [&actions, entry] {
+        if (const std::function<void()> run = actions.*entry)
+            run();
+    };
+}
+
 // What the game screen asks the tutorial whenever it draws a button or a label. Unset, no button
 // glows and the mode label names no lesson.
 struct TutorialQueries {

@@ -8,6 +8,7 @@
 #include "scene/card_context.h"
 #include "scene/card_sheet.h"
 #include "scene/game_screen_ui.h"
+#include "services/item_service.h"
 
 namespace orvik::screenshot {
 
@@ -54,6 +55,39 @@ void open_journal(BlackjackVelmoraMaster& game) {
     game.journal_open = true;
 }
 
+// A settled winning hand, its result panel waiting for the next bet.
+void settle_won_hand(BlackjackVelmoraMaster& game) {
+    game.balance = 1100;
+    game.dealer_hand = {card("K", "♠"), card("7", "♥")};
+    game.player_hands = {{card("9", "♦"), card("5", "♣"), card("6", "♥")}};
+    game.status_message = "TEBRİKLER!\n+$200\n+6 Puan\n+30 XP";
+    game.game_over = true;
+    game.dealer_revealed = true;
+    game.awaiting_new_bet = true;
+}
+
+void offer_insurance(BlackjackVelmoraMaster& game) {
+    game.balance = 900;
+    game.current_bet = 100;
+    game.dealer_hand = {card("A", "♠"), card("K", "♦")};
+    game.player_hands = {{card("10", "♣"), card("8", "♥")}};
+    game.game_over = false;
+    game.dealer_revealed = false;
+    game.insurance_pending = true;
+    game.insurance_message = "Krupiye As gösteriyor. Sigorta bahsi: $50";
+}
+
+void go_bankrupt(BlackjackVelmoraMaster& game) {
+    game.balance = 5;
+    game.dealer_hand = {card("10", "♠"), card("Q", "♥")};
+    game.player_hands = {{card("9", "♦"), card("8", "♣")}};
+    game.status_message = "KASA KAZANDI\n-10 XP";
+    game.game_over = true;
+    game.dealer_revealed = true;
+    game.awaiting_new_bet = true;
+    game.is_bankrupt = true;
+}
+
 bool write(const QImage& image, const std::string& file) {
     if (image.save(QString::fromStdString(file), "PNG"))
         return true;
@@ -75,7 +109,7 @@ int cards(BlackjackVelmoraMaster& game, const std::string& file) {
     Canvas canvas(nullptr, "#0a0a0a");
     canvas.resize(CARD_SHEET_WIDTH, CARD_SHEET_HEIGHT);
     draw_card_sheet(card_context::from_game(game, canvas),
-                    [&game](std::string_view theme) { return card_context::theme_rarity(game, theme); });
+                    [&game](std::string_view theme) { return item_service::get_item_rarity(game, theme); });
     return write(canvas.render_to_image(), file) ? 0 : 1;
 }
 
@@ -93,6 +127,23 @@ int save(BlackjackVelmoraMaster& game, QWidget& root, const std::string& screen,
     if (screen == "journal") {
         deal_classic_hand(game);
         open_journal(game);
+        return table(game, root, file);
+    }
+    if (screen == "result_win" || screen == "level_reward" || screen == "result_bulunmaz") {
+        settle_won_hand(game);
+        if (screen == "level_reward")
+            game.level_reward_message = "LEVEL 2: Masa Müdavimi\n+$250 bonus bakiye\n+30 kariyer puanı\n"
+                                        "Yeni çip açıldı: $1000\nKariyer puanı bonusu: %5";
+        if (screen == "result_bulunmaz")
+            game.settings.theme = "LAS_VEGAS";
+        return table(game, root, file);
+    }
+    if (screen == "insurance") {
+        offer_insurance(game);
+        return table(game, root, file);
+    }
+    if (screen == "bankrupt") {
+        go_bankrupt(game);
         return table(game, root, file);
     }
     if (screen == "cards")

@@ -1,27 +1,16 @@
 #include "scene/card_context.h"
 
 #include "app/blackjack_velmora_master.h"
-#include "data/card_themes.h"
 #include "data/game_config.h"
+#include "services/item_service.h"
 #include "services/progression_service.h"
 
 namespace orvik::card_context {
 
-std::string theme_rarity(const BlackjackVelmoraMaster& game, std::string_view theme_id) {
-    // The run card rises in rarity with the player's runs.
-    if (theme_id == card_themes::RUN_THEME_ID)
-        return progression_service::get_run_theme_level(game) == 5 ? "BULUNMAZ" : "EPİK";
-    for (const themes::ShopItem& item : game.shop_items) {
-        if (item.id == theme_id)
-            return std::string(game_config::normalize_rarity(item.rarity));
-    }
-    return std::string(game_config::normalize_rarity(std::nullopt));
-}
-
 CardDrawContext from_game(const BlackjackVelmoraMaster& game, Canvas& canvas) {
     CardDrawContext context{.canvas = canvas};
     context.theme_id = game_config::normalize_theme_id(game.settings.theme);
-    context.rarity = theme_rarity(game, context.theme_id);
+    context.rarity = item_service::get_item_rarity(game, context.theme_id);
     context.devil_level = progression_service::get_devil_card_level(game);
     context.run_level = game.stats.run_card_level;
     context.neon_phase = game.vegas_neon_phase;

@@ -79,10 +79,7 @@ QLabel* label(QWidget* parent, std::string_view colour, const Font& font) {
 
 // Runs the controller's operation as it is set at click time; unset, the click does nothing.
 std::function<void()> action(BlackjackVelmoraMaster& game, std::function<void()> GameActions::*command) {
-    return [&game, command] {
-        if (const std::function<void()> run = game.game_actions.*command)
-            run();
-    };
+    return action_command(game.game_actions, command);
 }
 
 std::function<void()> bet(BlackjackVelmoraMaster& game, std::int64_t value, std::string color) {

@@ -7,7 +7,9 @@
 #include "scene/card_context.h"
 #include "scene/game_screen_ui.h"
 #include "scene/journal_book.h"
+#include "scene/insurance_panel.h"
 #include "scene/panel_widgets.h"
+#include "scene/result_panels.h"
 #include "scene/table_surface.h"
 #include "services/dealer_persona.h"
 #include "services/progression_service.h"
@@ -132,6 +134,17 @@ void render_scene(BlackjackVelmoraMaster& game, bool show_all) {
         draw_dealer(game, cards, cx, show_all);
     draw_player_hands(game, cards, cx, h);
     draw_insurance_summary(game, canvas, cx, h);
+    insurance_panel::draw_insurance_offer(game, w, h);
+
+    const bool result_shown = result_panels::result_panel_active(game);
+    if (result_shown && game.game_mode == game_config::GAME_MODE_RACE && game.race_winner)
+        result_panels::draw_race_result_panel(game, w, h);
+    else if (result_shown)
+        result_panels::draw_result_panel(game, w, h);
+    if (game.game_over && !result_shown)
+        result_panels::draw_level_reward_panel(game, w, h);
+    if (game.is_bankrupt)
+        result_panels::draw_bankrupt_panel(game, w, h);
     if (game.journal_open)
         journal_book::draw_hand_journal_overlay(game, w, h);
 }

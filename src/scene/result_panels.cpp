@@ -1,0 +1,145 @@
+#include "scene/result_panels.h"
+
+#include <algorithm>
+
+#include "app/blackjack_velmora_master.h"
+#include "data/game_config.h"
+#include "scene/panel_items.h"
+#include "scene/panel_widgets.h"
+#include "scene/result_dressing.h"
+#include "ui/canvas_text.h"
+#include "ui/round_rect.h"
+#include "ui/ui_panels.h"
+
+namespace orvik::result_panels {
+
+namespace {
+
+using namespace panel_items;
+using canvas_text::fit_canvas_text;
+using canvas_text::FittedText;
+
+constexpr double MODAL_MARGIN = 34;
+// The result text starts this far below the panel's top, and as much room is kept under it.
+constexpr double TEXT_TOP = 38;
+constexpr double CONTENT_INSET = 90;
+constexpr double MIN_PANEL_HEIGHT = 330;
+constexpr int NEXT_BUTTON_HEIGHT = 48;
+
+bool has_level_reward(const BlackjackVelmoraMaster& game) {
+    return game.level_reward_message && !game.level_reward_message->empty();
+}
+
+// Tested in this order, a later match overriding: a win, a push, a surrender, a dressed look.
+std::string border_color(const std::string& status, const result_dressing::ResultDressing& dressing) {
+    std::string color = status.find("TEBRİKLER") != std::string::npos ? "gold" : "#e74c3c";
+    if (status.find("BERABERE") != std::string::npos)
+        color = "#3498db";
+    if (status.find("PES") != std::string::npos)
+        color = "#a0a0a0";
+    if (dressing.dressed())
+        color = dressing.color;
+    return color;
+}
+
+void draw_level_reward_block(Canvas& canvas, const Rect& panel, double top, const FittedText& reward,
+                             double content_w, const Tags& tags) {
+    const double c = top + 14;
+    canvas.create_line({panel.x + 34, c, panel.right() - 34, c}, shape("#6b5214", "", tags, 2));
+    canvas.create_text(panel.cx(), c + 25, label("LEVEL ÖDÜLÜ", "gold", segoe(15), tags));
+    canvas.create_text(panel.cx(), c + 47 + reward.height / 2,
+                       block(reward.text, "#fff7df", reward.font, content_w, tags));
+}
+
+} // namespace
+
+bool result_panel_active(const BlackjackVelmoraMaster& game) {
+    return game.game_mode != game_config::GAME_MODE_TUTORIAL && !game.status_message.empty() &&
+           game.game_over && (game.awaiting_new_bet || game.is_bankrupt);
+}
+
+void draw_result_panel(BlackjackVelmoraMaster& game, double w, double h) {
+    Canvas& canvas = *game.canvas;
+    const Tags tags{std::string(RESULT_PANEL_TAG)};
+    dim_canvas(canvas, w, h, "#000", Stipple::Gray50, tags);
+
+    const bool reward = has_level_reward(game);
+    const int panel_w = static_cast<int>(std::min(880.0, std::max(620.0, w * (reward ? 0.46 : 0.4))));
+    const FittedText result = fit_canvas_text(canvas, game.status_message, "Segoe UI", 23, 13,
+                                              panel_w - CONTENT_INSET, reward ? 210 : 240);
+    const FittedText reward_text = reward ? fit_canvas_text(canvas, *game.level_reward_message, "Segoe UI",
+                                                            13, 10, panel_w - CONTENT_INSET, 210)
+                                          : FittedText{};
+
+    const bool next_hand = game.awaiting_new_bet && !game.is_bankrupt;
+    const double button_area = next_hand ? 92 : 34;
+    const double reward_area = reward ? 50 + reward_text.height + 8 : 0;
+    const double panel_h = std::min(
+        h - 80, std::max(MIN_PANEL_HEIGHT, TEXT_TOP + result.height + reward_area + button_area + 38));
+    const Rect panel = ui_layout::canvas_modal_rect(w, h, panel_w, panel_h, MODAL_MARGIN, MODAL_MARGIN);
+    const double content_w = panel.w - CONTENT_INSET;
+    const double cx = panel.cx();
+
+    const result_dressing::ResultDressing dressing = result_dressing::active_dressing(game);
+    const std::string border = border_color(game.status_message, dressing);
+    if (dressing.dressed())
+        result_dressing::draw_sparkles(canvas, dressing, w, h);
+    draw_round_rect(canvas, panel.x + 6, panel.y + 7, panel.w, panel.h, 20, shape("#000000", "", tags));
+    result_dressing::draw_rings(canvas, dressing, panel);
+    ui_panels::draw_panel(canvas, panel, "", border, tags, "#151515", true);
+    result_dressing::draw_ornaments(canvas, dressing, panel);
+    if (dressing.dressed())
+        result_dressing::draw_rarity_label(canvas, dressing, panel);
+
+    const double text_y = panel.y + TEXT_TOP + result.height / 2;
+    canvas.create_text(cx + 1, text_y + 2, block(result.text, "#000000", result.font, content_w, tags));
+    canvas.create_text(cx, text_y, block(result.text, "white", result.font, content_w, tags));
+    if (reward)
+        draw_level_reward_block(canvas, panel, panel.y + TEXT_TOP + result.height, reward_text, content_w,
+                                tags);
+
+    if (!next_hand)
+        return;
+    const bool run_over = game.game_mode == game_config::GAME_MODE_RUN && game.is_run_complete;
+    panel_widgets::place_panel_button(
+        game, game.result_widgets, cx, panel.bottom() - 44, run_over ? "YENİ RUN" : "YENİ EL", border,
+        run_over ? &GameActions::reset_current_mode : &GameActions::prepare_next_hand, run_over ? 170 : 150,
+        NEXT_BUTTON_HEIGHT, {std::string(RESULT_PANEL_TAG), std::string(ROUND_WIDGET_TAG)});
+}
+
+void draw_level_reward_panel(BlackjackVelmoraMaster& game, double w, double h) {
+    if (!has_level_reward(game))
+        return;
+    Canvas& canvas = *game.canvas;
+    const Tags tags{std::string(LEVEL_REWARD_TAG)};
+    const Rect panel = ui_layout::canvas_modal_rect(w, h, 520, 230, MODAL_MARGIN, MODAL_MARGIN);
+    ui_panels::draw_panel(canvas, panel, "", "gold", tags, "#101010", true);
+    canvas.create_text(panel.cx(), panel.y + 34, label("LEVEL ÖDÜLÜ", "gold", segoe(18), tags));
+    const FittedText reward =
+        fit_canvas_text(canvas, *game.level_reward_message, "Segoe UI", 12, 9, panel.w - 52, panel.h - 84);
+    canvas.create_text(panel.cx(), panel.y + 120,
+                       block(reward.text, "white", reward.font, panel.w - 52, tags));
+}
+
+void draw_bankrupt_panel(BlackjackVelmoraMaster& game, double w, double h) {
+    Canvas& canvas = *game.canvas;
+    const Tags tags{std::string(BANKRUPT_PANEL_TAG)};
+    dim_canvas(canvas, w, h, "#000", Stipple::Gray75, tags);
+    const Rect panel = ui_layout::canvas_modal_rect(w, h, 560, 320, MODAL_MARGIN, MODAL_MARGIN);
+    ui_panels::draw_panel(canvas, panel, "", "red", tags, "#121212", true);
+    canvas.create_text(panel.cx(), h / 2 - 50, label("İFLAS ETTİN!", "red", segoe(40), tags));
+
+    std::string ending = "Klasik oyun sona erdi.";
+    if (game.game_mode == game_config::GAME_MODE_RUN)
+        ending = "Bu run burada sona erdi.";
+    else if (game.game_mode == game_config::GAME_MODE_RACE)
+        ending = "Yarış masasından elendin.";
+    ItemOptions lines = label("Tüm bakiyen tükendi.\n" + ending, "white", segoe(14, false), tags);
+    lines.justify = Justify::Center;
+    canvas.create_text(panel.cx(), panel.y + 158, lines);
+
+    panel_widgets::place_panel_button(game, game.result_widgets, panel.cx(), panel.bottom() - 70,
+                                      "ANA MENÜYE DÖN", "#555", &GameActions::reset_game, 200, 50, tags);
+}
+
+} // namespace orvik::result_panels

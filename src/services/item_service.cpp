@@ -1,0 +1,237 @@
+#include "services/item_service.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "app/blackjack_velmora_master.h"
+#include "data/card_themes.h"
+#include "data/game_data.h"
+#include "data/lookup.h"
+#include "data/shard_tables.h"
+#include "platform/text.h"
+#include "services/progression_service.h"
+
+namespace orvik::item_service {
+
+namespace {
+
+static_assert(std::tuple_size_v<decltype(BlackjackVelmoraMaster::accessory_slots)> == ACCESSORY_SLOT_COUNT);
+
+constexpr std::string_view STARTER_SET_ID = "BASLANGIC_SETI";
+constexpr std::string_view DEFAULT_TABLE_THEME = "STANDART";
+constexpr int RUN_CARD_TOP_LEVEL = 5;
+
+std::string normalized(std::string_view id) {
+    return game_config::normalize_theme_id(id);
+}
+
+bool is_accessory_id(std::string_view id) {
+    return lookup::record(game_data::ACCESSORIES, id).has_value();
+}
+
+std::string_view type_of(const themes::ShopItem& item) {
+    return item.type.value_or("CARD");
+}
+
+// Accessory ids are compared exactly as written; theme ids after folding their older forms.
+std::optional<themes::ShopItem> find_shop_item(const BlackjackVelmoraMaster& game, std::string_view item_id) {
+    const std::string wanted = normalized(item_id);
+    for (const themes::ShopItem& item : game.shop_items) {
+        const bool match = type_of(item) == "ACCESSORY" ? item.id == item_id : normalized(item.id) == wanted;
+        if (match)
+            return item;
+    }
+    return std::nullopt;
+}
+
+// The requirement of the normalised id, else of the id as given.
+template <std::size_t N>
+std::optional<int> requirement(const std::array<std::pair<std::string_view, int>, N>& table,
+                               std::string_view item_id) {
+    if (const auto value = lookup::value(table, normalized(item_id)))
+        return value;
+    return lookup::value(table, item_id);
+}
+
+bool same_item(std::string_view type, std::string_view listed, std::string_view item_id) {
+    return type == "ACCESSORY" ? listed == item_id : normalized(listed) == normalized(item_id);
+}
+
+bool owns(const BlackjackVelmoraMaster& game, std::string_view type, std::string_view id) {
+    if (type == "ACCESSORY")
+        return std::ranges::find(game.unlocked_accessories, id) != game.unlocked_accessories.end();
+    const std::string wanted = normalized(id);
+    return std::ranges::any_of(game.unlocked_themes,
+                               [&](const std::string& owned) { return normalized(owned) == wanted; });
+}
+
+std::size_t rarity_rank(std::string_view rarity) {
+    const auto found = std::ranges::find(RARITY_ORDER, rarity);
+    return found == RARITY_ORDER.end() ? 0 : static_cast<std::size_t>(found - RARITY_ORDER.begin());
+}
+
+std::string equipped_table_theme(const BlackjackVelmoraMaster& game) {
+    return game.settings.table_theme.empty() ? std::string(DEFAULT_TABLE_THEME) : game.settings.table_theme;
+}
+
+} // namespace
+
+int get_item_required_level(std::string_view item_id) {
+    return requirement(game_config::SHOP_LEVEL_REQUIREMENTS, item_id).value_or(1);
+}
+
+int get_item_required_prestige(std::string_view item_id) {
+    return requirement(game_config::SHOP_PRESTIGE_REQUIREMENTS, item_id).value_or(0);
+}
+
+std::string get_inventory_item_type(const BlackjackVelmoraMaster& game, std::string_view item_id) {
+    if (const auto item = find_shop_item(game, item_id))
+        return std::string(type_of(*item));
+    const std::string upper = text::upper(normalized(item_id));
+    const bool table = std::ranges::any_of(TABLE_THEME_MARKERS, [&](std::string_view marker) {
+        return upper.find(marker) != std::string::npos;
+    });
+    return table ? "TABLE" : "CARD";
+}
+
+std::vector<std::string> get_item_set_names(const BlackjackVelmoraMaster& game, std::string_view item_id,
+                                            const std::optional<std::string>& item_type) {
+    const std::string type = item_type.value_or(get_inventory_item_type(game, item_id));
+    std::vector<std::string> names;
+    for (const game_data::ItemSet& set : game_data::ITEM_SETS) {
+        if (set.id == STARTER_SET_ID)
+            continue;
+        const auto listed = set.items(type);
+        if (std::ranges::any_of(listed, [&](std::string_view id) { return same_item(type, id, item_id); }))
+            names.emplace_back(set.name);
+    }
+    if (names.empty())
+        names.emplace_back(lookup::record(game_data::ITEM_SETS, STARTER_SET_ID)->name);
+    return names;
+}
+
+std::string get_item_set_label(const BlackjackVelmoraMaster& game, std::string_view item_id,
+                               const std::optional<std::string>& item_type) {
+    std::string label;
+    for (const std::string& name : get_item_set_names(game, item_id, item_type))
+        label += (label.empty() ? "" : ", ") + name;
+    return label;
+}
+
+bool is_item_set_completed(const BlackjackVelmoraMaster& game, std::string_view set_id) {
+    const auto set = lookup::record(game_data::ITEM_SETS, set_id);
+    if (!set || set->id == STARTER_SET_ID)
+        return false;
+    bool any = false;
+    for (std::string_view type : {"CARD", "TABLE", "ACCESSORY"}) {
+        for (std::string_view id : set->items(type)) {
+            if (!owns(game, type, id))
+                return false;
+            any = true;
+        }
+    }
+    return any;
+}
+
+int get_completed_set_count(const BlackjackVelmoraMaster& game) {
+    return static_cast<int>(std::ranges::count_if(game_data::ITEM_SETS, [&](const game_data::ItemSet& set) {
+        return is_item_set_completed(game, set.id);
+    }));
+}
+
+std::string get_item_rarity(const BlackjackVelmoraMaster& game, std::string_view item_id,
+                            const std::optional<themes::ShopItem>& item_data) {
+    if (item_data && !item_data->rarity.empty())
+        return std::string(game_config::normalize_rarity(item_data->rarity));
+    // The run card rises in rarity with the player's successful runs.
+    if (normalized(item_id) == card_themes::RUN_THEME_ID)
+        return progression_service::get_run_theme_level(game) == RUN_CARD_TOP_LEVEL ? "BULUNMAZ" : "EPİK";
+    const auto item = find_shop_item(game, item_id);
+    return std::string(game_config::normalize_rarity(item ? std::optional(item->rarity) : std::nullopt));
+}
+
+std::string get_rarity_color(std::string_view rarity) {
+    // Every normalised rarity has a colour.
+    return std::string(*game_config::rarity_color(game_config::normalize_rarity(rarity)));
+}
+
+std::int64_t get_accessory_shard_requirement(const BlackjackVelmoraMaster& game,
+                                             std::string_view accessory_id) {
+    return lookup::value(shard_tables::ACCESSORY_SHARD_REQUIREMENTS, get_item_rarity(game, accessory_id))
+        .value_or(shard_tables::ACCESSORY_SHARD_REQUIREMENTS.front().second);
+}
+
+std::int64_t get_accessory_shard_count(const BlackjackVelmoraMaster& game, std::string_view accessory_id) {
+    const auto found = game.accessory_shards.find(std::string(accessory_id));
+    return found == game.accessory_shards.end() ? 0 : std::max<std::int64_t>(0, found->second);
+}
+
+bool is_accessory_shard_complete(const BlackjackVelmoraMaster& game, std::string_view accessory_id) {
+    return get_accessory_shard_count(game, accessory_id) >=
+           get_accessory_shard_requirement(game, accessory_id);
+}
+
+std::string get_accessory_shard_label(const BlackjackVelmoraMaster& game, std::string_view accessory_id) {
+    const std::int64_t required = get_accessory_shard_requirement(game, accessory_id);
+    const std::int64_t count = std::min(get_accessory_shard_count(game, accessory_id), required);
+    return std::to_string(count) + "/" + std::to_string(required) + " shard";
+}
+
+std::string get_active_skin_rarity(const BlackjackVelmoraMaster& game) {
+    std::vector<std::string> rarities{get_item_rarity(game, game.settings.theme),
+                                      get_item_rarity(game, equipped_table_theme(game))};
+    for (const std::optional<std::string>& slot : game.accessory_slots) {
+        if (slot)
+            rarities.push_back(get_item_rarity(game, *slot));
+    }
+    // The first of the highest wins.
+    std::string best = rarities.front();
+    for (const std::string& rarity : rarities) {
+        if (rarity_rank(rarity) > rarity_rank(best))
+            best = rarity;
+    }
+    return best;
+}
+
+std::vector<std::string> get_active_epic_effect_sources(const BlackjackVelmoraMaster& game) {
+    std::vector<std::string> sources;
+    if (normalized(game.settings.theme) == card_themes::DEVIL_CARD_THEME_ID)
+        sources.emplace_back("DEVIL_CARD");
+    if (game.settings.table_theme == HELL_TABLE_THEME_ID)
+        sources.emplace_back("HELL_TABLE");
+    return sources;
+}
+
+std::string get_active_result_effect_tier(const BlackjackVelmoraMaster& game) {
+    if (!get_active_epic_effect_sources(game).empty())
+        return "EPIC_THEME";
+    const std::string card = get_item_rarity(game, game.settings.theme);
+    const std::string table = get_item_rarity(game, equipped_table_theme(game));
+    for (std::string_view tier : {"BULUNMAZ", "ULTRA"}) {
+        if (card == tier || table == tier)
+            return std::string(tier);
+    }
+    return "NONE";
+}
+
+void normalize_accessory_slots(BlackjackVelmoraMaster& game) {
+    for (std::optional<std::string>& slot : game.accessory_slots) {
+        if (slot && !is_accessory_id(*slot))
+            slot.reset();
+    }
+    std::vector<std::string> owned;
+    auto keep = [&owned](const std::string& id) {
+        if (is_accessory_id(id) && std::ranges::find(owned, id) == owned.end())
+            owned.push_back(id);
+    };
+    for (const std::string& id : game.unlocked_accessories)
+        keep(id);
+    // An equipped accessory is owned even when an older save forgot to list it.
+    for (const std::optional<std::string>& slot : game.accessory_slots) {
+        if (slot)
+            keep(*slot);
+    }
+    game.unlocked_accessories = std::move(owned);
+}
+
+} // namespace orvik::item_service

@@ -1,0 +1,171 @@
+#include "services/item_service.h"
+
+#include <gtest/gtest.h>
+
+#include "app/test_game.h"
+
+namespace orvik {
+namespace {
+
+namespace is = item_service;
+using Strings = std::vector<std::string>;
+
+class ItemService : public ::testing::Test {
+protected:
+    testing::TestGame t;
+    BlackjackVelmoraMaster& game = *t.game;
+};
+
+TEST_F(ItemService, TypeComesFromTheShopThenFromTheTableMarkers) {
+    struct Case {
+        std::string id;
+        std::string type;
+    };
+    for (const Case& c : {
+             Case{"GECE MAVISI", "TABLE"},
+             {"KIZIL KADIFE", "TABLE"},
+             {"KARANLIK_BAR", "CARD"},
+             {"KARANLIK BAR MASASI", "TABLE"},
+             {"ALTIN", "CARD"},  // listed without a type
+             {"SEYTAN", "CARD"}, // an older form of "ŞEYTAN"
+             {"WINSTON", "ACCESSORY"},
+             {"winston", "CARD"}, // accessory ids match only exactly
+             {"STANDART", "TABLE"},
+             {"KLASİK", "CARD"},
+             {"RUN_KARTI", "CARD"},
+             {"YENI MERMER", "TABLE"},
+             {"gece mavisi", "TABLE"}, // markers are compared upper-cased
+         }) {
+        EXPECT_EQ(is::get_inventory_item_type(game, c.id), c.type) << c.id;
+    }
+}
+
+TEST_F(ItemService, RequirementsOfTheNormalisedIdOrTheDefaults) {
+    struct Case {
+        std::string id;
+        int level;
+        int prestige;
+    };
+    for (const Case& c : {Case{"ŞEYTAN", 6, 1},
+                          {"SEYTAN", 6, 1},
+                          {"LAS VEGAS", 6, 2},
+                          {"KAHVE MASASI", 2, 0},
+                          {"PLATIN_CASINO_ANAHTARI", 6, 2},
+                          {"POLIMER", 1, 0},
+                          {"KLASİK", 1, 0}}) {
+        EXPECT_EQ(is::get_item_required_level(c.id), c.level) << c.id;
+        EXPECT_EQ(is::get_item_required_prestige(c.id), c.prestige) << c.id;
+    }
+}
+
+TEST_F(ItemService, SetLabels) {
+    struct Case {
+        std::string id;
+        std::optional<std::string> type;
+        std::string label;
+    };
+    for (const Case& c : {
+             Case{"WINSTON", std::nullopt, "Sigara Seti"},
+             {"POLIMER", std::nullopt, "Başlangıç Seti"},
+             {"ŞEYTAN", "CARD", "Cehennem Seti"},
+             {"ŞEYTAN", "TABLE", "Başlangıç Seti"}, // a given type wins over the catalogue
+             {"SEYTAN_TESBIHI", std::nullopt, "Cehennem Seti"},
+             {"KARANLIK BAR MASASI", std::nullopt, "Karanlık Bar Seti"},
+             {"LAS VEGAS", std::nullopt, "Las Vegas Seti"},
+         }) {
+        EXPECT_EQ(is::get_item_set_label(game, c.id, c.type), c.label) << c.id;
+    }
+}
+
+TEST_F(ItemService, ASetIsCompleteWhenEveryItemIsOwned) {
+    game.unlocked_themes = {"KLASİK", "SEYTAN", "CEHENNEM MASASI"};
+    game.unlocked_accessories = {"WINSTON", "PARLIAMENT"};
+    EXPECT_FALSE(is::is_item_set_completed(game, "CEHENNEM_SETI"));
+    EXPECT_EQ(is::get_completed_set_count(game), 0);
+
+    game.unlocked_accessories.push_back("SEYTAN_TESBIHI");
+    EXPECT_TRUE(is::is_item_set_completed(game, "CEHENNEM_SETI"));
+    EXPECT_FALSE(is::is_item_set_completed(game, "BASLANGIC_SETI"));
+    EXPECT_FALSE(is::is_item_set_completed(game, "YOK_SETI"));
+    EXPECT_EQ(is::get_completed_set_count(game), 1);
+}
+
+TEST_F(ItemService, RarityAndItsColour) {
+    EXPECT_EQ(is::get_item_rarity(game, "KLASİK"), "SIRADAN");
+    EXPECT_EQ(is::get_item_rarity(game, "STANDART"), "SIRADAN");
+    EXPECT_EQ(is::get_item_rarity(game, "SEYTAN"), "EPİK");
+    EXPECT_EQ(is::get_item_rarity(game, "PLATIN_CASINO_ANAHTARI"), "BULUNMAZ");
+    // A record's own rarity wins, repaired.
+    EXPECT_EQ(
+        is::get_item_rarity(game, "KLASİK", themes::ShopItem{.id = "KLASİK", .rarity = "hos", .desc = ""}),
+        "HOŞ");
+    EXPECT_EQ(is::get_item_rarity(game, "ELMAS", themes::ShopItem{.id = "ELMAS", .rarity = "", .desc = ""}),
+              "EPİK");
+
+    game.stats.successful_runs = 100; // run-card level 4
+    EXPECT_EQ(is::get_item_rarity(game, "RUN KARTI"), "EPİK");
+    game.stats.successful_runs = 500; // level 5
+    EXPECT_EQ(is::get_item_rarity(game, "RUN_KARTI"), "BULUNMAZ");
+
+    EXPECT_EQ(is::get_rarity_color("EPIK"), "#ff3b1f");
+    EXPECT_EQ(is::get_rarity_color("BULUNMAZ"), "#d4af37");
+    EXPECT_EQ(is::get_rarity_color("EFSANE"), "#f2f2f2");
+}
+
+TEST_F(ItemService, ShardsCountUpToTheRequirementOfTheRarity) {
+    game.accessory_shards = {{"WINSTON", 7}, {"VISKI", -3}};
+    EXPECT_EQ(is::get_accessory_shard_requirement(game, "WINSTON"), 5);
+    EXPECT_EQ(is::get_accessory_shard_label(game, "WINSTON"), "5/5 shard");
+    EXPECT_TRUE(is::is_accessory_shard_complete(game, "WINSTON"));
+
+    EXPECT_EQ(is::get_accessory_shard_count(game, "VISKI"), 0);
+    EXPECT_EQ(is::get_accessory_shard_label(game, "VISKI"), "0/8 shard");
+    EXPECT_EQ(is::get_accessory_shard_label(game, "PLATIN_CASINO_ANAHTARI"), "0/25 shard");
+    EXPECT_FALSE(is::is_accessory_shard_complete(game, "PLATIN_CASINO_ANAHTARI"));
+}
+
+TEST_F(ItemService, EquippedLookSummaries) {
+    struct Case {
+        std::string card;
+        std::string table;
+        std::string tier;
+        Strings sources;
+        std::string rarity;
+    };
+    for (const Case& c : {
+             Case{"KLASİK", "STANDART", "NONE", {}, "SIRADAN"},
+             {"ELMAS", "STANDART", "NONE", {}, "EPİK"}, // an epic theme without its own fire
+             {"ALTIN", "STANDART", "ULTRA", {}, "ULTRA"},
+             {"KLASİK", "SIYAH MERMER", "ULTRA", {}, "ULTRA"},
+             {"LAS_VEGAS", "SIYAH MERMER", "BULUNMAZ", {}, "BULUNMAZ"},
+             {"ŞEYTAN", "STANDART", "EPIC_THEME", {"DEVIL_CARD"}, "EPİK"},
+             {"SEYTAN", "CEHENNEM MASASI", "EPIC_THEME", {"DEVIL_CARD", "HELL_TABLE"}, "EPİK"},
+             {"ALTIN", "CEHENNEM MASASI", "EPIC_THEME", {"HELL_TABLE"}, "EPİK"},
+             {"ELMAS", "MOROTESI MASA", "NONE", {}, "EPİK"},
+         }) {
+        game.settings.theme = c.card;
+        game.settings.table_theme = c.table;
+        EXPECT_EQ(is::get_active_result_effect_tier(game), c.tier) << c.card << " " << c.table;
+        EXPECT_EQ(is::get_active_epic_effect_sources(game), c.sources) << c.card << " " << c.table;
+        EXPECT_EQ(is::get_active_skin_rarity(game), c.rarity) << c.card << " " << c.table;
+    }
+}
+
+TEST_F(ItemService, AnAccessoryRaisesTheActiveRarityButNotTheResultTier) {
+    game.settings.theme = "ELMAS";
+    game.accessory_slots = {std::nullopt, "WINSTON", "PLATIN_CASINO_ANAHTARI", std::nullopt};
+    EXPECT_EQ(is::get_active_skin_rarity(game), "BULUNMAZ");
+    EXPECT_EQ(is::get_active_result_effect_tier(game), "NONE");
+}
+
+TEST_F(ItemService, SlotRepairKeepsKnownAccessoriesAndOwnsTheEquippedOnes) {
+    game.unlocked_accessories = {"WINSTON", "POLIMER", "WINSTON", "VISKI"};
+    game.accessory_slots = {"VISKI", "POLIMER", "BMW_ANAHTAR", std::nullopt};
+    is::normalize_accessory_slots(game);
+    EXPECT_EQ(game.accessory_slots, (std::array<std::optional<std::string>, 4>{"VISKI", std::nullopt,
+                                                                               "BMW_ANAHTAR", std::nullopt}));
+    EXPECT_EQ(game.unlocked_accessories, (Strings{"WINSTON", "VISKI", "BMW_ANAHTAR"}));
+}
+
+} // namespace
+} // namespace orvik
