@@ -109,6 +109,27 @@ void bust_active_hand(BlackjackVelmoraMaster& game) {
     }
 }
 
+// The player's hands against the dealer's finished hand, to the settlement.
+void settle_against_dealer(BlackjackVelmoraMaster& game) {
+    const int dealer = score(game.dealer_hand);
+    const auto result = [&](std::size_t k) {
+        return BlackjackEngine::determine_winner(score(game.player_hands[k]), dealer);
+    };
+    if (game.is_split)
+        settlement::end_round_split(game, result(0), result(1));
+    else
+        settlement::end_round(game, result(0));
+}
+
+// The player's turn is over and the hand is not paid yet: the dealer is turning or drawing, or a
+// dealer natural found by the peek waits for its settlement. Race and tutorial hands are not
+// kept when the table is left, so they have no turn to finish.
+bool dealer_turn_running(const BlackjackVelmoraMaster& game) {
+    const bool kept =
+        game.game_mode == game_config::GAME_MODE_CLASSIC || game.game_mode == game_config::GAME_MODE_RUN;
+    return kept && game.game_over && !game.awaiting_new_bet && game.animating;
+}
+
 bool is_pair(const Hand& hand) {
     const auto face = [](const std::string& rank) { return rank == "J" || rank == "Q" || rank == "K"; };
     return hand[0].rank == hand[1].rank || (face(hand[0].rank) && face(hand[1].rank));
@@ -329,13 +350,16 @@ void dealer_logic(BlackjackVelmoraMaster& game) {
         return;
     }
     // Race mode ends the race round here instead.
-    const auto result = [&](std::size_t k) {
-        return BlackjackEngine::determine_winner(score(game.player_hands[k]), dealer);
-    };
-    if (game.is_split)
-        settlement::end_round_split(game, result(0), result(1));
-    else
-        settlement::end_round(game, result(0));
+    settle_against_dealer(game);
+}
+
+void finish_dealer_turn(BlackjackVelmoraMaster& game) {
+    if (!dealer_turn_running(game))
+        return;
+    game.dealer_revealed = true;
+    while (score(game.dealer_hand) < DEALER_STANDS_ON)
+        game.dealer_hand.push_back(take_card(game));
+    settle_against_dealer(game);
 }
 
 void after_dealer_card(BlackjackVelmoraMaster& game, const Card& card, std::int64_t token) {

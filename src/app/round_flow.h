@@ -43,6 +43,10 @@ void player_split(BlackjackVelmoraMaster& game);
 void surrender(BlackjackVelmoraMaster& game);
 // The dealer turns the hole card and draws to 17, then the hand is settled.
 void dealer_logic(BlackjackVelmoraMaster& game);
+// Plays a dealer's turn still under way out at once, without its flights and pauses, and
+// settles the hand. Leaving the table half-way through the dealer's turn would otherwise hand
+// back the stake of a decided hand, or lose the second stake of a split.
+void finish_dealer_turn(BlackjackVelmoraMaster& game);
 // "YENİ EL": clears the settled table for the next bet.
 void prepare_next_hand(BlackjackVelmoraMaster& game);
 

@@ -6,6 +6,7 @@
 
 #include "app/blackjack_velmora_master.h"
 #include "app/insurance.h"
+#include "app/round_flow.h"
 #include "app/settlement.h"
 #include "data/constants.h"
 #include "data/game_config.h"
@@ -30,6 +31,7 @@ std::string known_mode(std::string_view mode) {
 } // namespace
 
 void void_round(BlackjackVelmoraMaster& game) {
+    round_flow::finish_dealer_turn(game);
     ++game.round_token;
     animation_service::cancel_card_animations(game);
     // The card-theme effects and the accessory puff stop here too.

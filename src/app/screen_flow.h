@@ -21,7 +21,7 @@ void transition_to_game(BlackjackVelmoraMaster& game, std::string_view mode = "C
 void reset_current_mode(BlackjackVelmoraMaster& game);
 
 // Raises the round token and ends the card animation: every step pending for the hand on the
-// table becomes void.
+// table becomes void. A dealer's turn under way is first played out and settled.
 void void_round(BlackjackVelmoraMaster& game);
 
 // An empty table ready for a bet: no stake, no cards, a fresh shoe, nothing settled or pending.

@@ -156,6 +156,18 @@ TEST_F(Insurance, ATenShowingNeverPeeks) {
     EXPECT_EQ(game.dealer_hand.size(), 2u);
 }
 
+TEST_F(Insurance, LeavingBeforeADealerNaturalIsPaidDoesNotEscapeTheLoss) {
+    bet(100);
+    deal(cards({"9", "A", "8", "K"}));
+    game.game_actions.decline_insurance();
+    advance(100);
+    enter("CLASSIC");
+    EXPECT_EQ(game.balance, 900);
+    EXPECT_EQ(game.current_bet, 0);
+    ASSERT_EQ(game.hand_journal.size(), 1u);
+    EXPECT_EQ(game.hand_journal.back().result, "KAYBETTİ");
+}
+
 TEST_F(Insurance, AStaleRoundIsLeftAlone) {
     bet(100);
     deal(cards({"9", "A", "8", "K"}));

@@ -321,23 +321,44 @@ TEST_F(RoundFlow, SurrenderGivesHalfBackButNotOnASplitOrInARace) {
     EXPECT_EQ(game.stats.surrenders, 1);
 }
 
-TEST_F(RoundFlow, LeavingDuringTheDealersDrawVoidsTheRestOfTheHand) {
-    bet(100);
-    deal(cards({"10", "10", "8", "6", "5"}));
-    game.game_actions.stay();
-    advance(card_flight::REVEAL_MS + round_flow::DEALER_REVEAL_PAUSE_MS + 100); // a dealer card in flight
-    ASSERT_TRUE(game.animating);
-    enter("CLASSIC");
-    finish();
-    EXPECT_EQ(game.dealer_hand.size(), 2u);
-    EXPECT_FALSE(game.awaiting_new_bet);
-    EXPECT_EQ(game.stats.total_games, 0);
-    EXPECT_TRUE(game.status_message.empty());
-    // The stake stays on the table as the bet of the next hand.
-    EXPECT_EQ(game.current_bet, 100);
-    EXPECT_EQ(game.balance, 900);
-    game.game_actions.start_round();
-    EXPECT_FALSE(game.game_over);
+TEST_F(RoundFlow, LeavingDuringTheDealersTurnPlaysItOutAtOnce) {
+    struct Case {
+        std::vector<std::string> shoe;
+        int leave_after; // ms after standing
+        std::vector<std::string> dealer;
+        std::int64_t balance;
+    };
+    const int drawing = card_flight::REVEAL_MS + round_flow::DEALER_REVEAL_PAUSE_MS + 100;
+    for (const Case& c : {// A dealer card in the air: it is lost with the flight, the next one drawn.
+                          Case{{"10", "10", "8", "6", "5", "3"}, drawing, {"10", "6", "3"}, 900},
+                          // The hole card still turning.
+                          Case{{"10", "10", "8", "6", "6"}, 100, {"10", "6", "6"}, 1100},
+                          // Split hands: both stakes are settled, none is lost.
+                          Case{{"8", "10", "8", "7", "10", "10"}, 100, {"10", "7"}, 1200}}) {
+        restart();
+        const auto games = game.stats.total_games;
+        bet(100);
+        deal(cards(c.shoe));
+        if (c.shoe.front() == c.shoe[2]) {
+            game.game_actions.player_split();
+            advance(round_flow::SPLIT_AUTO_HIT_MS + card_flight::FLIGHT_MS);
+            game.game_actions.stay();
+            game.game_actions.hit();
+            land();
+        }
+        game.game_actions.stay();
+        advance(c.leave_after);
+        ASSERT_TRUE(game.animating);
+        enter("CLASSIC");
+        EXPECT_EQ(hand_ranks(game.dealer_hand), c.dealer);
+        EXPECT_EQ(game.balance, c.balance);
+        EXPECT_EQ(game.current_bet, 0);
+        EXPECT_EQ(game.stats.total_games, games + 1);
+        // Nothing of the old turn acts any more.
+        finish();
+        EXPECT_EQ(hand_ranks(game.dealer_hand), c.dealer);
+        EXPECT_EQ(game.stats.total_games, games + 1);
+    }
 }
 
 TEST_F(RoundFlow, NextHandClearsOnlyASettledTable) {
