@@ -69,6 +69,7 @@ void clear_container(BlackjackVelmoraMaster& game) {
 
 void transition_to_game(BlackjackVelmoraMaster& game, std::string_view mode) {
     void_round(game);
+    game.lit_cigarette_slot.reset();
     game.game_mode = known_mode(mode);
     insurance::clear_insurance(game);
     dealer_persona::choose_dealer_name(game);

@@ -38,6 +38,7 @@ TEST_F(ScreenFlow, EntryVoidsWhatIsPendingAndClearsInsurance) {
     bool menu_ticked = false;
     game.menu_animation_job = t.scheduler->after(50, [&] { menu_ticked = true; });
     game.falling_cards.push_back({});
+    game.lit_cigarette_slot = 2;
     const auto token = game.round_token;
     enter("CLASSIC");
     finish();
@@ -48,6 +49,7 @@ TEST_F(ScreenFlow, EntryVoidsWhatIsPendingAndClearsInsurance) {
     EXPECT_FALSE(game.menu_animation_job.has_value());
     EXPECT_FALSE(menu_ticked);
     EXPECT_TRUE(game.falling_cards.empty());
+    EXPECT_FALSE(game.lit_cigarette_slot.has_value());
 }
 
 TEST_F(ScreenFlow, AHandInPlayIsStillThereOnReentry) {

@@ -97,7 +97,7 @@ TEST_F(CardFlight, ANewAnimationEndsTheRunningOneWithoutItsCallback) {
     EXPECT_EQ(landed, std::vector<std::string>{"second"});
 }
 
-TEST_F(CardFlight, StopsWhenTheMenuIsShownOrTheCanvasIsGone) {
+TEST_F(CardFlight, FlightsStopWhenTheMenuIsShownOrTheCanvasIsGone) {
     int landed = 0;
     animate_card(game, card("2"), 300, 400, false, [&] { ++landed; });
     advance(50);
@@ -107,6 +107,7 @@ TEST_F(CardFlight, StopsWhenTheMenuIsShownOrTheCanvasIsGone) {
 
     game.in_menu = false;
     animate_card(game, card("2"), 300, 400, false, [&] { ++landed; });
+    animate_chip(game, 100, "#2c3e50");
     advance(50);
     delete game.canvas.data();
     finish();
