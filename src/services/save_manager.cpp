@@ -12,6 +12,7 @@
 #include "platform/diagnostics.h"
 #include "platform/files.h"
 #include "services/accessory_shard_service.h"
+#include "services/item_service.h"
 #include "services/json_values.h"
 #include "services/progression_service.h"
 #include "services/race_ai_service.h"
@@ -200,8 +201,7 @@ void apply_profile_data(BlackjackVelmoraMaster& game, const Json& data, std::str
     game.unlocked_accessories = std::move(fields.unlocked_accessories);
     game.accessory_shards = std::move(fields.accessory_shards);
     game.accessory_slots = std::move(fields.accessory_slots);
-    // Slot repair: item_service::normalize_accessory_slots once it lands. The shards are
-    // repaired with the rest of the profile below.
+    item_service::normalize_accessory_slots(game); // the shards are repaired with the rest below
     game.hand_journal = std::move(fields.hand_journal);
     game.skin_progress = std::move(fields.skin_progress);
     game.settings = std::move(fields.settings);
@@ -251,7 +251,7 @@ void ensure_profile_fields(BlackjackVelmoraMaster& game) {
     const std::set<std::string> accessories(game.unlocked_accessories.begin(),
                                             game.unlocked_accessories.end());
     stats.collection_count = static_cast<std::int64_t>(themes.size() + accessories.size());
-    // Set count: item_service::get_completed_set_count once it lands.
+    stats.completed_sets = item_service::get_completed_set_count(game);
     // Missing achievements as false: the achievement table once it lands.
 }
 

@@ -64,6 +64,8 @@ TEST_F(RoundFlow, DealIsRefusedWithoutABetDuringAHandAndAfterACompletedRun) {
 
     screen_flow::clear_table(game);
     enter("RUN");
+    game.balance = 5100; // a completed run holds at least the target, or the profile repair reopens it
+    game.stats.current_run_completed = true;
     game.is_run_complete = true;
     bet(100);
     ASSERT_EQ(game.current_bet, 100);
