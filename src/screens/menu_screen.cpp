@@ -1,0 +1,84 @@
+#include "screens/menu_screen.h"
+
+#include <memory>
+
+#include <QVBoxLayout>
+
+#include "app/blackjack_velmora_master.h"
+#include "data/constants.h"
+#include "platform/canvas.h"
+
+namespace orvik::menu_screen {
+
+namespace {
+
+// Screen switches run inside the clicks of the widgets they remove, so the widgets only go once
+// the event is over; hidden at once, they are never seen again.
+void destroy_children(QWidget& container, const QWidget* keep) {
+    for (QWidget* child : container.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child == keep)
+            continue;
+        child->hide();
+        child->deleteLater();
+    }
+}
+
+// The menus' widgets are children of the canvas they are embedded in: they go with it, or with
+// its items when a screen keeps the canvas.
+void destroy_embedded(Canvas& canvas) {
+    for (const CanvasItem* item : canvas.items()) {
+        if (QWidget* widget = item->options.widget; item->type == ItemType::Window && widget) {
+            widget->hide();
+            widget->deleteLater();
+        }
+    }
+    canvas.delete_items("all");
+}
+
+} // namespace
+
+void cancel_menu_timers(BlackjackVelmoraMaster& game) {
+    if (game.press_start_job)
+        game.scheduler.cancel(*game.press_start_job);
+    if (game.menu_animation_job)
+        game.scheduler.cancel(*game.menu_animation_job);
+    game.press_start_job.reset();
+    game.menu_animation_job.reset();
+}
+
+Canvas& new_menu_canvas(BlackjackVelmoraMaster& game) {
+    QWidget& container = *game.main_container;
+    destroy_children(container, nullptr);
+    // The previous screen's layout goes too; its widgets are already on their way out.
+    std::unique_ptr<QLayout> previous(container.layout());
+    previous.reset();
+
+    auto* canvas = new Canvas(&container, std::string(constants::WINDOW_BG_COLOR));
+    auto* layout = new QVBoxLayout(&container);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(canvas);
+    canvas->show();
+    game.menu_canvas = canvas;
+    game.menu_btn_frame = nullptr;
+    return *canvas;
+}
+
+Canvas& clear_menu_canvas(BlackjackVelmoraMaster& game) {
+    if (!game.menu_canvas)
+        return new_menu_canvas(game);
+    destroy_embedded(*game.menu_canvas);
+    destroy_children(*game.main_container, game.menu_canvas);
+    game.menu_btn_frame = nullptr;
+    return *game.menu_canvas;
+}
+
+void embed(Canvas& canvas, QWidget* widget, double x, double y) {
+    ItemOptions window;
+    window.widget = widget;
+    window.anchor = Anchor::Center;
+    window.tags = {std::string(MENU_WINDOW_TAG)};
+    canvas.create_window(x, y, window);
+}
+
+} // namespace orvik::menu_screen

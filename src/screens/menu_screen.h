@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string_view>
+
+class QWidget;
+
+namespace orvik {
+
+class BlackjackVelmoraMaster;
+class Canvas;
+
+// What every full-window menu screen does with the main container and its menu canvas.
+namespace menu_screen {
+
+// The embedded button widgets of the menus carry this tag.
+inline constexpr std::string_view MENU_WINDOW_TAG = "menu_window";
+
+// Stops the press-start blink and the falling cards and forgets both timers.
+void cancel_menu_timers(BlackjackVelmoraMaster& game);
+
+// Destroys every widget of the main container and fills it with a fresh, empty menu canvas.
+Canvas& new_menu_canvas(BlackjackVelmoraMaster& game);
+
+// Keeps the menu canvas (a fresh one when there is none) but deletes all its items and embedded
+// widgets, and destroys every other widget of the main container.
+Canvas& clear_menu_canvas(BlackjackVelmoraMaster& game);
+
+// Embeds `widget`, a child of the canvas, centred on (x, y), tagged "menu_window".
+void embed(Canvas& canvas, QWidget* widget, double x, double y);
+
+} // namespace menu_screen
+} // namespace orvik
