@@ -3,6 +3,7 @@
 #include <QPalette>
 #include <QVBoxLayout>
 
+#include "app/action_wiring.h"
 #include "data/constants.h"
 #include "data/game_config.h"
 #include "data/progression_config.h"
@@ -76,6 +77,8 @@ BlackjackVelmoraMaster::BlackjackVelmoraMaster(QWidget& root_window, Platform pl
     auto* layout = new QVBoxLayout(&root);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(main_container);
+
+    action_wiring::wire_game_actions(*this);
 }
 
 BlackjackVelmoraMaster::~BlackjackVelmoraMaster() = default;

@@ -4,9 +4,9 @@
 #include "app/blackjack_velmora_master.h"
 #include "app/command_line.h"
 #include "app/program.h"
+#include "app/screen_flow.h"
 #include "app/screenshot.h"
 #include "platform/fonts.h"
-#include "scene/game_screen_ui.h"
 
 namespace {
 
@@ -54,15 +54,14 @@ int main(int argc, char** argv) {
         orvik::install_font_substitutions();
         QWidget root;
         orvik::BlackjackVelmoraMaster game(root, real_platform(root));
-        if (options.mode) {
-            // A developer's way in: the table at once, without the menus.
-            game.game_mode = *options.mode;
-            game.in_menu = false;
-        }
-        if (options.screenshot)
+        if (options.screenshot) {
+            if (options.mode)
+                game.game_mode = *options.mode;
             return orvik::screenshot::save(game, root, options.screen, *options.screenshot);
+        }
+        // A developer's way in: the table at once, without the menus.
         if (options.mode)
-            orvik::game_screen_ui::setup_game_ui(game);
+            orvik::screen_flow::transition_to_game(game, *options.mode);
         root.show();
         return app.exec();
     });

@@ -145,7 +145,8 @@ TEST_F(GameScreen, ButtonsCallTheControllersOperationsOnceSet) {
         button.dispatch(CanvasEventType::LeftPress, 5, 5);
         button.dispatch(CanvasEventType::LeftRelease, 5, 5);
     };
-    // Nothing set yet: the clicks do nothing.
+    // Nothing set: the clicks do nothing.
+    game.game_actions = {};
     for (const auto& button : game.game_action_buttons)
         click(button);
 

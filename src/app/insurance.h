@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+namespace orvik {
+
+class BlackjackVelmoraMaster;
+
+// The side bet against a dealer natural, offered when the dealer shows an ace, and the dealer's
+// peek at the hole card that follows it. Neither exists in race mode.
+namespace insurance {
+
+// After a dealer natural is found the table waits this long before the hand is settled; after
+// a player's natural survives the peek it waits this long before standing.
+inline constexpr int DEALER_NATURAL_SETTLE_MS = 500;
+inline constexpr int PLAYER_NATURAL_STAND_MS = 250;
+
+bool dealer_upcard_is_ace(const BlackjackVelmoraMaster& game);
+// Exactly two dealer cards totalling 21.
+bool dealer_has_blackjack(const BlackjackVelmoraMaster& game);
+// Half the main bet, rounded down, never below 0.
+std::int64_t max_insurance_bet(const BlackjackVelmoraMaster& game);
+
+// Called by the deal after its fourth card, with the deal's round token. True when insurance has
+// taken the hand over (an offer is open, or the peek has run); false when the deal goes on.
+bool offer_insurance_if_needed(BlackjackVelmoraMaster& game, std::int64_t round_token);
+// The "SİGORTA" and "SİGORTA AL" buttons: stakes the largest allowed side bet, then peeks.
+void take_insurance(BlackjackVelmoraMaster& game);
+// The "PAS GEÇ" button: no side bet, then peeks.
+void decline_insurance(BlackjackVelmoraMaster& game);
+// The dealer checks the hole card: insurance is paid or lost, a dealer natural ends the hand,
+// a player's natural stands. Nothing when `round_token` is no longer the current round.
+void resolve_dealer_blackjack_peek(BlackjackVelmoraMaster& game, bool accepted, std::int64_t round_token);
+
+// No side bet, no open offer, no insurance line, no offer buttons.
+void clear_insurance(BlackjackVelmoraMaster& game);
+
+} // namespace insurance
+} // namespace orvik

@@ -1,0 +1,376 @@
+#include "app/round_flow.h"
+
+#include <utility>
+
+#include "app/blackjack_velmora_master.h"
+#include "app/engine.h"
+#include "app/insurance.h"
+#include "app/settlement.h"
+#include "data/game_config.h"
+#include "scene/card_flight.h"
+#include "scene/game_screen_ui.h"
+#include "scene/panel_widgets.h"
+#include "services/animation_service.h"
+#include "services/dealer_persona.h"
+
+namespace orvik::round_flow {
+
+namespace {
+
+using dealer_persona::dealer_say;
+using game_screen_ui::render_scene;
+using game_screen_ui::update_labels;
+
+// Where cards land: rows of cards 40 px apart from 70 px left of the centre line; split hands
+// sit 180 px to either side.
+constexpr double ROW_LEFT = -70;
+constexpr double CARD_SPACING = 40;
+constexpr double SPLIT_OFFSET = 180;
+constexpr double DEALER_ROW_Y = 90;
+constexpr double PLAYER_ROW_FROM_BOTTOM = 240;
+constexpr int DEALER_STANDS_ON = 17;
+
+struct Spot {
+    double x;
+    double y;
+};
+
+double table_width(const BlackjackVelmoraMaster& game) {
+    return game.canvas ? game.canvas->width() : 0;
+}
+double table_height(const BlackjackVelmoraMaster& game) {
+    return game.canvas ? game.canvas->height() : 0;
+}
+
+Spot dealer_spot(const BlackjackVelmoraMaster& game, std::size_t slot) {
+    return {table_width(game) / 2 + ROW_LEFT + CARD_SPACING * static_cast<double>(slot), DEALER_ROW_Y};
+}
+
+// The next free place of player hand `index`.
+Spot player_spot(const BlackjackVelmoraMaster& game, int index) {
+    const double offset = game.is_split ? (index == 0 ? -SPLIT_OFFSET : SPLIT_OFFSET) : 0;
+    const auto slot = static_cast<double>(game.player_hands[static_cast<std::size_t>(index)].size());
+    return {table_width(game) / 2 + ROW_LEFT + CARD_SPACING * slot + offset,
+            table_height(game) - PLAYER_ROW_FROM_BOTTOM};
+}
+
+Hand& active_hand(BlackjackVelmoraMaster& game) {
+    return game.player_hands[static_cast<std::size_t>(game.active_hand_index)];
+}
+
+int score(const Hand& hand) {
+    return BlackjackEngine::calc_score(hand);
+}
+
+bool is_race(const BlackjackVelmoraMaster& game) {
+    return game.game_mode == game_config::GAME_MODE_RACE;
+}
+
+bool players_turn(const BlackjackVelmoraMaster& game) {
+    return !game.game_over && !game.animating && !game.insurance_pending;
+}
+
+// Chips may move only between hands. A hand whose dealer is still drawing counts as over, but
+// holds the table until it is settled.
+bool betting(const BlackjackVelmoraMaster& game) {
+    return game.game_over && !game.awaiting_new_bet && !game.animating;
+}
+
+Card take_card(BlackjackVelmoraMaster& game) {
+    // A hand never empties a full shoe; a short fixed deck must not end the game.
+    if (game.deck.empty())
+        game.deck = game.engine.create_deck();
+    Card card = game.deck.back();
+    game.deck.pop_back();
+    return card;
+}
+
+// The card goes face up to the active hand's next place; `land` takes it from there.
+void fly_to_active_hand(BlackjackVelmoraMaster& game,
+                        void (*land)(BlackjackVelmoraMaster&, const Card&, std::int64_t)) {
+    const Card card = take_card(game);
+    const Spot spot = player_spot(game, game.active_hand_index);
+    const std::int64_t token = game.round_token;
+    card_flight::animate_card(game, card, spot.x, spot.y, false,
+                              [&game, card, token, land] { land(game, card, token); });
+}
+
+// The active hand went over 21.
+void bust_active_hand(BlackjackVelmoraMaster& game) {
+    // Race mode: the opponents play their turns here before the dealer.
+    if (game.is_split && game.active_hand_index == 0) {
+        game.active_hand_index = 1;
+        render_scene(game);
+    } else if (game.is_split) {
+        game.game_over = true;
+        dealer_logic(game);
+    } else {
+        settlement::end_round(game, "BUST");
+    }
+}
+
+bool is_pair(const Hand& hand) {
+    const auto face = [](const std::string& rank) { return rank == "J" || rank == "Q" || rank == "K"; };
+    return hand[0].rank == hand[1].rank || (face(hand[0].rank) && face(hand[1].rank));
+}
+
+} // namespace
+
+void hold_table(BlackjackVelmoraMaster& game, int ms, std::function<void()> step) {
+    const std::int64_t token = game.round_token;
+    game.animating = true;
+    game.scheduler.after(ms, [&game, token, step = std::move(step)] {
+        if (token != game.round_token)
+            return;
+        game.animating = false;
+        step();
+    });
+}
+
+void add_bet(BlackjackVelmoraMaster& game, std::int64_t value, const std::string& color) {
+    if (!betting(game))
+        return;
+    if (value > 0) {
+        if (game.balance >= value) {
+            if (game.current_bet == 0)
+                dealer_say(game, "bet");
+            game.play_sound("chip");
+            card_flight::animate_chip(game, value, color);
+            game.balance -= value;
+            game.current_bet += value;
+        }
+    } else if (game.current_bet >= -value) {
+        game.play_sound("chip");
+        game.balance += -value;
+        game.current_bet -= -value;
+    }
+    update_labels(game);
+}
+
+void clear_all_bet(BlackjackVelmoraMaster& game) {
+    if (!betting(game) || game.current_bet <= 0)
+        return;
+    game.balance += game.current_bet;
+    game.current_bet = 0;
+    update_labels(game);
+    game.play_sound("click");
+    render_scene(game);
+}
+
+void start_round(BlackjackVelmoraMaster& game) {
+    if (!game.game_over || game.animating)
+        return;
+    // Race mode hands the deal to the race round here.
+    if (game.game_mode == game_config::GAME_MODE_RUN && game.is_run_complete)
+        return;
+    if (game.current_bet <= 0)
+        return;
+    game.player_hands = {Hand{}};
+    game.active_hand_index = 0;
+    game.is_split = false;
+    game.round_used_double = false;
+    game.round_used_split = false;
+    insurance::clear_insurance(game);
+    game.status_message.clear();
+    game.game_over = false;
+    game.dealer_revealed = false;
+    dealer_say(game, "deal");
+    game.awaiting_new_bet = false;
+    game.dealer_hand.clear();
+    game.deck = game.engine.create_deck();
+    ++game.round_token;
+    render_scene(game);
+    deal_cycle(game, 0);
+}
+
+void deal_cycle(BlackjackVelmoraMaster& game, int step, std::optional<std::int64_t> token) {
+    const std::int64_t round = token.value_or(game.round_token);
+    if (round != game.round_token || game.game_over)
+        return;
+    if (step < DEAL_CARDS) {
+        const Card card = take_card(game);
+        game.play_sound("card");
+        const bool to_player = step % 2 == 0;
+        const Spot spot = to_player ? player_spot(game, 0) : dealer_spot(game, game.dealer_hand.size());
+        card_flight::animate_card(game, card, spot.x, spot.y, step == DEAL_CARDS - 1,
+                                  [&game, card, step, round] { after_deal(game, card, step, round); });
+        return;
+    }
+    if (insurance::offer_insurance_if_needed(game, round))
+        return;
+    // The tutorial takes the hand over here.
+    if (score(game.player_hands.front()) == 21)
+        stay(game);
+}
+
+void after_deal(BlackjackVelmoraMaster& game, const Card& card, int step, std::int64_t token) {
+    if (token != game.round_token)
+        return;
+    (step % 2 == 0 ? game.player_hands.front() : game.dealer_hand).push_back(card);
+    render_scene(game);
+    deal_cycle(game, step + 1, token);
+}
+
+void hit(BlackjackVelmoraMaster& game) {
+    if (!players_turn(game))
+        return;
+    dealer_say(game, "hit");
+    game.play_sound("card");
+    fly_to_active_hand(game, after_hit);
+}
+
+void after_hit(BlackjackVelmoraMaster& game, const Card& card, std::int64_t token) {
+    if (token != game.round_token)
+        return;
+    active_hand(game).push_back(card);
+    render_scene(game);
+    if (score(active_hand(game)) > 21)
+        bust_active_hand(game);
+}
+
+void stay(BlackjackVelmoraMaster& game) {
+    if (!players_turn(game))
+        return;
+    if (score(active_hand(game)) > 21) {
+        settlement::end_round(game, "BUST");
+        return;
+    }
+    if (game.is_split && game.active_hand_index == 0) {
+        game.active_hand_index = 1;
+        dealer_say(game, "stand");
+        render_scene(game);
+        return;
+    }
+    dealer_say(game, "stand");
+    // Race mode: the opponents play their turns here, and the dealer after them.
+    game.game_over = true;
+    dealer_logic(game);
+}
+
+void player_double(BlackjackVelmoraMaster& game) {
+    if (active_hand(game).size() != 2 || !players_turn(game) || game.is_split)
+        return;
+    if (game.balance < game.current_bet) {
+        game.play_refusal_beep();
+        return;
+    }
+    game.play_sound("chip");
+    game.round_used_double = true;
+    dealer_say(game, "double");
+    game.balance -= game.current_bet;
+    game.current_bet *= 2;
+    update_labels(game);
+    game.play_sound("card");
+    fly_to_active_hand(game, after_double);
+}
+
+void after_double(BlackjackVelmoraMaster& game, const Card& card, std::int64_t token) {
+    if (token != game.round_token)
+        return;
+    active_hand(game).push_back(card);
+    render_scene(game);
+    if (score(active_hand(game)) > 21)
+        bust_active_hand(game);
+    else
+        stay(game);
+}
+
+void player_split(BlackjackVelmoraMaster& game) {
+    if (!players_turn(game) || is_race(game) || game.player_hands.size() > 1)
+        return;
+    Hand& first = game.player_hands.front();
+    if (first.size() != 2)
+        return;
+    if (!is_pair(first) || game.balance < game.current_bet) {
+        game.play_refusal_beep();
+        return;
+    }
+    game.play_sound("chip");
+    game.is_split = true;
+    game.round_used_split = true;
+    dealer_say(game, "split");
+    game.balance -= game.current_bet;
+    Hand second{first.back()};
+    first.pop_back();
+    game.player_hands.push_back(std::move(second));
+    update_labels(game);
+    render_scene(game);
+    hold_table(game, SPLIT_AUTO_HIT_MS, [&game] { hit(game); });
+}
+
+void surrender(BlackjackVelmoraMaster& game) {
+    if (!players_turn(game) || is_race(game) || game.is_split)
+        return;
+    if (score(active_hand(game)) > 21) {
+        settlement::end_round(game, "BUST");
+        return;
+    }
+    settlement::settle_surrender(game);
+}
+
+void dealer_logic(BlackjackVelmoraMaster& game) {
+    const std::int64_t token = game.round_token;
+    if (!game.dealer_revealed && game.dealer_hand.size() > 1) {
+        game.dealer_revealed = true;
+        card_flight::animate_dealer_reveal(game, [&game, token] {
+            if (token == game.round_token)
+                hold_table(game, DEALER_REVEAL_PAUSE_MS, [&game] { dealer_logic(game); });
+        });
+        return;
+    }
+    render_scene(game, true);
+    const int dealer = score(game.dealer_hand);
+    if (dealer < DEALER_STANDS_ON) {
+        dealer_say(game, "dealer_draw");
+        const Card card = take_card(game);
+        const Spot spot = dealer_spot(game, game.dealer_hand.size());
+        card_flight::animate_card(game, card, spot.x, spot.y, false,
+                                  [&game, card, token] { after_dealer_card(game, card, token); });
+        return;
+    }
+    // Race mode ends the race round here instead.
+    const auto result = [&](std::size_t k) {
+        return BlackjackEngine::determine_winner(score(game.player_hands[k]), dealer);
+    };
+    if (game.is_split)
+        settlement::end_round_split(game, result(0), result(1));
+    else
+        settlement::end_round(game, result(0));
+}
+
+void after_dealer_card(BlackjackVelmoraMaster& game, const Card& card, std::int64_t token) {
+    if (token != game.round_token)
+        return;
+    game.dealer_hand.push_back(card);
+    render_scene(game, true);
+    hold_table(game, DEALER_DRAW_PAUSE_MS, [&game] { dealer_logic(game); });
+}
+
+void prepare_next_hand(BlackjackVelmoraMaster& game) {
+    // Only a settled hand is cleared: a bet placed for the next hand stays on the table.
+    if (!game.awaiting_new_bet || game.is_bankrupt)
+        return;
+    if (game.game_mode == game_config::GAME_MODE_RUN && game.is_run_complete)
+        return;
+    panel_widgets::clear_result_widgets(game);
+    game.status_message.clear();
+    game.level_reward_message.reset();
+    dealer_say(game, "new_hand");
+    game.awaiting_new_bet = false;
+    game.current_bet = 0;
+    game.player_hands = {Hand{}};
+    game.dealer_hand.clear();
+    // Race mode empties the opponents' hands here.
+    game.active_hand_index = 0;
+    game.is_split = false;
+    game.round_used_double = false;
+    game.round_used_split = false;
+    insurance::clear_insurance(game);
+    game.dealer_revealed = true;
+    ++game.round_token;
+    animation_service::cancel_card_animations(game);
+    update_labels(game);
+    render_scene(game);
+}
+
+} // namespace orvik::round_flow

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "data/card.h"
+
+namespace orvik {
+
+class BlackjackVelmoraMaster;
+
+// One hand at the table, from the chips to the dealer's last card; the settlement takes it from
+// there. Every player action checks its own phase and silently does nothing outside it.
+//
+// A split hand can be neither doubled nor surrendered: both split hands are staked and paid on
+// the one `current_bet`, so a double would stake or pay the other hand too, and a surrender
+// would give up both stakes for half of one. Both are refused silently, as out of phase.
+namespace round_flow {
+
+inline constexpr int DEAL_CARDS = 4;
+// The first split hand gets its second card this long after the split.
+inline constexpr int SPLIT_AUTO_HIT_MS = 500;
+// The dealer's pause after turning the hole card, and after each card drawn.
+inline constexpr int DEALER_REVEAL_PAUSE_MS = 160;
+inline constexpr int DEALER_DRAW_PAUSE_MS = 600;
+
+// A chip button: a positive value bets one chip, a negative one takes one back.
+void add_bet(BlackjackVelmoraMaster& game, std::int64_t value, const std::string& color);
+// "SIFIRLA": the whole bet back to the balance.
+void clear_all_bet(BlackjackVelmoraMaster& game);
+// "DAĞIT": a fresh shoe, a new round token and the four deal cards.
+void start_round(BlackjackVelmoraMaster& game);
+// Deals card `step` (0 to 3) of the hand with `token` (the current round when absent); step 4
+// offers insurance or stands a natural.
+void deal_cycle(BlackjackVelmoraMaster& game, int step, std::optional<std::int64_t> token = std::nullopt);
+void hit(BlackjackVelmoraMaster& game);
+void stay(BlackjackVelmoraMaster& game);
+void player_double(BlackjackVelmoraMaster& game);
+void player_split(BlackjackVelmoraMaster& game);
+// "PES ET": the hand is given up for half its stake.
+void surrender(BlackjackVelmoraMaster& game);
+// The dealer turns the hole card and draws to 17, then the hand is settled.
+void dealer_logic(BlackjackVelmoraMaster& game);
+// "YENİ EL": clears the settled table for the next bet.
+void prepare_next_hand(BlackjackVelmoraMaster& game);
+
+// Landing steps of the card flights; each does nothing once `token` is no longer the round's.
+void after_deal(BlackjackVelmoraMaster& game, const Card& card, int step, std::int64_t token);
+void after_hit(BlackjackVelmoraMaster& game, const Card& card, std::int64_t token);
+void after_double(BlackjackVelmoraMaster& game, const Card& card, std::int64_t token);
+void after_dealer_card(BlackjackVelmoraMaster& game, const Card& card, std::int64_t token);
+
+// Holds the table for `ms` (every action waits, as during a card flight), then runs `step`,
+// unless the round has changed meanwhile.
+void hold_table(BlackjackVelmoraMaster& game, int ms, std::function<void()> step);
+
+} // namespace round_flow
+} // namespace orvik

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace orvik {
+
+class BlackjackVelmoraMaster;
+
+// Paying out a decided hand: the money, the stats, experience and career points, run
+// completion, the journal, level-ups, bankruptcy and the result text the result panel shows.
+namespace settlement {
+
+// A hand without a split: "WIN", "LOSE", "PUSH" or "BUST" (any other text settles as a loss).
+void end_round(BlackjackVelmoraMaster& game, const std::string& result);
+// A split round, "WIN", "LOSE" or "PUSH" for each hand, each staked with `current_bet`.
+void end_round_split(BlackjackVelmoraMaster& game, const std::string& res1, const std::string& res2);
+// The money part of a surrender, once the round flow has accepted it: half the stake back.
+void settle_surrender(BlackjackVelmoraMaster& game);
+
+// Gives a fresh balance of 1000 when the balance is below the minimum bet, before a mode is
+// entered; true when it did, and the caller saves.
+bool ensure_playable_balance(BlackjackVelmoraMaster& game);
+
+} // namespace settlement
+} // namespace orvik
