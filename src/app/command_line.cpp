@@ -11,8 +11,10 @@ Options parse(const QStringList& arguments) {
     QCommandLineParser parser;
     const QCommandLineOption mode("mode", "Start at the table in CLASSIC or RUN mode.", "MODE");
     const QCommandLineOption screenshot("screenshot", "Render a screen into a PNG file and exit.", "FILE");
-    const QCommandLineOption screen("screen", "The screen to render: table, table_split or cards.", "NAME");
-    parser.addOptions({mode, screenshot, screen});
+    const QCommandLineOption screen(
+        "screen", "The screen to render: table, table_split, cards or a menu screen.", "NAME");
+    const QCommandLineOption first_frame("exit-after-first-frame", "Exit once the first screen is painted.");
+    parser.addOptions({mode, screenshot, screen, first_frame});
 
     Options options;
     if (!parser.parse(arguments)) {
@@ -30,6 +32,7 @@ Options parse(const QStringList& arguments) {
         options.screenshot = parser.value(screenshot).toStdString();
     if (parser.isSet(screen))
         options.screen = parser.value(screen).toStdString();
+    options.exit_after_first_frame = parser.isSet(first_frame);
     return options;
 }
 

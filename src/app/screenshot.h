@@ -13,7 +13,8 @@ namespace screenshot {
 
 // Renders `screen` into the PNG file `file`: "table" is a classic hand in play with the
 // dealer's hole card down, "table_split" a split hand at the dealer's turn, "cards" the sheet of
-// every card theme. Returns the exit status: 0 when the file was written.
+// every card theme, and the menu screens of menu_screenshots.h. Returns the exit status: 0 when the file was
+// written.
 int save(BlackjackVelmoraMaster& game, QWidget& root, const std::string& screen, const std::string& file);
 
 } // namespace screenshot

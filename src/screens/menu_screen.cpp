@@ -12,17 +12,6 @@ namespace orvik::menu_screen {
 
 namespace {
 
-// Screen switches run inside the clicks of the widgets they remove, so the widgets only go once
-// the event is over; hidden at once, they are never seen again.
-void destroy_children(QWidget& container, const QWidget* keep) {
-    for (QWidget* child : container.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child == keep)
-            continue;
-        child->hide();
-        child->deleteLater();
-    }
-}
-
 // The menus' widgets are children of the canvas they are embedded in: they go with it, or with
 // its items when a screen keeps the canvas.
 void destroy_embedded(Canvas& canvas) {
@@ -37,6 +26,19 @@ void destroy_embedded(Canvas& canvas) {
 
 } // namespace
 
+void destroy_container_widgets(BlackjackVelmoraMaster& game, const QWidget* keep) {
+    if (!game.main_container)
+        return;
+    // Screen switches run inside the clicks of the widgets they remove, so the widgets only go
+    // once the event is over; hidden at once, they are never seen again.
+    for (QWidget* child : game.main_container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child == keep)
+            continue;
+        child->hide();
+        child->deleteLater();
+    }
+}
+
 void cancel_menu_timers(BlackjackVelmoraMaster& game) {
     if (game.press_start_job)
         game.scheduler.cancel(*game.press_start_job);
@@ -48,7 +50,7 @@ void cancel_menu_timers(BlackjackVelmoraMaster& game) {
 
 Canvas& new_menu_canvas(BlackjackVelmoraMaster& game) {
     QWidget& container = *game.main_container;
-    destroy_children(container, nullptr);
+    destroy_container_widgets(game);
     // The previous screen's layout goes too; its widgets are already on their way out.
     std::unique_ptr<QLayout> previous(container.layout());
     previous.reset();
@@ -68,7 +70,7 @@ Canvas& clear_menu_canvas(BlackjackVelmoraMaster& game) {
     if (!game.menu_canvas)
         return new_menu_canvas(game);
     destroy_embedded(*game.menu_canvas);
-    destroy_children(*game.main_container, game.menu_canvas);
+    destroy_container_widgets(game, game.menu_canvas);
     game.menu_btn_frame = nullptr;
     return *game.menu_canvas;
 }

@@ -15,6 +15,9 @@ namespace menu_screen {
 // The embedded button widgets of the menus carry this tag.
 inline constexpr std::string_view MENU_WINDOW_TAG = "menu_window";
 
+// Destroys every widget of the main container but `keep`.
+void destroy_container_widgets(BlackjackVelmoraMaster& game, const QWidget* keep = nullptr);
+
 // Stops the press-start blink and the falling cards and forgets both timers.
 void cancel_menu_timers(BlackjackVelmoraMaster& game);
 

@@ -53,8 +53,8 @@ TEST_F(MainMenu, LogoProfileLineAndButtonsOnTheFullWindow) {
     ASSERT_NE(profile, nullptr);
     EXPECT_EQ(profile->coords, (std::vector<double>{700, 286}));
 
-    EXPECT_EQ(button_labels(),
-              (std::vector<std::string>{"OYNA", "PROFİLLER", "DÜKKAN", "KOLEKSİYON", "AYARLAR", "PROFİL", "ÇIKIŞ"}));
+    EXPECT_EQ(button_labels(), (std::vector<std::string>{"OYNA", "PROFİLLER", "DÜKKAN", "KOLEKSİYON",
+                                                         "AYARLAR", "PROFİL", "ÇIKIŞ"}));
     const QRect column = game.menu_btn_frame->geometry();
     EXPECT_NEAR(column.center().x(), 700, 1);
     EXPECT_NEAR(column.center().y(), 608, 1);
@@ -120,7 +120,8 @@ TEST_F(MainMenu, ButtonsOpenTheirScreens) {
         std::string label;
         std::string shows; // a canvas tag of the screen opened
     };
-    for (const Case& c : {Case{"OYNA", "mode_panel"}, Case{"PROFİLLER", "profile_slots"}, Case{"AYARLAR", "overlay"}}) {
+    for (const Case& c :
+         {Case{"OYNA", "mode_panel"}, Case{"PROFİLLER", "profile_slots"}, Case{"AYARLAR", "overlay"}}) {
         open();
         click(c.label);
         EXPECT_FALSE(game.in_menu) << c.label;

@@ -31,7 +31,8 @@ TEST_F(PlayMenu, ModeCardsAndButtonsAroundTheCentre) {
     EXPECT_EQ(button_labels(),
               (std::vector<std::string>{"EĞİTİM", "KLASİK OYNA", "RUN BAŞLAT", "YARIŞ", "ANA MENÜYE DÖN"}));
     // py = 475 - 195 + 30 = 310.
-    const std::vector<QPoint> centres{{700 - 435, 602}, {700 - 145, 602}, {845, 602}, {1135, 602}, {700, 755}};
+    const std::vector<QPoint> centres{
+        {700 - 435, 602}, {700 - 145, 602}, {845, 602}, {1135, 602}, {700, 755}};
     const auto labels = button_labels();
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const QRect box = button(labels[i])->geometry();

@@ -27,8 +27,8 @@ TEST_F(Settings, ScreenShowsTheCurrentChoices) {
     game.settings.deck_count = 4;
     open();
     EXPECT_FALSE(game.in_menu);
-    EXPECT_EQ(button_labels(), (std::vector<std::string>{"SES: AÇIK", "PENCERESİZ FULLSCREEN: KAPALI", "1", "4",
-                                                         "6", "8", "KAYDET VE DÖN"}));
+    EXPECT_EQ(button_labels(), (std::vector<std::string>{"SES: AÇIK", "PENCERESİZ FULLSCREEN: KAPALI", "1",
+                                                         "4", "6", "8", "KAYDET VE DÖN"}));
     EXPECT_TRUE(text("AYARLAR") != nullptr);
     const QRect frame = game.sett_f->geometry();
     EXPECT_NEAR(frame.center().x(), 700, 1);
