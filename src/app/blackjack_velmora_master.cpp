@@ -10,6 +10,7 @@
 #include "images/visual_manager.h"
 #include "platform/diagnostics.h"
 #include "services/dealer_persona.h"
+#include "services/save_manager.h"
 
 namespace orvik {
 
@@ -70,6 +71,8 @@ BlackjackVelmoraMaster::BlackjackVelmoraMaster(QWidget& root_window, Platform pl
     dealer_persona::choose_dealer_name(*this);
     dealer_persona::dealer_say(*this, "welcome");
 
+    save_manager::load_game(*this);
+    save_manager::ensure_profile_fields(*this);
     engine.deck_count = static_cast<int>(settings.deck_count);
 
     main_container = new QWidget(&root);

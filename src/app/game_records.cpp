@@ -15,6 +15,7 @@ const std::array<std::pair<std::string_view, std::int64_t StatsRecord::*>, 23>& 
         {"career_points", &StatsRecord::career_points},
         {"xp", &StatsRecord::xp},
         {"surrenders", &StatsRecord::surrenders},
+        {"accessory_shard_win_counter", &StatsRecord::accessory_shard_win_counter},
         {"total_runs", &StatsRecord::total_runs},
         {"successful_runs", &StatsRecord::successful_runs},
         {"best_run_balance", &StatsRecord::best_run_balance},
@@ -27,7 +28,6 @@ const std::array<std::pair<std::string_view, std::int64_t StatsRecord::*>, 23>& 
         {"collection_count", &StatsRecord::collection_count},
         {"current_level", &StatsRecord::current_level},
         {"prestige", &StatsRecord::prestige},
-        {"accessory_shard_win_counter", &StatsRecord::accessory_shard_win_counter},
         {"completed_sets", &StatsRecord::completed_sets},
     }};
     return table;

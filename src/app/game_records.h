@@ -64,6 +64,7 @@ struct SettingsRecord {
 struct SkinProgress {
     // Dollars won per card theme while it was equipped.
     std::map<std::string, std::int64_t> theme_winnings;
+    nlohmann::ordered_json extra = nlohmann::ordered_json::object();
 };
 
 // One line of the hand journal, kept as the save file writes it.

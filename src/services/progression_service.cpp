@@ -11,6 +11,7 @@
 #include "data/progression_config.h"
 #include "platform/diagnostics.h"
 #include "services/card_progress.h"
+#include "services/save_manager.h"
 
 namespace orvik::progression_service {
 
@@ -104,6 +105,7 @@ std::string get_progression_label(BlackjackVelmoraMaster& game) {
 }
 
 std::int64_t get_prestige(BlackjackVelmoraMaster& game) {
+    save_manager::ensure_profile_fields(game);
     return std::max<std::int64_t>(0, game.stats.prestige);
 }
 
@@ -112,6 +114,7 @@ bool can_prestige(const BlackjackVelmoraMaster& game) {
 }
 
 void perform_prestige(BlackjackVelmoraMaster& game) {
+    save_manager::ensure_profile_fields(game);
     if (!can_prestige(game)) {
         game.play_sound("error");
         return;
@@ -129,6 +132,7 @@ void perform_prestige(BlackjackVelmoraMaster& game) {
         std::to_string(PRESTIGE_CASH_REWARD) + " bonus bakiye\n+" + std::to_string(PRESTIGE_POINT_REWARD) +
         " kariyer puani\nKalici kariyer bonusu: +%" + std::to_string(prestige * PRESTIGE_CAREER_BONUS);
     game.play_sound("win");
+    save_manager::save_game(game);
 }
 
 std::int64_t get_career_bonus_percent(BlackjackVelmoraMaster& game) {
@@ -172,6 +176,7 @@ std::int64_t calculate_round_xp(const BlackjackVelmoraMaster& game, std::string_
 }
 
 std::int64_t add_xp(BlackjackVelmoraMaster& game, std::int64_t amount) {
+    save_manager::ensure_profile_fields(game);
     const std::int64_t before = game.stats.xp;
     game.stats.xp = std::max(xp_floor(game.current_level), before + amount);
     return game.stats.xp - before;
@@ -201,8 +206,10 @@ void check_level(BlackjackVelmoraMaster& game) {
         game.play_sound("win");
         log_line("[LEVEL UP] Seviye " + std::to_string(level) + "'e yukseltildi!");
     }
-    if (!reward_texts.empty())
-        game.level_reward_message = join(reward_texts, "\n\n");
+    if (reward_texts.empty())
+        return;
+    game.level_reward_message = join(reward_texts, "\n\n");
+    save_manager::save_game(game);
 }
 
 int get_run_theme_level(const BlackjackVelmoraMaster& game, std::optional<std::int64_t> successful_runs) {

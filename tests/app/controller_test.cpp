@@ -53,9 +53,11 @@ TEST(Controller, StartsWithEveryDefault) {
     EXPECT_EQ(g.tutorial_auto_bet, 100);
     EXPECT_TRUE(g.in_menu);
 
+    // Without a save file: one new profile in slot "1", and the slots screen will ask for a name.
     EXPECT_EQ(g.profile_slots.size(), 5u);
     for (const auto& [key, profile] : g.profile_slots)
-        EXPECT_FALSE(profile.has_value()) << key;
+        EXPECT_EQ(profile.has_value(), key == "1") << key;
+    EXPECT_TRUE(g.first_profile_setup);
     EXPECT_EQ(g.active_profile_slot, "1");
     EXPECT_EQ(g.player_name, "Oyuncu 1");
     EXPECT_EQ(g.global_settings, (nlohmann::ordered_json{{"borderless_fullscreen", false}}));

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include <QTemporaryDir>
 #include <QWidget>
@@ -11,9 +14,9 @@
 namespace orvik::testing {
 
 // The controller built headless: virtual time, recorded beeps, scripted dialogs, a fixed seed
-// and a temporary folder for the save file.
+// and a temporary folder for the save file, which holds `save_file` when the game starts.
 struct TestGame {
-    explicit TestGame(std::uint64_t seed = 1234) {
+    explicit TestGame(std::uint64_t seed = 1234, const std::optional<std::string>& save_file = std::nullopt) {
         Platform platform;
         auto scheduler_ptr = std::make_unique<ManualScheduler>();
         auto beeper_ptr = std::make_unique<RecordingBeeper>();
@@ -27,6 +30,8 @@ struct TestGame {
         platform.random = Random(seed);
         platform.asset_dir = ORVIK_SOURCE_DIR;
         platform.save_dir = save_folder.path().toStdString();
+        if (save_file)
+            std::ofstream(save_dir() / "kayit.json", std::ios::binary) << *save_file;
         game = std::make_unique<BlackjackVelmoraMaster>(root, std::move(platform));
     }
 

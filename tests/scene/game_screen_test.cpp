@@ -215,7 +215,9 @@ TEST_F(GameScreen, LabelsShowMoneyPointsLevelAndMode) {
           Later{"RACE", false, "YARIŞ HEDEFİ: $850 / $10000"}, Later{"RACE", true, "YARIŞ BİTTİ"},
           Later{"CLASSIC", true, "KLASİK MOD"}}) {
         game.game_mode = c.mode;
-        game.is_run_complete = c.finished;
+        // The profile repair derives the run's flag from the stats; a completed run holds the target.
+        game.stats.current_run_completed = c.finished;
+        game.balance = c.finished ? 5000 : 850;
         game.race_winner = c.finished ? std::optional<std::string>("Oyuncu 1") : std::nullopt;
         update_labels(game);
         EXPECT_EQ(game.lbl_run->text().toStdString(), c.line);

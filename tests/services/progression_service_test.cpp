@@ -31,7 +31,8 @@ TEST(ProgressionXp, WinningPastTheThresholdPaysTheNextLevel) {
     EXPECT_EQ(g.stats.highest_bal, 1250);
     EXPECT_EQ(g.stats.career_points, 130);
     EXPECT_EQ(g.level_reward_message, LEVEL_2_TEXT);
-    EXPECT_EQ(capture.lines(), std::vector<std::string>{"[LEVEL UP] Seviye 2'e yukseltildi!"});
+    EXPECT_EQ(capture.lines(), (std::vector<std::string>{"[LEVEL UP] Seviye 2'e yukseltildi!",
+                                                         "[OK] İlerleme başarıyla kaydedildi!"}));
     EXPECT_EQ(t.beeper->tones, WIN_TONES);
 }
 
@@ -65,6 +66,7 @@ TEST(ProgressionXp, OneCheckClimbsEveryLevelTheExperienceReaches) {
                                    "[LEVEL UP] Seviye 4'e yukseltildi!",
                                    "[LEVEL UP] Seviye 5'e yukseltildi!",
                                    "[LEVEL UP] Seviye 6'e yukseltildi!",
+                                   "[OK] İlerleme başarıyla kaydedildi!",
                                }));
     EXPECT_EQ(t.beeper->tones.size(), 5 * WIN_TONES.size());
 }
@@ -234,7 +236,8 @@ TEST(ProgressionPrestige, TopLevelResetsToLevelOneWithRewards) {
     EXPECT_EQ(ps::get_career_bonus_percent(g), 3);
     EXPECT_FALSE(ps::can_prestige(g));
     EXPECT_EQ(g.stats.successful_runs, 4);
-    EXPECT_EQ(g.unlocked_themes, (std::vector<std::string>{"KLASİK", "ALTIN"}));
+    // Owned items stay; the profile repair adds the run card that four successful runs earned.
+    EXPECT_EQ(g.unlocked_themes, (std::vector<std::string>{"KLASİK", "ALTIN", "RUN_KARTI"}));
 
     // Climbing again pays the level rewards again, and the next prestige adds another 3 %.
     g.stats.xp = 1500;

@@ -1,0 +1,469 @@
+#include "services/profile_codec.h"
+
+#include <algorithm>
+
+#include "data/card_themes.h"
+#include "data/game_config.h"
+#include "data/game_data.h"
+#include "data/lookup.h"
+#include "platform/text.h"
+#include "services/json_values.h"
+#include "services/race_ai_service.h"
+
+namespace orvik::profile_codec {
+
+namespace {
+
+using json_values::as_int;
+using json_values::as_text;
+using json_values::require_int;
+using json_values::truthy;
+
+constexpr std::int64_t DEFAULT_DECK_COUNT = 6;
+constexpr std::int64_t MAX_DECK_COUNT = 8;
+// Keys of the file's top level that an older single-profile file may hold besides its profile.
+constexpr std::array<std::string_view, 5> FILE_KEYS{"save_version", "active_profile", "global_settings",
+                                                    "profiles", "player_name"};
+
+const Json* find(const Json& object, std::string_view key) {
+    if (!object.is_object())
+        return nullptr;
+    const auto found = object.find(key);
+    return found == object.end() ? nullptr : &*found;
+}
+
+// The value under `key`, or null.
+const Json& member(const Json& object, std::string_view key) {
+    static const Json absent;
+    const Json* found = find(object, key);
+    return found ? *found : absent;
+}
+
+Json value_or(const Json& object, std::string_view key, Json fallback) {
+    const Json* found = find(object, key);
+    return found ? *found : fallback;
+}
+
+// A deep copy of `base` with every key of `stored`, if it is an object, laid over it.
+Json _merge_dict(const Json& base, const Json& stored) {
+    Json merged = base;
+    if (stored.is_object()) {
+        for (auto item = stored.begin(); item != stored.end(); ++item)
+            merged[item.key()] = item.value();
+    }
+    return merged;
+}
+
+std::int64_t _safe_int(const Json* value, std::int64_t fallback) {
+    return value ? as_int(*value).value_or(fallback) : fallback;
+}
+
+const Json& default_profile() {
+    static const Json profile = get_default_profile_data();
+    return profile;
+}
+
+bool is_profile_key(std::string_view key) {
+    return default_profile().contains(key);
+}
+
+// Keys of `from` that no profile has, after those of `into`.
+void carry_unknown_keys(const Json& from, Json& into) {
+    for (auto item = from.begin(); item != from.end(); ++item) {
+        const bool file_key = std::ranges::find(FILE_KEYS, item.key()) != FILE_KEYS.end();
+        if (!is_profile_key(item.key()) && !file_key)
+            into[item.key()] = item.value();
+    }
+}
+
+bool is_accessory(std::string_view id) {
+    return lookup::record(game_data::ACCESSORIES, id).has_value();
+}
+
+std::string theme_id_of(const Json& value) {
+    if (value.is_null())
+        return game_config::normalize_theme_id(std::nullopt);
+    return game_config::normalize_theme_id(as_text(value));
+}
+
+Json stats_to_json(const StatsRecord& stats) {
+    Json out = Json::object();
+    for (const auto& [key, member] : StatsRecord::counters()) {
+        out[key] = stats.*member;
+        // The one flag sits among the counters in the file.
+        if (key == "successful_runs")
+            out["current_run_completed"] = stats.current_run_completed;
+    }
+    for (auto item = stats.extra.begin(); item != stats.extra.end(); ++item)
+        out[item.key()] = item.value();
+    return out;
+}
+
+StatsRecord read_stats(const Json& stored) {
+    StatsRecord stats;
+    if (!stored.is_object())
+        return stats;
+    for (auto item = stored.begin(); item != stored.end(); ++item) {
+        if (std::int64_t* counter = stats.counter(item.key()))
+            *counter = require_int(item.value(), item.key());
+        else if (item.key() == "current_run_completed")
+            stats.current_run_completed = truthy(item.value());
+        else
+            stats.extra[item.key()] = item.value();
+    }
+    return stats;
+}
+
+Json settings_to_json(const SettingsRecord& settings) {
+    Json out = Json::object();
+    out["deck_count"] = settings.deck_count;
+    out["sound_on"] = settings.sound_on;
+    out["theme"] = settings.theme;
+    out["table_theme"] = settings.table_theme;
+    for (auto item = settings.extra.begin(); item != settings.extra.end(); ++item)
+        out[item.key()] = item.value();
+    return out;
+}
+
+// The window setting is the installation's, never the profile's.
+SettingsRecord read_settings(const Json& stored, bool borderless_fullscreen) {
+    SettingsRecord settings;
+    if (stored.is_object()) {
+        for (auto item = stored.begin(); item != stored.end(); ++item) {
+            const std::string& key = item.key();
+            const Json& value = item.value();
+            if (key == "deck_count")
+                // Any deck count the engine can shuffle; the settings screen offers 1, 4, 6 and 8.
+                settings.deck_count =
+                    std::clamp<std::int64_t>(as_int(value).value_or(DEFAULT_DECK_COUNT), 1, MAX_DECK_COUNT);
+            else if (key == "sound_on")
+                settings.sound_on = truthy(value);
+            else if (key == "theme")
+                settings.theme = theme_id_of(value);
+            else if (key == "table_theme")
+                settings.table_theme = value.is_null() ? SettingsRecord{}.table_theme : as_text(value);
+            else if (key != "borderless_fullscreen")
+                settings.extra[key] = value;
+        }
+    }
+    if (!card_themes::find_card_theme(settings.theme))
+        settings.theme = std::string(card_themes::CLASSIC_THEME_ID);
+    settings.borderless_fullscreen = borderless_fullscreen;
+    return settings;
+}
+
+Json journal_entry_to_json(const JournalEntry& entry) {
+    Json out = Json::object();
+    out["no"] = entry.no;
+    out["result"] = entry.result;
+    out["bet"] = entry.bet;
+    out["net"] = entry.net;
+    out["player"] = entry.player;
+    out["dealer"] = entry.dealer;
+    out["mode"] = entry.mode;
+    return out;
+}
+
+// Entries are only ever shown, so any value is taken; a missing one reads as the journal
+// shows a missing value.
+JournalEntry read_journal_entry(const Json& stored) {
+    const auto text = [&](std::string_view key, std::string_view fallback) {
+        const Json* value = find(stored, key);
+        return value ? as_text(*value) : std::string(fallback);
+    };
+    JournalEntry entry;
+    entry.no = _safe_int(find(stored, "no"), 0);
+    entry.result = text("result", "?");
+    entry.bet = _safe_int(find(stored, "bet"), 0);
+    entry.net = text("net", "+0");
+    entry.player = value_or(stored, "player", "-");
+    entry.dealer = value_or(stored, "dealer", "-");
+    entry.mode = text("mode", "Klasik");
+    return entry;
+}
+
+Json skin_progress_to_json(const SkinProgress& progress) {
+    Json winnings = Json::object();
+    for (const auto& [theme, dollars] : progress.theme_winnings)
+        winnings[theme] = dollars;
+    Json out = Json::object();
+    out["theme_winnings"] = std::move(winnings);
+    for (auto item = progress.extra.begin(); item != progress.extra.end(); ++item)
+        out[item.key()] = item.value();
+    return out;
+}
+
+SkinProgress read_skin_progress(const Json& stored) {
+    SkinProgress progress;
+    if (!stored.is_object())
+        return progress;
+    for (auto item = stored.begin(); item != stored.end(); ++item) {
+        if (item.key() != "theme_winnings") {
+            progress.extra[item.key()] = item.value();
+            continue;
+        }
+        if (!item.value().is_object())
+            continue;
+        for (auto won = item.value().begin(); won != item.value().end(); ++won)
+            progress.theme_winnings[won.key()] = require_int(won.value(), won.key());
+    }
+    return progress;
+}
+
+Json player_memory_to_json(const PlayerMemory& memory) {
+    Json out = Json::object();
+    out["samples"] = memory.samples;
+    out["avg_bet_ratio"] = memory.avg_bet_ratio;
+    out["double_rate"] = memory.double_rate;
+    out["hit_rate"] = memory.hit_rate;
+    out["comeback_rate"] = memory.comeback_rate;
+    out["bust_rate"] = memory.bust_rate;
+    out["race_wins"] = memory.race_wins;
+    out["race_losses"] = memory.race_losses;
+    return out;
+}
+
+// Shards in the accessory table's order, then any count for an id the table does not hold.
+Json shards_to_json(const std::map<std::string, std::int64_t>& shards) {
+    Json out = Json::object();
+    for (const game_data::Accessory& accessory : game_data::ACCESSORIES) {
+        if (const auto found = shards.find(std::string(accessory.id)); found != shards.end())
+            out[found->first] = found->second;
+    }
+    for (const auto& [id, count] : shards) {
+        if (!is_accessory(id))
+            out[id] = count;
+    }
+    return out;
+}
+
+std::string read_game_mode(const Json& data) {
+    const Json& settings = member(data, "settings");
+    const Json* stored = find(data, "game_mode");
+    if (!stored || !truthy(*stored))
+        stored = find(settings, "game_mode");
+    const std::string mode = stored && stored->is_string() ? stored->get<std::string>() : "";
+    for (std::string_view known :
+         {game_config::GAME_MODE_CLASSIC, game_config::GAME_MODE_RUN, game_config::GAME_MODE_RACE}) {
+        if (mode == known)
+            return mode;
+    }
+    return std::string(game_config::GAME_MODE_CLASSIC);
+}
+
+} // namespace
+
+std::string sanitize_profile_name(std::string_view name) {
+    const std::string cleaned = text::cut(text::trim(text::collapse_blanks(name)), PROFILE_NAME_LIMIT);
+    return cleaned.empty() ? "Oyuncu" : cleaned;
+}
+
+Json get_default_profile_data(std::string_view name) {
+    ProfileFields fields;
+    fields.player_name = sanitize_profile_name(name);
+    return write_profile(fields);
+}
+
+Json normalize_profile_data(const Json& data, std::string_view fallback_name) {
+    const Json stored = data.is_object() ? data : Json::object();
+    const Json& defaults = default_profile();
+    Json out = Json::object();
+
+    const Json* name = find(stored, "name");
+    out["name"] = name ? sanitize_profile_name(as_text(*name)) : std::string(fallback_name);
+    const std::int64_t balance = std::max<std::int64_t>(0, _safe_int(find(stored, "balance"), 1000));
+    const std::int64_t career_points =
+        std::max<std::int64_t>(0, _safe_int(find(stored, "career_points"), 100));
+    const std::int64_t level = std::max<std::int64_t>(1, _safe_int(find(stored, "current_level"), 1));
+    out["balance"] = balance;
+    out["career_points"] = career_points;
+    out["current_level"] = level;
+
+    Json stats = _merge_dict(defaults["stats"], member(stored, "stats"));
+    stats["career_points"] = std::max<std::int64_t>(0, _safe_int(&stats["career_points"], career_points));
+    stats["current_level"] = std::max<std::int64_t>(1, _safe_int(&stats["current_level"], level));
+    stats["highest_bal"] = std::max(balance, _safe_int(&stats["highest_bal"], 1000));
+    out["stats"] = std::move(stats);
+
+    const Json& achievements = member(stored, "achievements");
+    out["achievements"] = achievements.is_object() ? achievements : Json::object();
+
+    Json themes = Json::array();
+    if (const Json& stored_themes = member(stored, "unlocked_themes"); stored_themes.is_array()) {
+        for (const Json& theme : stored_themes) {
+            if (truthy(theme))
+                themes.push_back(theme_id_of(theme));
+        }
+    }
+    out["unlocked_themes"] = themes.empty() ? defaults["unlocked_themes"] : themes;
+
+    Json accessories = Json::array();
+    if (const Json& stored_accessories = member(stored, "unlocked_accessories");
+        stored_accessories.is_array()) {
+        for (const Json& id : stored_accessories) {
+            if (truthy(id))
+                accessories.push_back(as_text(id));
+        }
+    }
+    out["unlocked_accessories"] = std::move(accessories);
+
+    const Json& shards = member(stored, "accessory_shards");
+    out["accessory_shards"] = shards.is_object() ? shards : Json::object();
+
+    Json slot_ids = Json::array();
+    if (const Json& stored_slots = member(stored, "accessory_slots"); stored_slots.is_array()) {
+        for (std::size_t i = 0; i < std::min<std::size_t>(stored_slots.size(), 4); ++i)
+            slot_ids.push_back(truthy(stored_slots[i]) ? stored_slots[i] : Json(nullptr));
+    }
+    while (slot_ids.size() < 4)
+        slot_ids.push_back(nullptr);
+    out["accessory_slots"] = std::move(slot_ids);
+
+    Json journal = Json::array();
+    if (const Json& stored_journal = member(stored, "hand_journal"); stored_journal.is_array()) {
+        const std::size_t skip = stored_journal.size() - std::min(stored_journal.size(), HAND_JOURNAL_LIMIT);
+        journal.insert(journal.end(), stored_journal.begin() + static_cast<std::ptrdiff_t>(skip),
+                       stored_journal.end());
+    }
+    out["hand_journal"] = std::move(journal);
+
+    Json skin = _merge_dict(defaults["skin_progress"], member(stored, "skin_progress"));
+    if (!skin["theme_winnings"].is_object())
+        skin["theme_winnings"] = Json::object();
+    out["skin_progress"] = std::move(skin);
+
+    out["race_player_memory"] =
+        _merge_dict(defaults["race_player_memory"], member(stored, "race_player_memory"));
+
+    const Json* mode = find(stored, "game_mode");
+    out["game_mode"] = mode && truthy(*mode) ? *mode : defaults["game_mode"];
+
+    Json settings = _merge_dict(defaults["settings"], member(stored, "settings"));
+    settings.erase("borderless_fullscreen");
+    out["settings"] = std::move(settings);
+
+    carry_unknown_keys(stored, out);
+    return out;
+}
+
+Json legacy_save_to_profile(const Json& data) {
+    Json profile = get_default_profile_data();
+    if (data.is_object()) {
+        profile["name"] = sanitize_profile_name(as_text(value_or(data, "player_name", "Oyuncu 1")));
+        for (auto item = profile.begin(); item != profile.end(); ++item) {
+            if (item.key() != "name" && data.contains(item.key()))
+                item.value() = data[item.key()];
+        }
+        carry_unknown_keys(data, profile);
+    }
+    return normalize_profile_data(profile, "Oyuncu 1");
+}
+
+ProfileFields read_profile(const Json& stored, std::string_view fallback_name, bool borderless_fullscreen) {
+    const Json data = stored.is_object() ? stored : get_default_profile_data(fallback_name);
+    ProfileFields fields;
+
+    const Json* name = find(data, "name");
+    fields.player_name = name ? sanitize_profile_name(as_text(*name)) : std::string(fallback_name);
+    fields.balance = require_int(value_or(data, "balance", 1000), "balance");
+    fields.race_player_memory = race_ai_service::normalize_player_memory(member(data, "race_player_memory"));
+
+    fields.stats = read_stats(member(data, "stats"));
+    // The profile's own career points outrank the copy in its stats.
+    if (const Json* points = find(data, "career_points"))
+        fields.stats.career_points = require_int(*points, "career_points");
+    const Json* level = find(data, "current_level");
+    fields.current_level = level ? require_int(*level, "current_level") : fields.stats.current_level;
+
+    if (const Json& achievements = member(data, "achievements"); achievements.is_object()) {
+        for (auto item = achievements.begin(); item != achievements.end(); ++item)
+            fields.achievements[item.key()] = truthy(item.value());
+    }
+
+    if (const Json& themes = member(data, "unlocked_themes"); themes.is_array()) {
+        fields.unlocked_themes.clear();
+        for (const Json& theme : themes) {
+            std::string id = theme_id_of(theme);
+            if (std::ranges::find(fields.unlocked_themes, id) == fields.unlocked_themes.end())
+                fields.unlocked_themes.push_back(std::move(id));
+        }
+        if (fields.unlocked_themes.empty())
+            fields.unlocked_themes = {std::string(card_themes::CLASSIC_THEME_ID)};
+    }
+
+    if (const Json& accessories = member(data, "unlocked_accessories"); accessories.is_array()) {
+        for (const Json& id : accessories) {
+            if (id.is_string() && is_accessory(id.get_ref<const std::string&>()))
+                fields.unlocked_accessories.push_back(id.get<std::string>());
+        }
+    }
+
+    if (const Json& shards = member(data, "accessory_shards"); shards.is_object()) {
+        for (auto item = shards.begin(); item != shards.end(); ++item)
+            fields.accessory_shards[item.key()] = as_int(item.value()).value_or(0);
+    }
+
+    if (const Json& slot_ids = member(data, "accessory_slots"); slot_ids.is_array()) {
+        for (std::size_t i = 0; i < std::min(slot_ids.size(), fields.accessory_slots.size()); ++i) {
+            if (truthy(slot_ids[i]))
+                fields.accessory_slots[i] = as_text(slot_ids[i]);
+        }
+    }
+
+    if (const Json& journal = member(data, "hand_journal"); journal.is_array()) {
+        for (const Json& entry : journal) {
+            if (entry.is_object())
+                fields.hand_journal.push_back(read_journal_entry(entry));
+        }
+        const std::size_t excess =
+            fields.hand_journal.size() - std::min(fields.hand_journal.size(), HAND_JOURNAL_LIMIT);
+        fields.hand_journal.erase(fields.hand_journal.begin(),
+                                  fields.hand_journal.begin() + static_cast<std::ptrdiff_t>(excess));
+    }
+
+    fields.skin_progress = read_skin_progress(member(data, "skin_progress"));
+    fields.settings = read_settings(member(data, "settings"), borderless_fullscreen);
+    fields.game_mode = read_game_mode(data);
+    return fields;
+}
+
+Json write_profile(const ProfileFields& fields) {
+    Json out = Json::object();
+    out["name"] = sanitize_profile_name(fields.player_name);
+    out["balance"] = fields.balance;
+    out["career_points"] = fields.stats.career_points;
+    out["current_level"] = fields.current_level;
+    out["stats"] = stats_to_json(fields.stats);
+
+    Json achievements = Json::object();
+    for (const auto& [id, unlocked] : fields.achievements)
+        achievements[id] = unlocked;
+    out["achievements"] = std::move(achievements);
+
+    Json themes = Json::array();
+    for (const std::string& id : fields.unlocked_themes)
+        themes.push_back(game_config::normalize_theme_id(id));
+    out["unlocked_themes"] = std::move(themes);
+    out["unlocked_accessories"] = fields.unlocked_accessories;
+    out["accessory_shards"] = shards_to_json(fields.accessory_shards);
+
+    Json slot_ids = Json::array();
+    for (const auto& slot : fields.accessory_slots)
+        slot_ids.push_back(slot ? Json(*slot) : Json(nullptr));
+    out["accessory_slots"] = std::move(slot_ids);
+
+    Json journal = Json::array();
+    const std::size_t skip =
+        fields.hand_journal.size() - std::min(fields.hand_journal.size(), HAND_JOURNAL_LIMIT);
+    for (std::size_t i = skip; i < fields.hand_journal.size(); ++i)
+        journal.push_back(journal_entry_to_json(fields.hand_journal[i]));
+    out["hand_journal"] = std::move(journal);
+
+    out["skin_progress"] = skin_progress_to_json(fields.skin_progress);
+    out["race_player_memory"] = player_memory_to_json(fields.race_player_memory);
+    out["game_mode"] = fields.game_mode;
+    out["settings"] = settings_to_json(fields.settings);
+    return out;
+}
+
+} // namespace orvik::profile_codec

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/game_records.h"
+
+// One profile of the save file: the record as the file holds it (a JSON object whose keys come
+// in the file's order) and the running state it stands for. Keys the game does not know, left
+// by older versions, travel along in every record.
+namespace orvik::profile_codec {
+
+using Json = nlohmann::ordered_json;
+
+inline constexpr std::size_t PROFILE_NAME_LIMIT = 18;
+inline constexpr std::size_t HAND_JOURNAL_LIMIT = 30;
+
+// What a profile record becomes in the controller's fields.
+struct ProfileFields {
+    std::string player_name = "Oyuncu 1";
+    std::int64_t balance = 1000;
+    std::int64_t current_level = 1;
+    StatsRecord stats;
+    std::map<std::string, bool> achievements;
+    std::vector<std::string> unlocked_themes{"KLASİK"};
+    std::vector<std::string> unlocked_accessories;
+    std::map<std::string, std::int64_t> accessory_shards;
+    std::array<std::optional<std::string>, 4> accessory_slots;
+    std::vector<JournalEntry> hand_journal;
+    SkinProgress skin_progress;
+    PlayerMemory race_player_memory;
+    std::string game_mode = "CLASSIC";
+    SettingsRecord settings;
+};
+
+// Blanks collapsed and trimmed, at most 18 characters; nothing left gives "Oyuncu".
+std::string sanitize_profile_name(std::string_view name);
+
+// A new profile.
+Json get_default_profile_data(std::string_view name = "Oyuncu 1");
+
+// A stored record repaired value by value: wrong types and out-of-range numbers fall back to
+// defaults, so the result always has every key of a profile. `fallback_name` names a profile
+// stored without a name.
+Json normalize_profile_data(const Json& data, std::string_view fallback_name = "Oyuncu 1");
+
+// The profile of a file from before profile slots: the same keys, the name under
+// "player_name".
+Json legacy_save_to_profile(const Json& data);
+
+// The running state of a record (a default profile when `data` is not an object). A value that
+// cannot be converted at all throws json_values::ValueError. `borderless_fullscreen` is the
+// installation's window setting that the profile's settings mirror.
+ProfileFields read_profile(const Json& data, std::string_view fallback_name, bool borderless_fullscreen);
+
+// The record of a running state, keys in the file's order.
+Json write_profile(const ProfileFields& fields);
+
+} // namespace orvik::profile_codec

@@ -1,0 +1,673 @@
+#include <csignal>
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <sstream>
+
+#include <sys/resource.h>
+
+#include <gtest/gtest.h>
+
+#include "app/test_game.h"
+#include "platform/diagnostics.h"
+#include "services/json_values.h"
+#include "services/progression_service.h"
+#include "services/save_manager.h"
+
+namespace orvik {
+namespace {
+
+namespace sm = save_manager;
+using Json = nlohmann::ordered_json;
+using Game = BlackjackVelmoraMaster;
+
+std::string read_text(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void write_text(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::filesystem::path save_path(const testing::TestGame& t) {
+    return t.save_dir() / "kayit.json";
+}
+
+Json saved(const testing::TestGame& t) {
+    return Json::parse(read_text(save_path(t)));
+}
+
+std::vector<std::string> folder_entries(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The last `count` diagnostic lines: those of the load, which comes last at start-up.
+std::vector<std::string> last_lines(const DiagnosticCapture& capture, std::size_t count) {
+    const auto& lines = capture.lines();
+    return {lines.end() - static_cast<std::ptrdiff_t>(std::min(count, lines.size())), lines.end()};
+}
+
+// A version-2 file whose active slot is `active`, `profiles` being the text of its "profiles".
+std::string v2(const std::string& active, const std::string& profiles) {
+    return R"({"save_version": 2, "active_profile": ")" + active + R"(", "profiles": )" + profiles + "}";
+}
+
+// A version-2 file with one profile, in the active slot "1".
+std::string one_profile(const std::string& profile) {
+    return v2("1", R"({"1": )" + profile + "}");
+}
+
+struct LoadCase {
+    const char* name;
+    std::string file;
+    std::function<void(const Game&)> expect;
+};
+
+// Files as players and older versions leave them, each loaded at start-up.
+TEST(SaveLoad, RepairsEveryStoredValue) {
+    const std::vector<LoadCase> cases = {
+        {"active key outside the slots falls back to slot 1",
+         v2("7", R"({"1": {"name": "Bir"}, "2": {"name": "İki"}})"),
+         [](const Game& g) {
+             EXPECT_EQ(g.active_profile_slot, "1");
+             EXPECT_EQ(g.player_name, "Bir");
+         }},
+        {"active key outside the slots with slot 1 empty takes the first filled slot",
+         v2("7", R"({"1": null, "4": {"name": "Dört"}, "5": {"name": "Beş"}})"),
+         [](const Game& g) {
+             EXPECT_EQ(g.active_profile_slot, "4");
+             EXPECT_EQ(g.player_name, "Dört");
+         }},
+        {"an empty active slot gives way to the first filled one",
+         v2("1", R"({"3": {"name": "Üç"}, "5": {"name": "Beş"}})"),
+         [](const Game& g) {
+             EXPECT_EQ(g.active_profile_slot, "3");
+             EXPECT_EQ(g.player_name, "Üç");
+             EXPECT_FALSE(g.profile_slots.at("1").has_value());
+             EXPECT_TRUE(g.profile_slots.at("5").has_value());
+         }},
+        {"slots that are not objects, empty objects and unknown keys are empty",
+         v2("1", R"({"1": [], "2": {}, "3": "dolu", "6": {"name": "Altı"}, "4": {"name": "D"}})"),
+         [](const Game& g) {
+             EXPECT_EQ(g.active_profile_slot, "4");
+             EXPECT_EQ(g.profile_slots.size(), 5u);
+             for (const char* empty : {"1", "2", "3", "5"})
+                 EXPECT_FALSE(g.profile_slots.at(empty).has_value()) << empty;
+         }},
+        {"a negative balance is 0", one_profile(R"({"balance": -50})"),
+         [](const Game& g) { EXPECT_EQ(g.balance, 0); }},
+        {"a balance that is no number is 1000", one_profile(R"({"balance": "abc"})"),
+         [](const Game& g) { EXPECT_EQ(g.balance, 1000); }},
+        {"a fractional balance is cut toward zero", one_profile(R"({"balance": 2500.9})"),
+         [](const Game& g) { EXPECT_EQ(g.balance, 2500); }},
+        {"a balance written as text is read", one_profile(R"({"balance": " 250 "})"),
+         [](const Game& g) { EXPECT_EQ(g.balance, 250); }},
+        {"blanks in a name collapse", one_profile(R"({"name": "  Ali \t  Veli  "})"),
+         [](const Game& g) { EXPECT_EQ(g.player_name, "Ali Veli"); }},
+        {"a name is cut to 18 letters, not bytes", one_profile(R"({"name": "ŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞ"})"),
+         [](const Game& g) { EXPECT_EQ(g.player_name, "ŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞ"); }},
+        {"a name of blanks is Oyuncu", one_profile(R"({"name": "   "})"),
+         [](const Game& g) { EXPECT_EQ(g.player_name, "Oyuncu"); }},
+        {"a profile without a name is named after its slot", v2("2", R"({"2": {"balance": 5}})"),
+         [](const Game& g) {
+             EXPECT_EQ(g.player_name, "Oyuncu 2");
+             EXPECT_EQ(g.profile_slots.at("2")->at("name"), "Oyuncu 2");
+         }},
+        {"old theme ids are renamed and merged",
+         one_profile(R"({"unlocked_themes": ["TURK BAYRAGI", "KLASİK", "NEON_NOIR", ""]})"),
+         [](const Game& g) {
+             EXPECT_EQ(g.unlocked_themes, (std::vector<std::string>{"NEON_NOIR", "KLASİK"}));
+         }},
+        {"a completed run below the target is open again",
+         one_profile(R"({"balance": 3000, "stats": {"current_run_completed": true}})"),
+         [](const Game& g) {
+             EXPECT_FALSE(g.stats.current_run_completed);
+             EXPECT_FALSE(g.is_run_complete);
+         }},
+        {"a completed run at the target stays complete",
+         one_profile(R"({"balance": 6000, "stats": {"current_run_completed": true}})"),
+         [](const Game& g) {
+             EXPECT_TRUE(g.stats.current_run_completed);
+             EXPECT_TRUE(g.is_run_complete);
+             EXPECT_EQ(g.stats.highest_bal, 6000);
+             EXPECT_EQ(g.stats.best_run_balance, 6000);
+         }},
+        {"an older single-profile file becomes slot 1", R"({"player_name": "Eski", "balance": 2500})",
+         [](const Game& g) {
+             EXPECT_EQ(g.player_name, "Eski");
+             EXPECT_EQ(g.balance, 2500);
+             EXPECT_EQ(g.profile_slots.at("1")->at("name"), "Eski");
+             for (const char* empty : {"2", "3", "4", "5"})
+                 EXPECT_FALSE(g.profile_slots.at(empty).has_value()) << empty;
+         }},
+        {"full screen stored in the profile's settings starts windowed",
+         one_profile(R"({"settings": {"borderless_fullscreen": true}})"),
+         [](const Game& g) {
+             EXPECT_FALSE(g.settings.borderless_fullscreen);
+             EXPECT_EQ(g.global_settings["borderless_fullscreen"], false);
+         }},
+        {"full screen is the installation's setting",
+         R"({"active_profile": "1", "global_settings": {"borderless_fullscreen": 1}, "profiles": {"1": {}}})",
+         [](const Game& g) {
+             EXPECT_TRUE(g.settings.borderless_fullscreen);
+             EXPECT_EQ(g.global_settings["borderless_fullscreen"], true);
+         }},
+        {"the journal keeps its last 30 records",
+         [] {
+             Json journal = Json::array();
+             for (int no = 1; no <= 50; ++no)
+                 journal.push_back({{"no", no}, {"result", "KAZANDI"}});
+             journal.insert(journal.begin(), "not a record");
+             return one_profile(Json{{"hand_journal", journal}}.dump());
+         }(),
+         [](const Game& g) {
+             ASSERT_EQ(g.hand_journal.size(), 30u);
+             EXPECT_EQ(g.hand_journal.front().no, 21);
+             EXPECT_EQ(g.hand_journal.back().no, 50);
+             EXPECT_EQ(g.hand_journal.back().net, "+0");
+         }},
+        {"the deck count of the profile builds the shoe", one_profile(R"({"settings": {"deck_count": 8}})"),
+         [](const Game& g) {
+             EXPECT_EQ(g.engine.deck_count, 8);
+             EXPECT_EQ(g.deck.size(), 416u);
+         }},
+        {"a deck count of none still deals from one deck", one_profile(R"({"settings": {"deck_count": 0}})"),
+         [](const Game& g) { EXPECT_EQ(g.deck.size(), 52u); }},
+        {"a deck count that is no number is 6", one_profile(R"({"settings": {"deck_count": "çok"}})"),
+         [](const Game& g) { EXPECT_EQ(g.engine.deck_count, 6); }},
+        {"the race memory is bounded",
+         one_profile(
+             R"({"race_player_memory": {"bust_rate": 3.5, "samples": -3, "hit_rate": "0.5", "x": 1}})"),
+         [](const Game& g) {
+             EXPECT_DOUBLE_EQ(g.race_player_memory.bust_rate, 1.0);
+             EXPECT_EQ(g.race_player_memory.samples, 0);
+             EXPECT_DOUBLE_EQ(g.race_player_memory.hit_rate, 0.5);
+             EXPECT_DOUBLE_EQ(g.race_player_memory.avg_bet_ratio, 0.1);
+         }},
+        {"shards hold one count of at least 0 for every accessory",
+         one_profile(R"({"accessory_shards": {"VISKI": "4", "YOK": 3, "WINSTON": -2, "PARLIAMENT": "x"},
+                         "stats": {"accessory_shard_win_counter": -4}})"),
+         [](const Game& g) {
+             EXPECT_EQ(g.accessory_shards.size(), 26u);
+             EXPECT_EQ(g.accessory_shards.at("VISKI"), 4);
+             EXPECT_EQ(g.accessory_shards.at("WINSTON"), 0);
+             EXPECT_EQ(g.accessory_shards.at("PARLIAMENT"), 0);
+             EXPECT_FALSE(g.accessory_shards.contains("YOK"));
+             EXPECT_EQ(g.stats.accessory_shard_win_counter, 0);
+         }},
+        {"experience below the level's floor is raised to it",
+         one_profile(R"({"current_level": 3, "stats": {"xp": 10, "current_level": 1, "prestige": -2}})"),
+         [](const Game& g) {
+             EXPECT_EQ(g.current_level, 3);
+             EXPECT_EQ(g.stats.current_level, 3);
+             EXPECT_EQ(g.stats.xp, 300);
+             EXPECT_EQ(g.stats.prestige, 0);
+         }},
+        {"a level above the table has no floor", one_profile(R"({"current_level": 9, "stats": {"xp": 7}})"),
+         [](const Game& g) {
+             EXPECT_EQ(g.current_level, 9);
+             EXPECT_EQ(g.stats.xp, 7);
+         }},
+        {"the profile's career points outrank its stats",
+         one_profile(R"({"career_points": 500, "stats": {"career_points": 20}})"),
+         [](const Game& g) { EXPECT_EQ(g.stats.career_points, 500); }},
+        {"an unknown card theme is the classic one, an old id is renamed",
+         v2("2", R"({"1": {"settings": {"theme": "YOK"}}, "2": {"settings": {"theme": "SEYTAN"}}})"),
+         [](const Game& g) {
+             EXPECT_EQ(g.settings.theme, "ŞEYTAN");
+             EXPECT_EQ(g.profile_slots.at("1")->at("settings").at("theme"), "YOK");
+         }},
+        {"a tutorial is never resumed", one_profile(R"({"game_mode": "TUTORIAL"})"),
+         [](const Game& g) { EXPECT_EQ(g.game_mode, "CLASSIC"); }},
+        {"ten successful runs own the level-2 run card",
+         one_profile(R"({"balance": 1200, "stats": {"successful_runs": 10}})"),
+         [](const Game& g) {
+             EXPECT_EQ(g.stats.run_card_level, 2);
+             EXPECT_EQ(g.unlocked_themes, (std::vector<std::string>{"KLASİK", "RUN_KARTI"}));
+         }},
+        {"the collection counts distinct owned themes and accessories",
+         one_profile(R"({"unlocked_themes": ["KLASİK", "PARA", "KLASIK"],
+                         "unlocked_accessories": ["VISKI", "YOK", "VISKI", 7]})"),
+         [](const Game& g) { EXPECT_EQ(g.stats.collection_count, 3); }},
+    };
+    for (const LoadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        DiagnosticCapture capture;
+        testing::TestGame t(1234, c.file);
+        EXPECT_EQ(last_lines(capture, 1),
+                  std::vector<std::string>{"[OK] Profil ilerlemesi başarıyla yüklendi!"});
+        EXPECT_FALSE(t.game->first_profile_setup);
+        c.expect(*t.game);
+    }
+}
+
+struct FailureCase {
+    const char* name;
+    std::string file;
+    const char* error_line;
+    const char* info_line;
+};
+
+// A file the game cannot use starts a fresh profile, and the file is kept beside the save
+// under a new name, so that the next save cannot destroy the player's progress.
+TEST(SaveLoad, UnusableFileIsKeptAndAFreshProfileStarts) {
+    const char* const damaged = "[HATA] JSON dosyası bozuk: ";
+    const char* const damaged_info = "[INFO] Bozuk kayıt yerine güvenli yeni profil başlatılıyor...";
+    const char* const failed = "[HATA] Yükleme sırasında hata: ";
+    const char* const failed_info = "[INFO] Kayıt yüklenemediği için güvenli yeni profil başlatılıyor...";
+    const std::vector<FailureCase> cases = {
+        {"cut-off text", R"({"save_version": 2, "profiles": {"1": {"name": "Ya)", damaged, damaged_info},
+        {"a top value that is no object", "[1, 2]", failed, failed_info},
+        {"a prestige that is no number", one_profile(R"({"stats": {"prestige": "çok"}})"), failed,
+         failed_info},
+        {"a race memory rate that is no number",
+         one_profile(R"({"race_player_memory": {"bust_rate": "yüksek"}})"), failed, failed_info},
+        {"a counter that is no number in a profile not played now",
+         v2("1", R"({"1": {"name": "İyi"}, "2": {"stats": {"wins": {"çok": 1}}}})"), failed, failed_info},
+    };
+    const std::regex kept_name(R"(kayit\.json\.bozuk-\d{8}-\d{6})");
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        DiagnosticCapture capture;
+        testing::TestGame t(1234, c.file);
+        const Game& g = *t.game;
+
+        const std::vector<std::string> lines = last_lines(capture, 3);
+        ASSERT_EQ(lines.size(), 3u);
+        EXPECT_EQ(lines[0].rfind(c.error_line, 0), 0u) << lines[0];
+        EXPECT_EQ(lines[2], c.info_line);
+        const std::vector<std::string> files = folder_entries(t.save_dir());
+        ASSERT_EQ(files.size(), 1u);
+        EXPECT_TRUE(std::regex_match(files[0], kept_name)) << files[0];
+        EXPECT_EQ(lines[1],
+                  "[UYARI] Bozuk kayıt dosyası şu adla saklandı: " + (t.save_dir() / files[0]).string());
+        EXPECT_EQ(read_text(t.save_dir() / files[0]), c.file);
+
+        EXPECT_TRUE(g.first_profile_setup);
+        EXPECT_EQ(g.player_name, "Oyuncu 1");
+        EXPECT_EQ(g.balance, 1000);
+        EXPECT_EQ(g.active_profile_slot, "1");
+        EXPECT_TRUE(g.profile_slots.at("1").has_value());
+        EXPECT_FALSE(g.profile_slots.at("2").has_value());
+
+        // The next save writes a new file and leaves the kept one alone.
+        sm::save_game(*t.game);
+        EXPECT_EQ(saved(t)["profiles"]["1"]["name"], "Oyuncu 1");
+        EXPECT_EQ(read_text(t.save_dir() / files[0]), c.file);
+    }
+}
+
+TEST(SaveLoad, NoFileStartsAFreshProfile) {
+    DiagnosticCapture capture;
+    testing::TestGame t;
+    EXPECT_EQ(last_lines(capture, 1),
+              std::vector<std::string>{"[INFO] Kayıt dosyası bulunamadı. Yeni profil başlatılıyor..."});
+    EXPECT_TRUE(t.game->first_profile_setup);
+    EXPECT_TRUE(folder_entries(t.save_dir()).empty());
+}
+
+TEST(SaveLoad, KeptCopiesNeverOverwriteEachOther) {
+    testing::TestGame t;
+    const QDateTime moment(QDate(2026, 12, 16), QTime(10, 15, 0));
+    write_text(save_path(t), "birinci");
+    DiagnosticCapture capture;
+    const auto kept = [&] { return sm::keep_damaged_save(save_path(t), moment).value_or("").string(); };
+    EXPECT_EQ(kept(), (t.save_dir() / "kayit.json.bozuk-20261216-101500").string());
+    write_text(save_path(t), "ikinci");
+    EXPECT_EQ(kept(), (t.save_dir() / "kayit.json.bozuk-20261216-101500-2").string());
+
+    EXPECT_EQ(read_text(t.save_dir() / "kayit.json.bozuk-20261216-101500"), "birinci");
+    EXPECT_EQ(read_text(t.save_dir() / "kayit.json.bozuk-20261216-101500-2"), "ikinci");
+    EXPECT_FALSE(std::filesystem::exists(save_path(t)));
+    EXPECT_EQ(capture.lines().size(), 2u);
+}
+
+// A file exactly as the game writes it: 4-space indent, letters as they are, keys in the file's
+// order, no line break at the end; one played profile in slot 2.
+const char* const CANONICAL_FILE = R"json({
+    "save_version": 2,
+    "active_profile": "2",
+    "global_settings": {
+        "borderless_fullscreen": false
+    },
+    "profiles": {
+        "1": null,
+        "2": {
+            "name": "Ayşe",
+            "balance": 2750,
+            "career_points": 340,
+            "current_level": 3,
+            "stats": {
+                "total_games": 12,
+                "wins": 7,
+                "losses": 4,
+                "pushes": 1,
+                "highest_bal": 3100,
+                "blackjacks": 1,
+                "career_points": 340,
+                "xp": 420,
+                "surrenders": 1,
+                "accessory_shard_win_counter": 3,
+                "total_runs": 0,
+                "successful_runs": 0,
+                "current_run_completed": false,
+                "best_run_balance": 3100,
+                "run_card_level": 0,
+                "total_bet": 1450,
+                "double_wins": 1,
+                "split_wins": 0,
+                "current_win_streak": 2,
+                "best_win_streak": 3,
+                "collection_count": 4,
+                "current_level": 3,
+                "prestige": 0,
+                "completed_sets": 0
+            },
+            "achievements": {
+                "first_win": true
+            },
+            "unlocked_themes": [
+                "KLASİK",
+                "ŞEYTAN",
+                "KIZIL KADIFE"
+            ],
+            "unlocked_accessories": [
+                "VISKI"
+            ],
+            "accessory_shards": {
+                "MARLBORO_GOLD": 0,
+                "VISKI": 8,
+                "KEHRIBAR_TESBIH": 0,
+                "PARLIAMENT": 0,
+                "ALTIN_ZIPPO": 0,
+                "PURO_KUTUSU": 0,
+                "DERI_CUZDAN": 0,
+                "KRISTAL_KULLUK": 0,
+                "NAZAR_BONCUGU": 0,
+                "KRAVAT_IGNESI": 0,
+                "TOFAS_ANAHTAR": 0,
+                "BMW_ANAHTAR": 0,
+                "TABANCA_MERMISI": 0,
+                "OKEY_TASI": 0,
+                "RENAULT_ANAHTAR": 0,
+                "GUMUS_ZIPPO": 0,
+                "YUZ_DOLAR": 0,
+                "AMERICAN_EXPRESS": 0,
+                "CASIO_SAAT": 0,
+                "DOLMA_KALEM": 0,
+                "IPHONE_17": 0,
+                "TEKEL_2000": 0,
+                "WINSTON": 2,
+                "SEYTAN_TESBIHI": 0,
+                "PLASTIK_CAKMAK": 0,
+                "PLATIN_CASINO_ANAHTARI": 0
+            },
+            "accessory_slots": [
+                null,
+                "VISKI",
+                null,
+                null
+            ],
+            "hand_journal": [
+                {
+                    "no": 11,
+                    "result": "KAZANDI",
+                    "bet": 100,
+                    "net": "+100",
+                    "player": 20,
+                    "dealer": 18,
+                    "mode": "Klasik"
+                },
+                {
+                    "no": 12,
+                    "result": "KAYBETTİ",
+                    "bet": 50,
+                    "net": "-50",
+                    "player": "19/22",
+                    "dealer": 20,
+                    "mode": "Run"
+                }
+            ],
+            "skin_progress": {
+                "theme_winnings": {
+                    "ŞEYTAN": 450
+                }
+            },
+            "race_player_memory": {
+                "samples": 4,
+                "avg_bet_ratio": 0.25,
+                "double_rate": 0.5,
+                "hit_rate": 0.3333333333333333,
+                "comeback_rate": 0.0,
+                "bust_rate": 0.125,
+                "race_wins": 1,
+                "race_losses": 2
+            },
+            "game_mode": "RUN",
+            "settings": {
+                "deck_count": 4,
+                "sound_on": false,
+                "theme": "ŞEYTAN",
+                "table_theme": "KIZIL KADIFE"
+            }
+        },
+        "3": null,
+        "4": null,
+        "5": null
+    }
+})json";
+
+TEST(SaveRoundTrip, CanonicalFileIsWrittenBackByteForByte) {
+    testing::TestGame t(1234, CANONICAL_FILE);
+    sm::save_game(*t.game);
+    EXPECT_EQ(read_text(save_path(t)), CANONICAL_FILE);
+}
+
+// Five profiles played a little, each written, read back and written again unchanged.
+TEST(SaveRoundTrip, PlayedProfilesSurviveLoadAndSave) {
+    testing::TestGame first;
+    Game& g = *first.game;
+    for (int slot = 1; slot <= 5; ++slot) {
+        sm::apply_profile_data(g, sm::get_default_profile_data("Oyuncu " + std::to_string(slot)));
+        g.active_profile_slot = std::to_string(slot);
+        g.balance = 1000 + 137 * slot;
+        g.current_level = slot;
+        g.stats.wins = 3 * slot;
+        g.stats.xp = 50 * slot;
+        g.achievements["first_win"] = true;
+        g.unlocked_themes.push_back("ŞEYTAN");
+        g.unlocked_accessories = {"VISKI"};
+        g.accessory_slots[2] = "VISKI";
+        g.accessory_shards["WINSTON"] = slot;
+        g.skin_progress.theme_winnings["ŞEYTAN"] = 2500 * slot;
+        g.race_player_memory.hit_rate = 0.3;
+        g.settings.deck_count = slot == 5 ? 8 : 4;
+        for (int no = 1; no <= 31; ++no)
+            g.hand_journal.push_back({no, "KAZANDI", 100, "+100", Json(21), Json("-"), "Klasik"});
+        sm::ensure_profile_fields(g);
+        sm::save_game(g);
+    }
+    const std::string written = read_text(save_path(first));
+    EXPECT_EQ(saved(first)["profiles"]["3"]["hand_journal"].size(), 30u);
+
+    testing::TestGame second(99, written);
+    EXPECT_EQ(second.game->active_profile_slot, "5");
+    EXPECT_EQ(second.game->engine.deck_count, 8);
+    sm::save_game(*second.game);
+    EXPECT_EQ(read_text(save_path(second)), written);
+}
+
+TEST(SaveRoundTrip, UnknownKeysOfOlderVersionsSurvive) {
+    const std::string file = v2("1", R"({
+        "1": {"name": "Eski", "favori_renk": "mor", "stats": {"wins": 2, "eski_sayac": 7},
+              "settings": {"sound_on": false, "ses_seviyesi": 3, "borderless_fullscreen": true},
+              "skin_progress": {"theme_winnings": {"ŞEYTAN": 40}, "parlaklik": 2}},
+        "2": {"name": "Diğer", "notlar": ["a", "b"]}})");
+    testing::TestGame t(1234, file);
+    sm::save_game(*t.game);
+    const Json out = saved(t);
+    const Json& active = out["profiles"]["1"];
+
+    EXPECT_EQ(active["favori_renk"], "mor");
+    EXPECT_EQ(active["stats"]["eski_sayac"], 7);
+    EXPECT_EQ(active["stats"]["wins"], 2);
+    EXPECT_EQ(active["settings"]["ses_seviyesi"], 3);
+    EXPECT_EQ(active["settings"]["sound_on"], false);
+    EXPECT_FALSE(active["settings"].contains("borderless_fullscreen"));
+    EXPECT_EQ(active["skin_progress"]["parlaklik"], 2);
+    EXPECT_EQ(active["skin_progress"]["theme_winnings"]["ŞEYTAN"], 40);
+    EXPECT_EQ(out["profiles"]["2"]["notlar"], Json::parse(R"(["a", "b"])"));
+    // Unknown keys come after the ones the game writes.
+    EXPECT_EQ(std::prev(active.end()).key(), "favori_renk");
+}
+
+TEST(SaveRoundTrip, OlderFileIsWrittenInTheSlotLayout) {
+    testing::TestGame t(1234, R"({"player_name": "Eski", "balance": 2500, "eski_anahtar": 1})");
+    sm::save_game(*t.game);
+    const Json out = saved(t);
+
+    std::vector<std::string> keys;
+    for (auto item = out.begin(); item != out.end(); ++item)
+        keys.push_back(item.key());
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"save_version", "active_profile", "global_settings", "profiles"}));
+    EXPECT_EQ(out["save_version"], 2);
+    EXPECT_EQ(out["active_profile"], "1");
+    EXPECT_EQ(out["global_settings"], Json::parse(R"({"borderless_fullscreen": false})"));
+    EXPECT_EQ(out["profiles"]["1"]["name"], "Eski");
+    EXPECT_EQ(out["profiles"]["1"]["balance"], 2500);
+    EXPECT_EQ(out["profiles"]["1"]["eski_anahtar"], 1);
+    for (const char* empty : {"2", "3", "4", "5"})
+        EXPECT_TRUE(out["profiles"][empty].is_null()) << empty;
+}
+
+struct SnapshotCase {
+    const char* mode;
+    std::optional<std::int64_t> held_before;
+    std::int64_t saved_balance;
+    const char* saved_mode;
+};
+
+// A race or a tutorial plays with a balance of its own; the profile keeps the one it had.
+TEST(SaveSnapshot, ModesWithABalanceOfTheirOwnStoreTheBalanceBefore) {
+    const std::vector<SnapshotCase> cases = {
+        {"RACE", 2500, 2500, "CLASSIC"},    {"RACE", std::nullopt, 1000, "CLASSIC"},
+        {"TUTORIAL", 0, 1000, "CLASSIC"},   {"TUTORIAL", 800, 800, "CLASSIC"},
+        {"RUN", std::nullopt, 7000, "RUN"},
+    };
+    for (const SnapshotCase& c : cases) {
+        SCOPED_TRACE(c.mode);
+        testing::TestGame t;
+        Game& g = *t.game;
+        g.game_mode = c.mode;
+        g.balance = 7000;
+        g.race_original_balance = g.game_mode == "RACE" ? c.held_before : std::nullopt;
+        g.tutorial_original_balance = g.game_mode == "TUTORIAL" ? c.held_before : std::nullopt;
+        const Json record = sm::snapshot_profile_data(g);
+        EXPECT_EQ(record["balance"], c.saved_balance);
+        EXPECT_EQ(record["game_mode"], c.saved_mode);
+        EXPECT_EQ(g.balance, 7000);
+    }
+}
+
+TEST(SaveProfile, NamesAreCleanedAsTheSlotsScreenStoresThem) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"  Ali \n  Veli ", "Ali Veli"},
+        {"", "Oyuncu"},
+        {" \t ", "Oyuncu"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXY", "ABCDEFGHIJKLMNOPQR"},
+        {"Çağrı Şenol Öztürkoğlu", "Çağrı Şenol Öztürk"},
+    };
+    for (const auto& [given, cleaned] : cases)
+        EXPECT_EQ(sm::sanitize_profile_name(given), cleaned) << given;
+}
+
+TEST(SaveProfile, AProfileThatCannotBeAppliedChangesNothing) {
+    testing::TestGame t;
+    Game& g = *t.game;
+    g.balance = 4321;
+    g.player_name = "Oyuncu Bir";
+    const Json bad = Json::parse(R"({"name": "Yeni", "stats": {"xp": [1]}})");
+    EXPECT_THROW(sm::apply_profile_data(g, bad), json_values::ValueError);
+    EXPECT_EQ(g.balance, 4321);
+    EXPECT_EQ(g.player_name, "Oyuncu Bir");
+}
+
+TEST(SaveWrite, WritesAreAnnouncedAndTheLevelUpAndPrestigeSave) {
+    testing::TestGame t;
+    Game& g = *t.game;
+    g.stats.xp = 130;
+    DiagnosticCapture capture;
+    progression_service::check_level(g);
+    EXPECT_EQ(capture.lines().back(), "[OK] İlerleme başarıyla kaydedildi!");
+    EXPECT_EQ(saved(t)["profiles"]["1"]["current_level"], 2);
+
+    g.current_level = 6;
+    progression_service::perform_prestige(g);
+    EXPECT_EQ(saved(t)["profiles"]["1"]["stats"]["prestige"], 1);
+    EXPECT_EQ(saved(t)["profiles"]["1"]["current_level"], 1);
+}
+
+// Resets the limit of the size of files this process writes when it goes.
+struct FileSizeLimit {
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &before);
+        previous_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = before;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, previous_handler);
+    }
+    rlimit before{};
+    void (*previous_handler)(int) = nullptr;
+};
+
+// A disk that fills up in the middle of a save leaves the old file whole.
+TEST(SaveWrite, AFailedWriteLeavesTheOldFileWhole) {
+    testing::TestGame t;
+    Game& g = *t.game;
+    sm::save_game(g);
+    const std::string before = read_text(save_path(t));
+
+    for (int no = 1; no <= 30; ++no)
+        g.hand_journal.push_back({no, "KAYBETTİ", 250, "-250", Json("20/22"), Json(19), "Klasik"});
+    g.balance = 5;
+    DiagnosticCapture capture;
+    {
+        FileSizeLimit limit(before.size() + 100);
+        sm::save_game(g);
+    }
+    ASSERT_EQ(capture.lines().size(), 1u);
+    EXPECT_EQ(capture.lines()[0].rfind("[HATA] Dosya yazma hatası: ", 0), 0u) << capture.lines()[0];
+    EXPECT_EQ(read_text(save_path(t)), before);
+    EXPECT_EQ(folder_entries(t.save_dir()), std::vector<std::string>{"kayit.json"});
+
+    sm::save_game(g);
+    EXPECT_EQ(saved(t)["profiles"]["1"]["balance"], 5);
+}
+
+TEST(SaveWrite, AnUnwritableFolderIsReportedAndTheGameGoesOn) {
+    testing::TestGame t;
+    Game& g = *t.game;
+    write_text(t.save_dir() / "dosya", "bir klasör değil");
+    g.balance = 777;
+    DiagnosticCapture capture;
+    sm::save_profiles(g, t.save_dir() / "dosya" / "kayit.json");
+    ASSERT_EQ(capture.lines().size(), 1u);
+    EXPECT_EQ(capture.lines()[0].rfind("[HATA] Dosya yazma hatası: ", 0), 0u) << capture.lines()[0];
+    EXPECT_EQ(g.balance, 777);
+    EXPECT_EQ(read_text(t.save_dir() / "dosya"), "bir klasör değil");
+}
+
+} // namespace
+} // namespace orvik
