@@ -19,7 +19,8 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
         QProcess game;
         game.setProcessEnvironment(environment);
         game.setWorkingDirectory(folder.path());
-        game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        game.setStandardOutputFile(QProcess::nullDevice());
+        game.setStandardErrorFile(QProcess::nullDevice());
         QElapsedTimer clock;
         clock.start();
         game.start(ORVIK_GAME_BINARY, {"--exit-after-first-frame"});

@@ -43,9 +43,9 @@ std::vector<std::string> slot_keys() {
 }
 
 void normalize_slots(BlackjackVelmoraMaster& game) {
-    auto [slots, active] =
+    auto [records, active] =
         save_manager::normalize_profile_slots(game.profile_slots, game.active_profile_slot);
-    game.profile_slots = std::move(slots);
+    game.profile_slots = std::move(records);
     game.active_profile_slot = std::move(active);
 }
 
@@ -221,7 +221,7 @@ void open_profile_slots(BlackjackVelmoraMaster& game) {
         const std::string_view accent = active ? ACTIVE_ACCENT : IDLE_ACCENT;
         const std::optional<Json>& record = record_of(game, slot);
 
-        draw_round_rect(canvas, box.x + 4, box.top + 5, box.w, box.h, 18, shape("#000000", ""));
+        draw_round_rect(canvas, box.x + 4, box.top + 5, box.w, box.h, 18, shape("#000000", "", 1));
         draw_round_rect(canvas, box.x, box.top, box.w, box.h, 18,
                         shape(record ? FILLED_BG : EMPTY_BG, accent, active ? 3 : 2));
         canvas.create_text(box.x + box.w / 2, box.top + 30, text("SLOT " + slot, accent, georgia(15)));

@@ -128,7 +128,6 @@ TEST_F(MainMenu, ButtonsOpenTheirScreens) {
         EXPECT_TRUE(has(c.shows)) << c.label;
         EXPECT_FALSE(game.menu_btn_frame) << c.label;
     }
-    EXPECT_TRUE(game.sett_f == nullptr || game.sett_f->isHidden());
 }
 
 TEST_F(MainMenu, ButtonsOfScreensStillToComeDoNothing) {

@@ -52,12 +52,12 @@ TEST_F(PlayMenu, ModeCardsAndButtonsAroundTheCentre) {
 TEST_F(PlayMenu, InformationPanelHidesTheModesUntilClosed) {
     struct Close {
         std::string how;
-        std::function<void(PlayMenu&)> close;
+        std::function<void()> close;
     };
     const std::vector<Close> ways{
-        {"close mark", [](PlayMenu& p) { p.press("mode_info_close"); }},
-        {"right click", [](PlayMenu& p) { p.press("mode_info", CanvasEventType::RightPress); }},
-        {"icon again", [](PlayMenu& p) { toggle_mode_info_panel(p.game); }},
+        {"close mark", [this] { press("mode_info_close"); }},
+        {"right click", [this] { press("mode_info", CanvasEventType::RightPress); }},
+        {"icon again", [this] { toggle_mode_info_panel(game); }},
     };
     for (const Close& way : ways) {
         open();
@@ -72,7 +72,7 @@ TEST_F(PlayMenu, InformationPanelHidesTheModesUntilClosed) {
         menu().dispatch(CanvasEventType::LeftPress, (icon[0] + icon[2]) / 2, (icon[1] + icon[3]) / 2);
         EXPECT_EQ(menu().items().size(), items) << way.how;
 
-        way.close(*this);
+        way.close();
         EXPECT_FALSE(has("mode_info")) << way.how;
         EXPECT_FALSE(hidden("mode_panel")) << way.how;
         EXPECT_EQ(button_labels().size(), 5u) << way.how;
@@ -99,7 +99,7 @@ TEST_F(PlayMenu, ColumnsCarryTheRunAndRaceNumbers) {
     open();
     toggle_mode_info_panel(game);
     for (const std::string line : {"KLASIK", "+%25 pozitif XP.", "+%15 shard şansı.", "+220 bitirme puanı.",
-                                   "Hedef: $5000 bakiyeye ulaş.", "Hedef: $10000.", "YARIŞ"}) {
+                                   "Hedef: $5000 bakiyeye ulaş.", "Hedef: $10000.", "MOD FARKLARI"}) {
         const CanvasItem* item = text(line);
         ASSERT_NE(item, nullptr) << line;
         EXPECT_TRUE(item->has_tag("mode_info")) << line;

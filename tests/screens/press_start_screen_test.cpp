@@ -71,16 +71,16 @@ TEST_F(PressStart, PromptBlinksUntilTheScreenIsLeft) {
 TEST_F(PressStart, ClickReturnOrSpaceOpensTheMainMenuOnce) {
     struct Way {
         std::string name;
-        std::function<void(PressStart&)> leave;
+        std::function<void()> leave;
     };
     const std::vector<Way> ways{
-        {"click", [](PressStart& p) { p.press("press_start_prompt"); }},
-        {"Return", [](PressStart& p) { p.key(Qt::Key_Return); }},
-        {"space", [](PressStart& p) { p.key(Qt::Key_Space); }},
+        {"click", [this] { press("press_start_prompt"); }},
+        {"Return", [this] { key(Qt::Key_Return); }},
+        {"space", [this] { key(Qt::Key_Space); }},
     };
     for (const Way& way : ways) {
         open();
-        way.leave(*this);
+        way.leave();
         ASSERT_TRUE(game.menu_btn_frame) << way.name;
         EXPECT_TRUE(game.in_menu) << way.name;
         EXPECT_EQ(button_labels().size(), 7u) << way.name;
@@ -107,6 +107,7 @@ TEST_F(PressStart, FirstStartOpensTheProfileSlotsAfterTheMainMenu) {
 }
 
 TEST_F(PressStart, ProfileSlotsStayClosedForKnownPlayersAndAtTheTable) {
+    game.first_profile_setup = false;
     open();
     press("press_start_prompt");
     t.scheduler->advance(PROFILE_SETUP_DELAY_MS);

@@ -35,11 +35,12 @@ protected:
     }
 
     std::vector<std::string> filled_slots() {
-        std::vector<std::string> slots;
-        for (const auto& [key, profile] : saved()["profiles"].items())
+        std::vector<std::string> names;
+        const Json file = saved();
+        for (const auto& [key, profile] : file["profiles"].items())
             if (!profile.is_null())
-                slots.push_back(key + ":" + profile["name"].get<std::string>());
-        return slots;
+                names.push_back(key + ":" + profile["name"].get<std::string>());
+        return names;
     }
 
     std::string title() {

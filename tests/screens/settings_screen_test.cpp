@@ -1,6 +1,7 @@
 #include "screens/settings_screen.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 
 #include "menu_fixture.h"
@@ -20,6 +21,14 @@ protected:
         show();
         open_settings(game);
         settle();
+    }
+
+    // The deck count line of the settings frame.
+    std::string label() {
+        for (const QLabel* line : game.sett_f->findChildren<QLabel*>())
+            if (line->text().startsWith("DESTE"))
+                return line->text().toStdString();
+        return "";
     }
 };
 
@@ -59,7 +68,7 @@ TEST_F(Settings, DeckCountMakesTheNextShoe) {
     EXPECT_EQ(game.deck.size(), 208u);
     EXPECT_EQ(saved()["profiles"]["1"]["settings"]["deck_count"], 4);
     EXPECT_EQ(t.beeper->tones, (std::vector<Tone>{{600, 50}}));
-    EXPECT_NE(text("DESTE SAYISI: 4"), nullptr);
+    EXPECT_EQ(label(), "DESTE SAYISI: 4");
 
     // A hand in play keeps its shoe.
     game.game_over = false;
