@@ -1,5 +1,6 @@
 #include "screens/settings_screen.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <optional>
