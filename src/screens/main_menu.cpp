@@ -22,6 +22,11 @@ namespace orvik::main_menu {
 
 namespace {
 
+using menu_screen::georgia;
+using menu_screen::segoe;
+using menu_screen::shape;
+using menu_screen::text;
+
 constexpr std::string_view BG_STATIC_TAG = "menu_bg_static";
 constexpr std::string_view BG_TAG = "menu_bg";
 constexpr std::string_view FRAME_TAG = "menu_frame_static";
@@ -33,29 +38,6 @@ constexpr int FALLING_CARD_W = 40;
 constexpr int FALLING_CARD_H = 60;
 // A card is dropped from the list once its top is this far below the canvas.
 constexpr int FALL_BELOW = 100;
-
-ItemOptions shape(std::string_view fill, std::string_view outline, double width,
-                  std::vector<std::string> tags) {
-    ItemOptions o;
-    o.fill = std::string(fill);
-    o.outline = std::string(outline);
-    o.width = width;
-    o.tags = std::move(tags);
-    return o;
-}
-
-ItemOptions text(std::string words, std::string_view fill, Font font, std::vector<std::string> tags) {
-    ItemOptions o;
-    o.fill = std::string(fill);
-    o.tags = std::move(tags);
-    o.text = std::move(words);
-    o.font = std::move(font);
-    return o;
-}
-
-Font georgia(int size) {
-    return Font{.family = "Georgia", .size = static_cast<double>(size), .bold = true};
-}
 
 struct MenuButton {
     std::string_view label;
@@ -167,7 +149,7 @@ void draw_menu_content(BlackjackVelmoraMaster& game) {
     canvas->create_text(cx, subtitle_y, text("VELMORA", "#00ff66", georgia(subtitle_size), logo));
     canvas->create_text(cx, subtitle_y + 42,
                         text("SLOT " + game.active_profile_slot + "  |  " + text::upper(game.player_name),
-                             "#d8d0bb", Font{.family = "Segoe UI", .size = 13, .bold = true}, logo));
+                             "#d8d0bb", segoe(13), logo));
 
     const double button_y = std::max(subtitle_y + 190, std::min(0.64 * h, h - 250));
     canvas->set_coords(menu_screen::MENU_WINDOW_TAG, {cx, button_y});

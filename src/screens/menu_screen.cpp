@@ -6,7 +6,6 @@
 
 #include "app/blackjack_velmora_master.h"
 #include "data/constants.h"
-#include "platform/canvas.h"
 
 namespace orvik::menu_screen {
 
@@ -73,6 +72,34 @@ Canvas& clear_menu_canvas(BlackjackVelmoraMaster& game) {
     destroy_container_widgets(game, game.menu_canvas);
     game.menu_btn_frame = nullptr;
     return *game.menu_canvas;
+}
+
+ItemOptions shape(std::string_view fill, std::string_view outline, double width,
+                  std::vector<std::string> tags) {
+    ItemOptions o;
+    o.fill = std::string(fill);
+    o.outline = std::string(outline);
+    o.width = width;
+    o.tags = std::move(tags);
+    return o;
+}
+
+ItemOptions text(std::string words, std::string_view fill, Font font, std::vector<std::string> tags) {
+    ItemOptions o;
+    o.fill = std::string(fill);
+    o.tags = std::move(tags);
+    o.text = std::move(words);
+    o.font = std::move(font);
+    o.justify = Justify::Center;
+    return o;
+}
+
+Font georgia(int size) {
+    return Font{.family = "Georgia", .size = static_cast<double>(size), .bold = true};
+}
+
+Font segoe(int size) {
+    return Font{.family = "Segoe UI", .size = static_cast<double>(size), .bold = true};
 }
 
 void embed(Canvas& canvas, QWidget* widget, double x, double y) {

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/canvas.h"
 
 class QWidget;
 
 namespace orvik {
 
 class BlackjackVelmoraMaster;
-class Canvas;
 
 // What every full-window menu screen does with the main container and its menu canvas.
 namespace menu_screen {
@@ -27,6 +30,15 @@ Canvas& new_menu_canvas(BlackjackVelmoraMaster& game);
 // Keeps the menu canvas (a fresh one when there is none) but deletes all its items and embedded
 // widgets, and destroys every other widget of the main container.
 Canvas& clear_menu_canvas(BlackjackVelmoraMaster& game);
+
+// A shape's options: fill and outline colours (an empty text for none) and the line width.
+ItemOptions shape(std::string_view fill, std::string_view outline, double width,
+                  std::vector<std::string> tags = {});
+// A text's options, its lines centred on one another.
+ItemOptions text(std::string words, std::string_view fill, Font font, std::vector<std::string> tags = {});
+// The bold faces the menus write in.
+Font georgia(int size);
+Font segoe(int size);
 
 // Embeds `widget`, a child of the canvas, centred on (x, y), tagged "menu_window".
 void embed(Canvas& canvas, QWidget* widget, double x, double y);

@@ -19,40 +19,17 @@ namespace orvik::play_menu {
 
 namespace {
 
+using menu_screen::georgia;
+using menu_screen::segoe;
+using menu_screen::shape;
+using menu_screen::text;
+
 constexpr std::string_view PANEL_TAG = "mode_panel";
 constexpr std::string_view ICON_TAG = "mode_info_icon";
 constexpr std::string_view INFO_TAG = "mode_info";
 constexpr std::string_view CLOSE_TAG = "mode_info_close";
 constexpr std::string_view MUTED_LINE = "#31475c";
 constexpr std::string_view BODY_INK = "#d8d0bb";
-
-ItemOptions shape(std::string_view fill, std::string_view outline, double width,
-                  std::vector<std::string> tags) {
-    ItemOptions o;
-    o.fill = std::string(fill);
-    o.outline = std::string(outline);
-    o.width = width;
-    o.tags = std::move(tags);
-    return o;
-}
-
-ItemOptions text(std::string words, std::string_view fill, Font font, std::vector<std::string> tags = {}) {
-    ItemOptions o;
-    o.fill = std::string(fill);
-    o.tags = std::move(tags);
-    o.text = std::move(words);
-    o.font = std::move(font);
-    o.justify = Justify::Center;
-    return o;
-}
-
-Font georgia(int size) {
-    return Font{.family = "Georgia", .size = static_cast<double>(size), .bold = true};
-}
-
-Font segoe(int size) {
-    return Font{.family = "Segoe UI", .size = static_cast<double>(size), .bold = true};
-}
 
 std::string dollars(std::int64_t amount) {
     return "$" + std::to_string(amount);

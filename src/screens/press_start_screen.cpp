@@ -15,6 +15,11 @@ namespace orvik::press_start_screen {
 
 namespace {
 
+using menu_screen::georgia;
+using menu_screen::segoe;
+using menu_screen::shape;
+using menu_screen::text;
+
 constexpr std::string_view TAG = "press_start";
 constexpr std::string_view BG_TAG = "press_start_bg";
 constexpr std::string_view PROMPT_TAG = "press_start_prompt";
@@ -52,29 +57,6 @@ void unbind_keys(BlackjackVelmoraMaster& game) {
         keys->setParent(nullptr);
         keys->deleteLater();
     }
-}
-
-ItemOptions shape(std::string_view fill, std::string_view outline, double width,
-                  std::vector<std::string> tags) {
-    ItemOptions o;
-    o.fill = std::string(fill);
-    o.outline = std::string(outline);
-    o.width = width;
-    o.tags = std::move(tags);
-    return o;
-}
-
-ItemOptions text(std::string_view words, std::string_view fill, Font font, std::vector<std::string> tags) {
-    ItemOptions o;
-    o.fill = std::string(fill);
-    o.tags = std::move(tags);
-    o.text = std::string(words);
-    o.font = std::move(font);
-    return o;
-}
-
-Font georgia(int size) {
-    return Font{.family = "Georgia", .size = static_cast<double>(size), .bold = true};
 }
 
 } // namespace
@@ -137,9 +119,9 @@ void draw_press_start_content(BlackjackVelmoraMaster& game) {
     canvas->create_text(cx, subtitle_y, text("VELMORA", "#00ff66", georgia(subtitle_size), all));
 
     const std::string_view prompt_colour = game.press_start_phase % 2 == 0 ? "#fff4be" : "#8fb6d3";
-    canvas->create_text(cx, std::min(h - 120, subtitle_y + 125),
-                        text(PROMPT, prompt_colour, Font{.family = "Segoe UI", .size = 15, .bold = true},
-                             {std::string(TAG), std::string(PROMPT_TAG)}));
+    canvas->create_text(
+        cx, std::min(h - 120, subtitle_y + 125),
+        text(std::string(PROMPT), prompt_colour, segoe(15), {std::string(TAG), std::string(PROMPT_TAG)}));
 }
 
 void animate_press_start_prompt(BlackjackVelmoraMaster& game) {

@@ -21,6 +21,11 @@ namespace orvik::profile_slots_screen {
 
 namespace {
 
+using menu_screen::georgia;
+using menu_screen::segoe;
+using menu_screen::shape;
+using menu_screen::text;
+
 using Json = save_manager::Json;
 
 constexpr std::string_view ACCENT = "#8e44ad";
@@ -29,6 +34,12 @@ constexpr std::string_view IDLE_ACCENT = "#2b9fd8";
 constexpr std::string_view FILLED_BG = "#111820";
 constexpr std::string_view EMPTY_BG = "#0b1015";
 constexpr std::string_view PANEL_TAG = "profile_slots";
+
+// Every item of the screen but the overlay and the buttons carries the panel's tag.
+const std::vector<std::string>& panel_tags() {
+    static const std::vector<std::string> tags{std::string(PANEL_TAG)};
+    return tags;
+}
 
 std::string fallback_name(const std::string& slot) {
     return "Oyuncu " + slot;
@@ -69,35 +80,6 @@ std::string profile_name(const Json& record, const std::string& slot) {
                                 : save_manager::sanitize_profile_name(json_values::as_text(*name));
 }
 
-ItemOptions shape(std::string_view fill, std::string_view outline, double width,
-                  std::vector<std::string> tags = {std::string(PANEL_TAG)}) {
-    ItemOptions o;
-    o.fill = std::string(fill);
-    o.outline = std::string(outline);
-    o.width = width;
-    o.tags = std::move(tags);
-    return o;
-}
-
-ItemOptions text(std::string words, std::string_view fill, Font font, Anchor anchor = Anchor::Center) {
-    ItemOptions o;
-    o.fill = std::string(fill);
-    o.tags = {std::string(PANEL_TAG)};
-    o.anchor = anchor;
-    o.text = std::move(words);
-    o.font = std::move(font);
-    o.justify = Justify::Center;
-    return o;
-}
-
-Font georgia(int size) {
-    return Font{.family = "Georgia", .size = static_cast<double>(size), .bold = true};
-}
-
-Font segoe(int size) {
-    return Font{.family = "Segoe UI", .size = static_cast<double>(size), .bold = true};
-}
-
 struct CardBox {
     double x;
     double top;
@@ -114,12 +96,13 @@ void draw_filled_card(BlackjackVelmoraMaster& game, Canvas& canvas, const CardBo
                       const std::string& slot, const Json& record, bool active) {
     const double cx = box.x + box.w / 2;
     const std::string name = text::cut(text::upper(profile_name(record, slot)), 16);
-    ItemOptions title = text(name, "white", georgia(ui_layout::fit_font_size(name, 13, 11, 8)));
+    ItemOptions title = text(name, "white", georgia(ui_layout::fit_font_size(name, 13, 11, 8)), panel_tags());
     title.wrap_width = box.w - 26;
     canvas.create_text(cx, box.top + 66, title);
 
     const double info_top = box.top + 94;
-    draw_round_rect(canvas, box.x + 14, info_top, box.w - 28, 112, 10, shape("#0b121a", "#263847", 1));
+    draw_round_rect(canvas, box.x + 14, info_top, box.w - 28, 112, 10,
+                    shape("#0b121a", "#263847", 1, panel_tags()));
     const std::int64_t prestige = std::max<std::int64_t>(0, stat(record, "prestige").value_or(0));
     const std::int64_t level =
         whole(record, "current_level").value_or(stat(record, "current_level").value_or(1));
@@ -130,7 +113,8 @@ void draw_filled_card(BlackjackVelmoraMaster& game, Canvas& canvas, const CardBo
                                  "Bakiye: $" + std::to_string(balance),
                                  "Kariyer: " + std::to_string(points) + " P"};
     for (int row = 0; row < 4; ++row) {
-        ItemOptions line = text(lines[row], "#d8d0bb", segoe(8), Anchor::W);
+        ItemOptions line = text(lines[row], "#d8d0bb", segoe(8), panel_tags());
+        line.anchor = Anchor::W;
         line.justify = Justify::Left;
         line.wrap_width = box.w - 48;
         canvas.create_text(box.x + 24, info_top + 17 + row * 21, line);
@@ -158,8 +142,8 @@ void draw_empty_card(BlackjackVelmoraMaster& game, Canvas& canvas, const CardBox
                      const std::string& slot) {
     const double cx = box.x + box.w / 2;
     const double cy = box.top + box.h / 2;
-    canvas.create_text(cx, cy - 34, text("BOŞ SLOT", "#7f8c8d", georgia(16)));
-    ItemOptions hint = text("Yeni oyuncu profili oluştur.", "#9fb3c8", segoe(10));
+    canvas.create_text(cx, cy - 34, text("BOŞ SLOT", "#7f8c8d", georgia(16), panel_tags()));
+    ItemOptions hint = text("Yeni oyuncu profili oluştur.", "#9fb3c8", segoe(10), panel_tags());
     hint.wrap_width = box.w - 26;
     canvas.create_text(cx, cy + 6, hint);
     ui_controls::draw_canvas_button(canvas, cx - 68, box.top + box.h - 74, 136, 36, "YENİ PROFİL", ACCENT,
@@ -205,8 +189,9 @@ void open_profile_slots(BlackjackVelmoraMaster& game) {
 
     const std::string title = ui_layout::trim_label(
         "AKTİF PROFİL: SLOT " + game.active_profile_slot + " - " + text::upper(game.player_name), 46);
-    canvas.create_text(w / 2, panel.top() + 30,
-                       text(title, ACTIVE_ACCENT, georgia(ui_layout::fit_font_size(title, 34, 15, 11))));
+    canvas.create_text(
+        w / 2, panel.top() + 30,
+        text(title, ACTIVE_ACCENT, georgia(ui_layout::fit_font_size(title, 34, 15, 11)), panel_tags()));
 
     normalize_slots(game);
     const double gap = std::max(12.0, std::min(18.0, panel.w * 0.014));
@@ -221,10 +206,12 @@ void open_profile_slots(BlackjackVelmoraMaster& game) {
         const std::string_view accent = active ? ACTIVE_ACCENT : IDLE_ACCENT;
         const std::optional<Json>& record = record_of(game, slot);
 
-        draw_round_rect(canvas, box.x + 4, box.top + 5, box.w, box.h, 18, shape("#000000", "", 1));
+        draw_round_rect(canvas, box.x + 4, box.top + 5, box.w, box.h, 18,
+                        shape("#000000", "", 1, panel_tags()));
         draw_round_rect(canvas, box.x, box.top, box.w, box.h, 18,
-                        shape(record ? FILLED_BG : EMPTY_BG, accent, active ? 3 : 2));
-        canvas.create_text(box.x + box.w / 2, box.top + 30, text("SLOT " + slot, accent, georgia(15)));
+                        shape(record ? FILLED_BG : EMPTY_BG, accent, active ? 3 : 2, panel_tags()));
+        canvas.create_text(box.x + box.w / 2, box.top + 30,
+                           text("SLOT " + slot, accent, georgia(15), panel_tags()));
         if (record)
             draw_filled_card(game, canvas, box, slot, *record, active);
         else

@@ -67,7 +67,7 @@ void stack(QVBoxLayout& column, QWidget* widget, int pad) {
 QLabel* label(QWidget* parent, const std::string& words) {
     auto* lbl = new QLabel(QString::fromStdString(words), parent);
     paint(*lbl, FRAME_BG, LABEL_INK);
-    lbl->setFont(to_qfont(Font{.family = "Segoe UI", .size = 13, .bold = true}));
+    lbl->setFont(to_qfont(menu_screen::segoe(13)));
     lbl->setAlignment(Qt::AlignCenter);
     return lbl;
 }
