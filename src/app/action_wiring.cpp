@@ -23,6 +23,12 @@ void wire_game_actions(BlackjackVelmoraMaster& game) {
     actions.clear_all_bet = bind(round_flow::clear_all_bet);
     actions.prepare_next_hand = bind(round_flow::prepare_next_hand);
     actions.reset_current_mode = bind(screen_flow::reset_current_mode);
+    actions.back_to_menu = bind(screen_flow::back_to_menu);
+    actions.reset_game = bind(screen_flow::reset_game);
+    actions.quit_game = bind(screen_flow::quit_game);
+    actions.transition_to_game = [&game](const std::string& mode) {
+        screen_flow::transition_to_game(game, mode);
+    };
     actions.add_bet = [&game](std::int64_t value, const std::string& color) {
         round_flow::add_bet(game, value, color);
     };

@@ -184,6 +184,8 @@ public:
     QPointer<Canvas> canvas;      // the table canvas, or the canvas a screen draws cards on
     QPointer<Canvas> menu_canvas; // the full-window canvas of the menus
     QPointer<QWidget> menu_btn_frame;
+    QPointer<QWidget> sett_f;              // the settings screen's frame
+    bool _is_borderless_fullscreen = false; // the window is borderless full screen now
 
     // Game screen: its widgets keep their handles after the screen is left.
     QPointer<QWidget> top_ui;

@@ -13,7 +13,8 @@ Options parse(const QStringList& arguments) {
     const QCommandLineOption screenshot("screenshot", "Render a screen into a PNG file and exit.", "FILE");
     const QCommandLineOption screen("screen", "The screen to render, such as table (README.md lists them).",
                                     "NAME");
-    parser.addOptions({mode, screenshot, screen});
+    const QCommandLineOption first_frame("exit-after-first-frame", "Exit once the first screen is painted.");
+    parser.addOptions({mode, screenshot, screen, first_frame});
 
     Options options;
     if (!parser.parse(arguments)) {
@@ -31,6 +32,7 @@ Options parse(const QStringList& arguments) {
         options.screenshot = parser.value(screenshot).toStdString();
     if (parser.isSet(screen))
         options.screen = parser.value(screen).toStdString();
+    options.exit_after_first_frame = parser.isSet(first_frame);
     return options;
 }
 

@@ -15,6 +15,9 @@ struct Options {
     std::optional<std::string> screenshot;
     // --screen NAME: the screen to render; "table" when not given.
     std::string screen = "table";
+    // --exit-after-first-frame: end the program once the first screen has been painted, so that
+    // the start-up time can be measured from outside.
+    bool exit_after_first_frame = false;
 };
 
 // Reads the options from the program's arguments (the program name first). A bad option or

@@ -24,6 +24,9 @@ struct GameActions {
     std::function<void()> prepare_next_hand;
     std::function<void()> reset_current_mode;
     std::function<void()> reset_game;
+    // The menus' ways out: to the table in a mode, and quitting.
+    std::function<void(const std::string& mode)> transition_to_game;
+    std::function<void()> quit_game;
     // A negative value takes one chip of that value back off the bet.
     std::function<void(std::int64_t value, const std::string& color)> add_bet;
 };

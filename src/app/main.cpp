@@ -1,4 +1,7 @@
+#include <optional>
+
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include "app/blackjack_velmora_master.h"
@@ -28,12 +31,14 @@ public:
     }
 };
 
-orvik::Platform real_platform(QWidget& root) {
+orvik::Platform real_platform(QWidget& root, const QTemporaryDir* save_folder) {
     orvik::Platform platform;
     platform.scheduler = std::make_unique<orvik::QtScheduler>();
     platform.beeper = orvik::make_alsa_beeper();
     platform.dialogs = std::make_unique<orvik::QtDialogs>(&root);
     platform.random = orvik::Random::from_environment();
+    if (save_folder)
+        platform.save_dir = save_folder->path().toStdString();
     return platform;
 }
 
@@ -53,15 +58,22 @@ int main(int argc, char** argv) {
         OrvikApplication app(argc, argv);
         orvik::install_font_substitutions();
         QWidget root;
-        orvik::BlackjackVelmoraMaster game(root, real_platform(root));
+        // Screenshots neither show nor touch the player's own save.
+        std::optional<QTemporaryDir> screenshot_saves;
+        if (options.screenshot)
+            screenshot_saves.emplace();
+        orvik::BlackjackVelmoraMaster game(
+            root, real_platform(root, screenshot_saves ? &*screenshot_saves : nullptr));
         if (options.screenshot) {
             if (options.mode)
                 game.game_mode = *options.mode;
             return orvik::screenshot::save(game, root, options.screen, *options.screenshot);
         }
-        // A developer's way in: the table at once, without the menus.
-        if (options.mode)
-            orvik::screen_flow::transition_to_game(game, *options.mode);
+        orvik::screen_flow::show_first_screen(game, options.mode);
+        if (options.exit_after_first_frame) {
+            orvik::Canvas* first = options.mode ? game.canvas.data() : game.menu_canvas.data();
+            orvik::quit_after_first_frame(*first, [first] { return !first->items().empty(); });
+        }
         root.show();
         return app.exec();
     });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace orvik {
@@ -19,6 +21,21 @@ void transition_to_game(BlackjackVelmoraMaster& game, std::string_view mode = "C
 
 // "YENİ RUN" and "TEKRAR YARIŞ": the current mode afresh, with a fresh balance.
 void reset_current_mode(BlackjackVelmoraMaster& game);
+
+// The end of start-up: the window mode the save asks for, then the press-start screen, or the
+// table at once in `mode` (a developer's way in).
+void show_first_screen(BlackjackVelmoraMaster& game, const std::optional<std::string>& mode = std::nullopt);
+
+// Leaves any screen for the main menu. A classic or run hand stays frozen on the table; a race
+// or a lesson gives the player's own balance back.
+void back_to_menu(BlackjackVelmoraMaster& game);
+
+// "ANA MENÜYE DÖN" after a bankruptcy or a finished race: a fresh balance (or the one from
+// before the race), an empty table, saved, then the main menu.
+void reset_game(BlackjackVelmoraMaster& game);
+
+// "ÇIKIŞ": saves and ends the program. Closing the window by its frame does not save.
+void quit_game(BlackjackVelmoraMaster& game);
 
 // Raises the round token and ends the card animation: every step pending for the hand on the
 // table becomes void. A dealer's turn under way is first played out and settled.

@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "app/blackjack_velmora_master.h"
+#include "app/menu_screenshots.h"
 #include "platform/diagnostics.h"
 #include "scene/card_context.h"
 #include "scene/card_sheet.h"
@@ -148,6 +149,8 @@ int save(BlackjackVelmoraMaster& game, QWidget& root, const std::string& screen,
     }
     if (screen == "cards")
         return cards(game, file);
+    if (const auto menu = menu_screenshots::render(game, root, screen))
+        return write(*menu, file) ? 0 : 1;
     log_line("[HATA] Bilinmeyen ekran: " + screen);
     return 1;
 }

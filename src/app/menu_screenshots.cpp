@@ -1,0 +1,81 @@
+#include "app/menu_screenshots.h"
+
+#include <QApplication>
+
+#include "app/blackjack_velmora_master.h"
+#include "screens/main_menu.h"
+#include "screens/play_menu.h"
+#include "screens/press_start_screen.h"
+#include "screens/profile_slots_screen.h"
+#include "screens/settings_screen.h"
+#include "services/save_manager.h"
+
+namespace orvik::menu_screenshots {
+
+namespace {
+
+// Enough ticks for the first cards to have reached the bottom.
+constexpr int FALLING_TICKS = 400;
+
+// Shows the window and lets the layouts give the menu canvas its size.
+void show(QWidget& root) {
+    root.show();
+    QApplication::processEvents();
+}
+
+void rain(BlackjackVelmoraMaster& game) {
+    for (int tick = 0; tick < FALLING_TICKS; ++tick) {
+        if (game.menu_animation_job)
+            game.scheduler.cancel(*game.menu_animation_job);
+        main_menu::animate_falling_cards(game);
+    }
+}
+
+void add_profile(BlackjackVelmoraMaster& game, const std::string& slot, const std::string& name,
+                 std::int64_t balance, std::int64_t level, std::int64_t prestige, std::int64_t points) {
+    save_manager::Json profile = save_manager::get_default_profile_data(name);
+    profile["balance"] = balance;
+    profile["current_level"] = level;
+    profile["career_points"] = points;
+    profile["stats"]["current_level"] = level;
+    profile["stats"]["prestige"] = prestige;
+    profile["stats"]["career_points"] = points;
+    game.profile_slots[slot] = profile;
+}
+
+} // namespace
+
+std::optional<QImage> render(BlackjackVelmoraMaster& game, QWidget& root, const std::string& screen) {
+    if (screen == "press_start") {
+        press_start_screen::show_press_start_screen(game);
+        show(root);
+        press_start_screen::draw_press_start_content(game);
+    } else if (screen == "main_menu") {
+        main_menu::show_main_menu(game);
+        show(root);
+        main_menu::draw_menu_content(game);
+        rain(game);
+    } else if (screen == "play_menu" || screen == "mode_info") {
+        main_menu::show_main_menu(game);
+        show(root);
+        play_menu::open_play_menu(game);
+        if (screen == "mode_info")
+            play_menu::toggle_mode_info_panel(game);
+    } else if (screen == "settings") {
+        main_menu::show_main_menu(game);
+        show(root);
+        settings_screen::open_settings(game);
+    } else if (screen == "profiles") {
+        add_profile(game, "2", "Deniz", 4200, 3, 1, 860);
+        add_profile(game, "4", "Ayşe Nur", 12500, 6, 2, 2140);
+        main_menu::show_main_menu(game);
+        show(root);
+        profile_slots_screen::open_profile_slots(game);
+    } else {
+        return std::nullopt;
+    }
+    QApplication::processEvents();
+    return root.grab().toImage();
+}
+
+} // namespace orvik::menu_screenshots

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <QImage>
+#include <QWidget>
+
+namespace orvik {
+
+class BlackjackVelmoraMaster;
+
+// Pictures of the menu screens: "press_start", "main_menu" (with cards falling), "play_menu",
+// "mode_info" (the play menu's information panel), "settings" and "profiles" (two more profiles
+// beside the player's).
+namespace menu_screenshots {
+
+// The window showing `screen`, or nothing when it is not a menu screen.
+std::optional<QImage> render(BlackjackVelmoraMaster& game, QWidget& root, const std::string& screen);
+
+} // namespace menu_screenshots
+} // namespace orvik

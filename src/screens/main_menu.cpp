@@ -1,0 +1,211 @@
+#include "screens/main_menu.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QVBoxLayout>
+
+#include "app/blackjack_velmora_master.h"
+#include "data/constants.h"
+#include "platform/text.h"
+#include "scene/casino_button.h"
+#include "screens/menu_screen.h"
+#include "screens/play_menu.h"
+#include "screens/profile_slots_screen.h"
+#include "screens/settings_screen.h"
+#include "ui/round_rect.h"
+
+namespace orvik::main_menu {
+
+namespace {
+
+using menu_screen::georgia;
+using menu_screen::segoe;
+using menu_screen::shape;
+using menu_screen::text;
+
+constexpr std::string_view BG_STATIC_TAG = "menu_bg_static";
+constexpr std::string_view BG_TAG = "menu_bg";
+constexpr std::string_view FRAME_TAG = "menu_frame_static";
+constexpr std::string_view TEXT_TAG = "ui_text";
+constexpr std::string_view FALLING_TAG = "falling";
+
+constexpr double NEW_CARD_CHANCE = 0.15;
+constexpr int FALLING_CARD_W = 40;
+constexpr int FALLING_CARD_H = 60;
+// A card is dropped from the list once its top is this far below the canvas.
+constexpr int FALL_BELOW = 100;
+
+struct MenuButton {
+    std::string_view label;
+    std::string_view color;
+    std::function<void(BlackjackVelmoraMaster&)> action;
+};
+
+// The shop, the inventory and the profile screen are not built yet: their buttons do nothing.
+const std::vector<MenuButton>& menu_buttons() {
+    static const std::vector<MenuButton> buttons{
+        {"OYNA", "#2ecc71", play_menu::open_play_menu},
+        {"PROFİLLER", "#8e44ad", profile_slots_screen::open_profile_slots},
+        {"DÜKKAN", "gold", {}},
+        {"KOLEKSİYON", "#2980b9", {}},
+        {"AYARLAR", "#555", settings_screen::open_settings},
+        {"PROFİL", "#34495e", {}},
+        {"ÇIKIŞ", "#e74c3c",
+         [](BlackjackVelmoraMaster& game) {
+             if (const auto quit = game.game_actions.quit_game)
+                 quit();
+         }},
+    };
+    return buttons;
+}
+
+QWidget* build_button_column(BlackjackVelmoraMaster& game, Canvas& canvas) {
+    auto* frame = new QWidget(&canvas);
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::Window, QColor(QString::fromUtf8(constants::WINDOW_BG_COLOR)));
+    frame->setPalette(palette);
+    frame->setAutoFillBackground(true);
+    auto* column = new QVBoxLayout(frame);
+    column->setContentsMargins(0, BUTTON_PAD, 0, BUTTON_PAD);
+    column->setSpacing(2 * BUTTON_PAD);
+    for (const MenuButton& button : menu_buttons()) {
+        std::function<void()> command;
+        if (button.action)
+            command = [&game, action = button.action] { action(game); };
+        column->addWidget(casino_button::create_orvik_button(*game.vm, frame, std::string(button.label),
+                                                             std::string(button.color), command, BUTTON_WIDTH,
+                                                             BUTTON_HEIGHT));
+    }
+    return frame;
+}
+
+const std::vector<std::pair<std::string, std::string>>& falling_suits() {
+    static const std::vector<std::pair<std::string, std::string>> suits{
+        {"♥", "#e74c3c"}, {"♦", "#e74c3c"}, {"♣", "#555"}, {"♠", "#555"}};
+    return suits;
+}
+
+} // namespace
+
+void show_main_menu(BlackjackVelmoraMaster& game) {
+    game.in_menu = true;
+    game.falling_cards.clear();
+    menu_screen::cancel_menu_timers(game);
+
+    Canvas& canvas = menu_screen::new_menu_canvas(game);
+    QWidget* column = build_button_column(game, canvas);
+    game.menu_btn_frame = column;
+    menu_screen::embed(canvas, column, 0, 0);
+
+    canvas.bind_canvas(CanvasEventType::Resize, [&game](const CanvasEvent&) { draw_menu_content(game); });
+    game.scheduler.after(FIRST_DRAW_MS, [&game] { draw_menu_content(game); });
+    game.scheduler.after(SECOND_DRAW_MS, [&game] { draw_menu_content(game); });
+    game.menu_animation_job = game.scheduler.after(FIRST_FALL_MS, [&game] { animate_falling_cards(game); });
+}
+
+void draw_menu_content(BlackjackVelmoraMaster& game) {
+    Canvas* canvas = game.menu_canvas;
+    if (!game.in_menu || !canvas)
+        return;
+    const double w = canvas->width();
+    const double h = canvas->height();
+    if (w < 10)
+        return;
+    for (std::string_view tag : {BG_STATIC_TAG, FRAME_TAG, TEXT_TAG})
+        canvas->delete_items(tag);
+
+    if (game.panel_pattern_img) {
+        ItemOptions image;
+        image.image = *game.panel_pattern_img;
+        image.anchor = Anchor::NW;
+        image.tags = {std::string(BG_STATIC_TAG), std::string(BG_TAG)};
+        canvas->create_image(0, 0, image);
+    } else {
+        canvas->create_rectangle(0, 0, w, h,
+                                 shape(constants::WINDOW_BG_COLOR, "", 1, {std::string(BG_STATIC_TAG)}));
+    }
+    ItemOptions dim = shape("#000000", "", 1, {std::string(BG_STATIC_TAG)});
+    dim.stipple = Stipple::Gray50;
+    canvas->create_rectangle(0, 0, w, h, dim);
+
+    const std::vector<std::string> frame{std::string(FRAME_TAG)};
+    canvas->create_rectangle(28, 28, w - 28, h - 28, shape("", "gold", 3, frame));
+    canvas->create_rectangle(42, 42, w - 42, h - 42, shape("", "#00ff66", 1, frame));
+
+    const int title_size = std::max(38, std::min(86, static_cast<int>(0.1 * h)));
+    const int subtitle_size = std::max(22, std::min(46, static_cast<int>(0.052 * h)));
+    const double title_y = std::max(100.0, std::min(0.22 * h, 190.0));
+    const double subtitle_y = title_y + std::max(54.0, 0.62 * title_size);
+    const double cx = w / 2;
+    const std::vector<std::string> logo{std::string(TEXT_TAG)};
+
+    canvas->create_text(cx + 2, title_y + 2, text("BLACKJACK", "#000000", georgia(title_size), logo));
+    canvas->create_text(cx, title_y, text("BLACKJACK", "gold", georgia(title_size), logo));
+    canvas->create_text(cx + 1, subtitle_y + 1, text("VELMORA", "#000000", georgia(subtitle_size), logo));
+    canvas->create_text(cx, subtitle_y, text("VELMORA", "#00ff66", georgia(subtitle_size), logo));
+    canvas->create_text(cx, subtitle_y + 42,
+                        text("SLOT " + game.active_profile_slot + "  |  " + text::upper(game.player_name),
+                             "#d8d0bb", segoe(13), logo));
+
+    const double button_y = std::max(subtitle_y + 190, std::min(0.64 * h, h - 250));
+    canvas->set_coords(menu_screen::MENU_WINDOW_TAG, {cx, button_y});
+
+    canvas->lower(BG_STATIC_TAG);
+    canvas->raise(FRAME_TAG);
+    canvas->raise(TEXT_TAG);
+}
+
+void animate_falling_cards(BlackjackVelmoraMaster& game) {
+    if (!game.in_menu) {
+        game.falling_cards.clear();
+        game.menu_animation_job.reset();
+        return;
+    }
+    Canvas* canvas = game.menu_canvas;
+    if (!canvas) {
+        game.menu_animation_job.reset();
+        return;
+    }
+    const int w = canvas->width();
+    const double h = canvas->height();
+    if (w <= 10) {
+        game.menu_animation_job =
+            game.scheduler.after(FALL_RETRY_MS, [&game] { animate_falling_cards(game); });
+        return;
+    }
+
+    if (game.random.uniform(0, 1) < NEW_CARD_CHANCE) {
+        FallingCard card;
+        card.x = static_cast<int>(game.random.randint(0, w));
+        card.y = -100;
+        card.s = game.random.uniform(2, 5);
+        card.c = game.random.choice(falling_suits());
+        game.falling_cards.push_back(std::move(card));
+    }
+
+    canvas->delete_items(FALLING_TAG);
+    const std::vector<std::string> tags{std::string(FALLING_TAG)};
+    // A card is still drawn in the tick in which it passes the bottom, and gone from the next.
+    std::vector<FallingCard> still_falling;
+    for (FallingCard& card : game.falling_cards) {
+        card.y += card.s;
+        draw_round_rect(*canvas, card.x, card.y, FALLING_CARD_W, FALLING_CARD_H, 5,
+                        shape("#1a1a1a", "#333", 1, tags));
+        canvas->create_text(card.x + FALLING_CARD_W / 2.0, card.y + FALLING_CARD_H / 2.0,
+                            text(card.c.first, card.c.second, Font{.family = "Segoe UI", .size = 14}, tags));
+        if (card.y <= h + FALL_BELOW)
+            still_falling.push_back(std::move(card));
+    }
+    game.falling_cards = std::move(still_falling);
+
+    canvas->raise(FALLING_TAG);
+    canvas->lower(FALLING_TAG, Target(FRAME_TAG));
+    canvas->raise(TEXT_TAG);
+    game.menu_animation_job = game.scheduler.after(FALL_TICK_MS, [&game] { animate_falling_cards(game); });
+}
+
+} // namespace orvik::main_menu

@@ -1,0 +1,31 @@
+#pragma once
+
+namespace orvik {
+
+class BlackjackVelmoraMaster;
+
+// The main menu: the game's name, the active profile, seven casino buttons and a rain of
+// falling cards. Every way back to the menus ends here.
+namespace main_menu {
+
+inline constexpr int BUTTON_WIDTH = 205;
+inline constexpr int BUTTON_HEIGHT = 47;
+// Space above and below each button of the column.
+inline constexpr int BUTTON_PAD = 6;
+inline constexpr int FIRST_DRAW_MS = 10;
+// The canvas may not have its final size at the first drawing.
+inline constexpr int SECOND_DRAW_MS = 100;
+inline constexpr int FIRST_FALL_MS = 200;
+inline constexpr int FALL_TICK_MS = 30;
+inline constexpr int FALL_RETRY_MS = 100;
+
+// Builds the menu on a fresh menu canvas and starts the falling cards.
+void show_main_menu(BlackjackVelmoraMaster& game);
+// Draws the background, frame, title and profile line for the canvas's current size and
+// centres the button column; also the resize handler.
+void draw_menu_content(BlackjackVelmoraMaster& game);
+// One tick of the falling cards; re-arms itself while the menu is shown.
+void animate_falling_cards(BlackjackVelmoraMaster& game);
+
+} // namespace main_menu
+} // namespace orvik

@@ -1,0 +1,113 @@
+#include "screens/menu_screen.h"
+
+#include <memory>
+
+#include <QVBoxLayout>
+
+#include "app/blackjack_velmora_master.h"
+#include "data/constants.h"
+
+namespace orvik::menu_screen {
+
+namespace {
+
+// The menus' widgets are children of the canvas they are embedded in: they go with it, or with
+// its items when a screen keeps the canvas.
+void destroy_embedded(Canvas& canvas) {
+    for (const CanvasItem* item : canvas.items()) {
+        if (QWidget* widget = item->options.widget; item->type == ItemType::Window && widget) {
+            widget->hide();
+            widget->deleteLater();
+        }
+    }
+    canvas.delete_items("all");
+}
+
+} // namespace
+
+void destroy_container_widgets(BlackjackVelmoraMaster& game, const QWidget* keep) {
+    if (!game.main_container)
+        return;
+    // Screen switches run inside the clicks of the widgets they remove, so the widgets only go
+    // once the event is over; hidden at once, they are never seen again.
+    for (QWidget* child : game.main_container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child == keep)
+            continue;
+        child->hide();
+        child->deleteLater();
+    }
+}
+
+void cancel_menu_timers(BlackjackVelmoraMaster& game) {
+    if (game.press_start_job)
+        game.scheduler.cancel(*game.press_start_job);
+    if (game.menu_animation_job)
+        game.scheduler.cancel(*game.menu_animation_job);
+    game.press_start_job.reset();
+    game.menu_animation_job.reset();
+}
+
+Canvas& new_menu_canvas(BlackjackVelmoraMaster& game) {
+    QWidget& container = *game.main_container;
+    destroy_container_widgets(game);
+    // The previous screen's layout goes too; its widgets are already on their way out.
+    std::unique_ptr<QLayout> previous(container.layout());
+    previous.reset();
+
+    auto* canvas = new Canvas(&container, std::string(constants::WINDOW_BG_COLOR));
+    auto* layout = new QVBoxLayout(&container);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(canvas);
+    canvas->show();
+    game.menu_canvas = canvas;
+    game.menu_btn_frame = nullptr;
+    return *canvas;
+}
+
+Canvas& clear_menu_canvas(BlackjackVelmoraMaster& game) {
+    if (!game.menu_canvas)
+        return new_menu_canvas(game);
+    destroy_embedded(*game.menu_canvas);
+    destroy_container_widgets(game, game.menu_canvas);
+    game.menu_btn_frame = nullptr;
+    return *game.menu_canvas;
+}
+
+ItemOptions shape(std::string_view fill, std::string_view outline, double width,
+                  std::vector<std::string> tags) {
+    ItemOptions o;
+    o.fill = std::string(fill);
+    o.outline = std::string(outline);
+    o.width = width;
+    o.tags = std::move(tags);
+    return o;
+}
+
+ItemOptions text(std::string words, std::string_view fill, Font font, std::vector<std::string> tags) {
+    ItemOptions o;
+    o.fill = std::string(fill);
+    o.tags = std::move(tags);
+    o.text = std::move(words);
+    o.font = std::move(font);
+    o.justify = Justify::Center;
+    return o;
+}
+
+Font georgia(int size) {
+    return Font{.family = "Georgia", .size = static_cast<double>(size), .bold = true};
+}
+
+Font segoe(int size) {
+    return Font{.family = "Segoe UI", .size = static_cast<double>(size), .bold = true};
+}
+
+void embed(Canvas& canvas, QWidget* widget, double x, double y) {
+    ItemOptions window;
+    window.widget = widget;
+    window.anchor = Anchor::Center;
+    window.tags = {std::string(MENU_WINDOW_TAG)};
+    canvas.create_window(x, y, window);
+}
+
+} // namespace orvik::menu_screen

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/canvas.h"
+
+class QWidget;
+
+namespace orvik {
+
+class BlackjackVelmoraMaster;
+
+// What every full-window menu screen does with the main container and its menu canvas.
+namespace menu_screen {
+
+// The embedded button widgets of the menus carry this tag.
+inline constexpr std::string_view MENU_WINDOW_TAG = "menu_window";
+
+// Destroys every widget of the main container but `keep`.
+void destroy_container_widgets(BlackjackVelmoraMaster& game, const QWidget* keep = nullptr);
+
+// Stops the press-start blink and the falling cards and forgets both timers.
+void cancel_menu_timers(BlackjackVelmoraMaster& game);
+
+// Destroys every widget of the main container and fills it with a fresh, empty menu canvas.
+Canvas& new_menu_canvas(BlackjackVelmoraMaster& game);
+
+// Keeps the menu canvas (a fresh one when there is none) but deletes all its items and embedded
+// widgets, and destroys every other widget of the main container.
+Canvas& clear_menu_canvas(BlackjackVelmoraMaster& game);
+
+// A shape's options: fill and outline colours (an empty text for none) and the line width.
+ItemOptions shape(std::string_view fill, std::string_view outline, double width,
+                  std::vector<std::string> tags = {});
+// A text's options, its lines centred on one another.
+ItemOptions text(std::string words, std::string_view fill, Font font, std::vector<std::string> tags = {});
+// The bold faces the menus write in.
+Font georgia(int size);
+Font segoe(int size);
+
+// Embeds `widget`, a child of the canvas, centred on (x, y), tagged "menu_window".
+void embed(Canvas& canvas, QWidget* widget, double x, double y);
+
+} // namespace menu_screen
+} // namespace orvik

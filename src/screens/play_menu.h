@@ -1,0 +1,25 @@
+#pragma once
+
+namespace orvik {
+
+class BlackjackVelmoraMaster;
+
+// The play menu: four mode cards with their start buttons, and an information panel that
+// compares the classic table, the run and the race.
+namespace play_menu {
+
+inline constexpr int PANEL_W = 1180;
+inline constexpr int PANEL_H = 390;
+inline constexpr int MODE_BUTTON_W = 170;
+inline constexpr int MODE_BUTTON_H = 50;
+inline constexpr int BACK_BUTTON_W = 220;
+
+// Builds the play menu on the menu canvas, laid out once for its size at opening.
+void open_play_menu(BlackjackVelmoraMaster& game);
+// Opens the information panel, or closes it when it is open.
+void toggle_mode_info_panel(BlackjackVelmoraMaster& game);
+// Removes the information panel and shows the mode cards and buttons again.
+void close_mode_info_panel(BlackjackVelmoraMaster& game);
+
+} // namespace play_menu
+} // namespace orvik

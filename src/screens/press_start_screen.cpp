@@ -1,0 +1,152 @@
+#include "screens/press_start_screen.h"
+
+#include <algorithm>
+
+#include <QEvent>
+#include <QKeyEvent>
+
+#include "app/blackjack_velmora_master.h"
+#include "data/constants.h"
+#include "screens/main_menu.h"
+#include "screens/menu_screen.h"
+#include "screens/profile_slots_screen.h"
+
+namespace orvik::press_start_screen {
+
+namespace {
+
+using menu_screen::georgia;
+using menu_screen::segoe;
+using menu_screen::shape;
+using menu_screen::text;
+
+constexpr std::string_view TAG = "press_start";
+constexpr std::string_view BG_TAG = "press_start_bg";
+constexpr std::string_view PROMPT_TAG = "press_start_prompt";
+constexpr std::string_view PROMPT = "DEVAM ETMEK ICIN MOUSE 1'E TIKLAYIN";
+// The key binding lives on the main window under this name until the screen is left.
+constexpr const char* KEYS_NAME = "press_start_keys";
+
+// Return and the space bar anywhere in the main window leave the press-start screen.
+class StartKeys final : public QObject {
+public:
+    StartKeys(QWidget& window, BlackjackVelmoraMaster& game) : QObject(&window), game_(game) {
+        setObjectName(KEYS_NAME);
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Space)
+            return QObject::eventFilter(watched, event);
+        enter_main_menu_from_press_start(game_);
+        return true;
+    }
+
+private:
+    BlackjackVelmoraMaster& game_;
+};
+
+void unbind_keys(BlackjackVelmoraMaster& game) {
+    for (QObject* keys : game.root.findChildren<QObject*>(KEYS_NAME, Qt::FindDirectChildrenOnly)) {
+        game.root.removeEventFilter(keys);
+        // It may be the filter running right now.
+        keys->setParent(nullptr);
+        keys->deleteLater();
+    }
+}
+
+} // namespace
+
+void show_press_start_screen(BlackjackVelmoraMaster& game) {
+    game.in_menu = true;
+    game.falling_cards.clear();
+    menu_screen::cancel_menu_timers(game);
+
+    Canvas& canvas = menu_screen::new_menu_canvas(game);
+    canvas.bind_canvas(CanvasEventType::Resize,
+                       [&game](const CanvasEvent&) { draw_press_start_content(game); });
+    canvas.bind_canvas(CanvasEventType::LeftPress,
+                       [&game](const CanvasEvent&) { enter_main_menu_from_press_start(game); });
+    unbind_keys(game);
+    new StartKeys(game.root, game);
+
+    game.scheduler.after(FIRST_DRAW_MS, [&game] { draw_press_start_content(game); });
+    game.press_start_job = game.scheduler.after(BLINK_MS, [&game] { animate_press_start_prompt(game); });
+}
+
+void draw_press_start_content(BlackjackVelmoraMaster& game) {
+    Canvas* canvas = game.menu_canvas;
+    if (!canvas)
+        return;
+    const double w = canvas->width();
+    const double h = canvas->height();
+    if (w <= 10 || h <= 10)
+        return;
+    canvas->delete_items(TAG);
+
+    const std::vector<std::string> all{std::string(TAG)};
+    const std::vector<std::string> bg{std::string(TAG), std::string(BG_TAG)};
+    if (game.panel_pattern_img) {
+        ItemOptions image;
+        image.image = *game.panel_pattern_img;
+        image.anchor = Anchor::NW;
+        image.tags = bg;
+        canvas->create_image(0, 0, image);
+    } else {
+        canvas->create_rectangle(0, 0, w, h, shape(constants::WINDOW_BG_COLOR, "", 1, bg));
+    }
+    ItemOptions dim = shape("#000000", "", 1, bg);
+    dim.stipple = Stipple::Gray50;
+    canvas->create_rectangle(0, 0, w, h, dim);
+
+    canvas->create_rectangle(32, 32, w - 32, h - 32, shape("", "gold", 3, all));
+    canvas->create_rectangle(50, 50, w - 50, h - 50, shape("", "#00ff66", 1, all));
+
+    const int title_size = std::max(54, std::min(118, static_cast<int>(0.13 * h)));
+    const int subtitle_size = std::max(28, std::min(58, static_cast<int>(0.062 * h)));
+    const double title_y = 0.43 * h;
+    const double subtitle_y = title_y + std::max(64.0, 0.56 * title_size);
+    const double cx = w / 2;
+
+    canvas->create_text(cx - 3, title_y + 3, text("BLACKJACK", "#000000", georgia(title_size), all));
+    canvas->create_text(cx + 3, title_y + 3, text("BLACKJACK", "#000000", georgia(title_size), all));
+    canvas->create_text(cx, title_y, text("BLACKJACK", "gold", georgia(title_size), all));
+    canvas->create_text(cx + 2, subtitle_y + 2, text("VELMORA", "#000000", georgia(subtitle_size), all));
+    canvas->create_text(cx, subtitle_y, text("VELMORA", "#00ff66", georgia(subtitle_size), all));
+
+    const std::string_view prompt_colour = game.press_start_phase % 2 == 0 ? "#fff4be" : "#8fb6d3";
+    canvas->create_text(
+        cx, std::min(h - 120, subtitle_y + 125),
+        text(std::string(PROMPT), prompt_colour, segoe(15), {std::string(TAG), std::string(PROMPT_TAG)}));
+}
+
+void animate_press_start_prompt(BlackjackVelmoraMaster& game) {
+    if (!game.menu_canvas) {
+        game.press_start_job.reset();
+        return;
+    }
+    game.press_start_phase = (game.press_start_phase + 1) % 2;
+    draw_press_start_content(game);
+    game.press_start_job = game.scheduler.after(BLINK_MS, [&game] { animate_press_start_prompt(game); });
+}
+
+void enter_main_menu_from_press_start(BlackjackVelmoraMaster& game) {
+    if (game.press_start_job)
+        game.scheduler.cancel(*game.press_start_job);
+    game.press_start_job.reset();
+    unbind_keys(game);
+    main_menu::show_main_menu(game);
+    if (game.first_profile_setup) {
+        // Only while the main menu is still up: a quick player may already be at the table.
+        game.scheduler.after(PROFILE_SETUP_DELAY_MS, [&game] {
+            if (game.in_menu)
+                profile_slots_screen::open_profile_slots(game);
+        });
+    }
+}
+
+} // namespace orvik::press_start_screen

@@ -1,0 +1,28 @@
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The start-up measurement relies on the game ending by itself once the press-start screen is
+// painted, untouched: nothing saved, nothing failed.
+TEST(FirstFrameExit, GameEndsAfterThePressStartScreenIsPainted) {
+    QTemporaryDir folder;
+    QProcess game;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    game.setProcessEnvironment(env);
+    game.setWorkingDirectory(folder.path());
+    game.start(ORVIK_GAME_BINARY, {"--exit-after-first-frame"});
+    ASSERT_TRUE(game.waitForFinished(30000));
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game.exitCode(), 0);
+    const std::string out = game.readAllStandardOutput().toStdString();
+    EXPECT_NE(out.find("[INFO] Kayıt dosyası bulunamadı"), std::string::npos) << out;
+    EXPECT_EQ(out.find("HATA"), std::string::npos) << out;
+    EXPECT_FALSE(QDir(folder.path()).exists("kayit.json"));
+}
+
+} // namespace

@@ -1,0 +1,189 @@
+// Leaving the table for the menus, the restart after a bankruptcy or a race, quitting, and the
+// first screen at start-up.
+#include <fstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app/table_fixture.h"
+#include "scene/casino_button.h"
+
+namespace orvik {
+namespace {
+
+using testing::cards;
+
+class MenuFlow : public testing::TableTest {
+protected:
+    void click_table_button(const std::string& label) {
+        for (OrvikButton* button : game.main_container->findChildren<OrvikButton*>()) {
+            if (button->text() == label && button->isVisibleTo(&t.root)) {
+                button->dispatch(CanvasEventType::LeftPress, 5, 5);
+                button->dispatch(CanvasEventType::LeftRelease, 5, 5);
+                QApplication::processEvents();
+                QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                return;
+            }
+        }
+        FAIL() << "no button " << label;
+    }
+
+    bool on_main_menu() {
+        return game.in_menu && game.menu_btn_frame && game.menu_btn_frame->isVisibleTo(&t.root);
+    }
+
+    nlohmann::ordered_json saved() {
+        std::ifstream file(t.save_dir() / "kayit.json");
+        return nlohmann::ordered_json::parse(file);
+    }
+};
+
+TEST_F(MenuFlow, MenuButtonFreezesTheHandUntilTheTableIsEnteredAgain) {
+    bet(100);
+    deal(cards({"9", "8", "5", "7", "2"}));
+    game.game_actions.hit();
+    const auto token = game.round_token;
+    click_table_button("MENÜ");
+    EXPECT_TRUE(on_main_menu());
+    EXPECT_GT(game.round_token, token);
+    advance(1000); // the drawn card's flight was voided
+    EXPECT_EQ(game.player_hands.front().size(), 2u);
+    EXPECT_FALSE(game.canvas);
+
+    enter("CLASSIC");
+    EXPECT_EQ(game.current_bet, 100);
+    EXPECT_EQ(hand_ranks(game.player_hands.front()), (std::vector<std::string>{"9", "5"}));
+    EXPECT_FALSE(game.game_over);
+    game.game_actions.hit();
+    land();
+    EXPECT_EQ(game.player_hands.front().size(), 3u);
+}
+
+TEST_F(MenuFlow, LeavingClearsTheResultAndTheInsuranceOffer) {
+    game.status_message = "KAZANDIN";
+    game.level_reward_message = "LVL 2";
+    game.awaiting_new_bet = true;
+    game.is_bankrupt = true;
+    game.insurance_pending = true;
+    game.insurance_message = "SİGORTA?";
+    game.insurance_widgets.emplace_back(new QWidget(game.canvas));
+    const QPointer<QWidget> offer = game.insurance_widgets.front();
+    game.game_actions.back_to_menu();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(game.status_message.empty());
+    EXPECT_FALSE(game.level_reward_message.has_value());
+    EXPECT_FALSE(game.awaiting_new_bet);
+    EXPECT_FALSE(game.is_bankrupt);
+    EXPECT_FALSE(game.insurance_pending);
+    EXPECT_TRUE(game.insurance_message.empty());
+    EXPECT_TRUE(offer.isNull());
+    // Nothing is saved on the way back.
+    EXPECT_FALSE(std::filesystem::exists(t.save_dir() / "kayit.json"));
+}
+
+TEST_F(MenuFlow, RaceAndLessonGiveThePlayersOwnBalanceBack) {
+    struct Case {
+        std::string mode;
+        std::function<void(BlackjackVelmoraMaster&)> begin;
+    };
+    const std::vector<Case> cases{
+        {"RACE",
+         [](BlackjackVelmoraMaster& g) {
+             g.race_original_balance = 2500;
+             g.race_ai_players.resize(2);
+             g.race_winner = "Rakip";
+         }},
+        {"TUTORIAL",
+         [](BlackjackVelmoraMaster& g) {
+             g.tutorial_original_balance = 2500;
+             g.tutorial_round_result = "WIN";
+             g.tutorial_message = "Kart çek.";
+             g.tutorial_allowed_actions = {"hit"};
+         }},
+    };
+    for (const Case& c : cases) {
+        enter(c.mode);
+        c.begin(game);
+        game.balance = 3000;
+        bet(100);
+        deal(cards({"9", "8", "5", "7", "2"}));
+        game.game_actions.back_to_menu();
+        EXPECT_EQ(game.balance, 2500) << c.mode;
+        EXPECT_EQ(game.game_mode, "CLASSIC") << c.mode;
+        EXPECT_EQ(game.current_bet, 0) << c.mode;
+        EXPECT_FALSE(game.race_original_balance || game.tutorial_original_balance) << c.mode;
+        EXPECT_TRUE(game.race_ai_players.empty() && !game.race_winner) << c.mode;
+        EXPECT_TRUE(!game.tutorial_round_result && game.tutorial_message.empty() &&
+                    game.tutorial_allowed_actions.empty())
+            << c.mode;
+        // The hand dealt for that mode is not carried into a classic table.
+        EXPECT_TRUE(game.player_hands.front().empty()) << c.mode;
+        EXPECT_TRUE(game.game_over) << c.mode;
+    }
+}
+
+TEST_F(MenuFlow, ResetAfterBankruptcyStartsAfreshAndSaves) {
+    enter("RUN");
+    bet(100);
+    deal(cards({"9", "8", "5", "7", "2"}));
+    game.balance = 3;
+    game.is_bankrupt = true;
+    game.stats.current_run_completed = true;
+    game.game_actions.reset_game();
+    EXPECT_TRUE(on_main_menu());
+    EXPECT_EQ(game.balance, 1000);
+    EXPECT_EQ(game.current_bet, 0);
+    EXPECT_TRUE(game.player_hands.front().empty());
+    EXPECT_TRUE(game.dealer_hand.empty());
+    EXPECT_EQ(game.deck.size(), 6 * 52u);
+    EXPECT_FALSE(game.is_bankrupt);
+    EXPECT_FALSE(game.stats.current_run_completed);
+    EXPECT_EQ(game.game_mode, "RUN");
+    EXPECT_EQ(saved()["profiles"]["1"]["balance"], 1000);
+    advance(1000); // nothing of the old hand is still in flight
+    EXPECT_TRUE(game.dealer_hand.empty());
+}
+
+TEST_F(MenuFlow, ResetAfterARaceRestoresTheBalanceFromBefore) {
+    enter("RACE");
+    game.race_original_balance = 4200;
+    game.race_winner = "Sen";
+    game.balance = 10400;
+    game.game_actions.reset_game();
+    EXPECT_EQ(game.balance, 4200);
+    EXPECT_EQ(game.game_mode, "CLASSIC");
+    EXPECT_FALSE(game.race_original_balance.has_value());
+    EXPECT_FALSE(game.race_winner.has_value());
+    EXPECT_EQ(saved()["profiles"]["1"]["balance"], 4200);
+}
+
+TEST_F(MenuFlow, QuitSavesAndClosesTheWindow) {
+    game.balance = 4321;
+    game.game_actions.back_to_menu();
+    ASSERT_TRUE(t.root.isVisible());
+    game.game_actions.quit_game();
+    EXPECT_FALSE(t.root.isVisible());
+    EXPECT_EQ(saved()["profiles"]["1"]["balance"], 4321);
+}
+
+TEST(FirstScreen, PressStartInTheSavedWindowModeOrTheTableInTheAskedMode) {
+    const std::string borderless = R"({"save_version": 2, "active_profile": "1",
+        "global_settings": {"borderless_fullscreen": true},
+        "profiles": {"1": {"name": "Ece"}, "2": null, "3": null, "4": null, "5": null}})";
+    testing::TestGame at_start(1234, borderless);
+    screen_flow::show_first_screen(*at_start.game);
+    EXPECT_TRUE(at_start.root.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(at_start.game->in_menu);
+    at_start.scheduler->advance(10);
+    EXPECT_FALSE(at_start.game->menu_canvas->find_withtag(Target("press_start")).empty());
+
+    testing::TestGame at_table;
+    screen_flow::show_first_screen(*at_table.game, "RUN");
+    EXPECT_FALSE(at_table.root.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_FALSE(at_table.game->in_menu);
+    EXPECT_EQ(at_table.game->game_mode, "RUN");
+    EXPECT_TRUE(at_table.game->canvas);
+}
+
+} // namespace
+} // namespace orvik

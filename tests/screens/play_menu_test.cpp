@@ -1,0 +1,131 @@
+#include "screens/play_menu.h"
+
+#include "menu_fixture.h"
+#include "screens/main_menu.h"
+
+namespace orvik {
+namespace {
+
+using namespace play_menu;
+
+class PlayMenu : public testing::MenuScreens {
+protected:
+    void open(int width = 1400, int height = 950) {
+        t.root.resize(width, height);
+        main_menu::show_main_menu(game);
+        show();
+        click("OYNA");
+    }
+
+    bool hidden(const std::string& tag) {
+        for (const CanvasItem* item : menu().items(Target(tag)))
+            if (!item->options.hidden)
+                return false;
+        return true;
+    }
+};
+
+TEST_F(PlayMenu, ModeCardsAndButtonsAroundTheCentre) {
+    open();
+    EXPECT_FALSE(game.in_menu);
+    EXPECT_EQ(button_labels(),
+              (std::vector<std::string>{"EĞİTİM", "KLASİK OYNA", "RUN BAŞLAT", "YARIŞ", "ANA MENÜYE DÖN"}));
+    // py = 475 - 195 + 30 = 310.
+    const std::vector<QPoint> centres{
+        {700 - 435, 602}, {700 - 145, 602}, {845, 602}, {1135, 602}, {700, 755}};
+    const auto labels = button_labels();
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const QRect box = button(labels[i])->geometry();
+        EXPECT_NEAR(box.center().x(), centres[i].x(), 1) << labels[i];
+        EXPECT_NEAR(box.center().y(), centres[i].y(), 1) << labels[i];
+        EXPECT_EQ(box.size(), QSize(i < 4 ? MODE_BUTTON_W : BACK_BUTTON_W, MODE_BUTTON_H)) << labels[i];
+    }
+    const CanvasItem* run = text("$1000 ile başla.\nHedef: $5000.\nRun Kartı ilerler.");
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(run->coords, (std::vector<double>{845, 486}));
+    EXPECT_NE(text("2 rakibe karşı oyna.\nHedef: $10000.\nİlk ulaşan kazanır."), nullptr);
+    EXPECT_EQ(text("MASAYA NASIL OTURACAKSIN?")->coords, (std::vector<double>{700, 352}));
+    // The backdrop, when there is one, stays under everything; here the dark fill is first.
+    EXPECT_TRUE(menu().items().front()->has_tag("overlay"));
+}
+
+TEST_F(PlayMenu, InformationPanelHidesTheModesUntilClosed) {
+    struct Close {
+        std::string how;
+        std::function<void()> close;
+    };
+    const std::vector<Close> ways{
+        {"close mark", [this] { press("mode_info_close"); }},
+        {"right click", [this] { press("mode_info", CanvasEventType::RightPress); }},
+        {"icon again", [this] { toggle_mode_info_panel(game); }},
+    };
+    for (const Close& way : ways) {
+        open();
+        press("mode_info_icon");
+        ASSERT_TRUE(has("mode_info")) << way.how;
+        EXPECT_TRUE(hidden("mode_panel")) << way.how;
+        EXPECT_TRUE(hidden("menu_window")) << way.how;
+        EXPECT_TRUE(button_labels().empty()) << way.how;
+        // The icon is hidden: a click where it was lands on the panel and opens nothing more.
+        const std::size_t items = menu().items().size();
+        const auto icon = menu().coords(Target("mode_info_icon"));
+        menu().dispatch(CanvasEventType::LeftPress, (icon[0] + icon[2]) / 2, (icon[1] + icon[3]) / 2);
+        EXPECT_EQ(menu().items().size(), items) << way.how;
+
+        way.close();
+        EXPECT_FALSE(has("mode_info")) << way.how;
+        EXPECT_FALSE(hidden("mode_panel")) << way.how;
+        EXPECT_EQ(button_labels().size(), 5u) << way.how;
+    }
+}
+
+TEST_F(PlayMenu, InformationPanelWidthFollowsTheCanvas) {
+    struct Case {
+        int width;
+        double panel_w;
+    };
+    for (const Case& c : {Case{1150, 1010}, Case{1400, 1040}, Case{1600, 1184}, Case{1920, 1320}}) {
+        open(c.width, 950);
+        toggle_mode_info_panel(game);
+        // The close mark sits 38 pixels in from the panel's right edge.
+        const auto box = menu().bbox(Target("mode_info_close"));
+        ASSERT_TRUE(box.has_value());
+        const double px = c.width / 2.0 - c.panel_w / 2;
+        EXPECT_NEAR(box->center().x(), px + c.panel_w - 38, 1) << c.width;
+    }
+}
+
+TEST_F(PlayMenu, ColumnsCarryTheRunAndRaceNumbers) {
+    open();
+    toggle_mode_info_panel(game);
+    for (const std::string line : {"KLASIK", "+%25 pozitif XP.", "+%15 shard şansı.", "+220 bitirme puanı.",
+                                   "Hedef: $5000 bakiyeye ulaş.", "Hedef: $10000.", "MOD FARKLARI"}) {
+        const CanvasItem* item = text(line);
+        ASSERT_NE(item, nullptr) << line;
+        EXPECT_TRUE(item->has_tag("mode_info")) << line;
+    }
+    // From py + 190 down: 42 pixels apart, closer where a column's lines would not fit.
+    const double py = 475 - 500 / 2.0 + 16;
+    EXPECT_DOUBLE_EQ(text("Güvenli ve istikrarlı oyun.")->coords[1], py + 190);
+    EXPECT_DOUBLE_EQ(text("Rahat para, koleksiyon ve profil gelişimi.")->coords[1], py + 190 + 3 * 42);
+    EXPECT_DOUBLE_EQ(text("Run Kartı ilerlemesi sadece burada açılır.")->coords[1], py + 190 + 5 * 34);
+}
+
+TEST_F(PlayMenu, ButtonsEnterTheirModeOrGoBack) {
+    std::vector<std::string> entered;
+    game.game_actions.transition_to_game = [&](const std::string& mode) { entered.push_back(mode); };
+    for (const std::string label : {"EĞİTİM", "KLASİK OYNA", "RUN BAŞLAT", "YARIŞ"}) {
+        open();
+        click(label);
+    }
+    // The tutorial and the race are not built yet: their buttons do nothing.
+    EXPECT_EQ(entered, (std::vector<std::string>{"CLASSIC", "RUN"}));
+
+    open();
+    click("ANA MENÜYE DÖN");
+    EXPECT_TRUE(game.in_menu);
+    EXPECT_TRUE(game.menu_btn_frame);
+}
+
+} // namespace
+} // namespace orvik
