@@ -86,9 +86,8 @@ void transition_to_game(BlackjackVelmoraMaster& game, std::string_view mode) {
     } else if (game.game_mode == GAME_MODE_CLASSIC) {
         game.is_run_complete = false;
     }
-    if (game.game_mode != GAME_MODE_TUTORIAL && settlement::ensure_playable_balance(game)) {
-        // The refilled balance is saved here.
-    }
+    if (game.game_mode != GAME_MODE_TUTORIAL && settlement::ensure_playable_balance(game))
+        save_manager::save_game(game);
 
     game.in_menu = false;
     game.falling_cards.clear();
@@ -110,7 +109,7 @@ void reset_current_mode(BlackjackVelmoraMaster& game) {
     clear_table(game);
     if (mode == GAME_MODE_RUN)
         game.stats.current_run_completed = false;
-    // The profile is saved here.
+    save_manager::save_game(game);
     clear_container(game);
     transition_to_game(game, mode);
 }

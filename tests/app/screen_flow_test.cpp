@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "app/table_fixture.h"
@@ -86,6 +88,10 @@ TEST_F(ScreenFlow, TooLittleMoneyIsRefilledExceptForTheTutorial) {
         enter(c.mode);
         EXPECT_EQ(game.balance, c.after) << c.mode << " " << c.balance;
     }
+    // The refill is saved at once, so quitting from the table keeps it.
+    std::ifstream file(t.save_dir() / "kayit.json");
+    const auto saved = nlohmann::ordered_json::parse(file);
+    EXPECT_EQ(saved.at("profiles").at("1").at("balance"), 1000);
 }
 
 TEST_F(ScreenFlow, ResetCurrentModeStartsTheModeAfreshWithAFreshBalance) {
