@@ -239,6 +239,93 @@ std::vector<Taps> lanczos_taps(int in_size, int out_size) {
     return taps;
 }
 
+using Pixel = float __attribute__((vector_size(16))); // r, g, b, a
+
+// A row of ARGB32 pixels as premultiplied floats r, g, b, a; four pixels at a time, and built
+// for AVX2 too, as every pixel of a supersampled image passes through here.
+#if defined(__x86_64__) && defined(__GNUC__)
+[[gnu::target_clones("arch=x86-64-v3", "default")]]
+#endif
+void premultiply_row(const QRgb* row, int n, float* out) {
+    using Ints = std::int32_t __attribute__((vector_size(32)));
+    using Quad = std::int32_t __attribute__((vector_size(16)));
+    constexpr Ints SHIFTS = {16, 8, 0, 24, 16, 8, 0, 24}; // r, g, b, a of two pixels
+    constexpr Lanes OPAQUE = {255, 255, 255, 255, 255, 255, 255, 255};
+    // Two pixels, each spread over four lanes.
+    const auto premultiply_two = [&](Ints spread, float* to) {
+        const Lanes rgba = __builtin_convertvector((spread >> SHIFTS) & 0xff, Lanes);
+        const Lanes alpha = __builtin_shufflevector(rgba, rgba, 3, 3, 3, 3, 7, 7, 7, 7);
+        const Lanes straight = __builtin_shufflevector(rgba, OPAQUE, 0, 1, 2, 11, 4, 5, 6, 15);
+        const Lanes weighted = straight * (alpha / 255.0f);
+        std::memcpy(to, &weighted, sizeof weighted);
+    };
+    int x = 0;
+    for (; x + 4 <= n; x += 4) {
+        Quad pixels;
+        std::memcpy(&pixels, &row[x], sizeof pixels);
+        premultiply_two(__builtin_shufflevector(pixels, pixels, 0, 0, 0, 0, 1, 1, 1, 1), out + x * 4);
+        premultiply_two(__builtin_shufflevector(pixels, pixels, 2, 2, 2, 2, 3, 3, 3, 3), out + x * 4 + 8);
+    }
+    for (; x < n; ++x) {
+        const QRgb p = row[x];
+        const Pixel straight = {float(qRed(p)), float(qGreen(p)), float(qBlue(p)), 255.0f};
+        const Pixel weighted = straight * (qAlpha(p) / 255.0f);
+        std::memcpy(out + x * 4, &weighted, sizeof weighted);
+    }
+}
+
+QRgb straight_pixel(const float* premultiplied) {
+    const std::uint8_t a = to_byte(premultiplied[3]);
+    if (a == 0) {
+        return 0;
+    }
+    const float unpremul = 255.0f / std::min(premultiplied[3], 255.0f);
+    return qRgba(to_byte(premultiplied[0] * unpremul), to_byte(premultiplied[1] * unpremul),
+                 to_byte(premultiplied[2] * unpremul), a);
+}
+
+// One output row from a row of premultiplied column sums, back to straight alpha. Two
+// neighbouring pixels with as many taps are summed side by side in one vector.
+#if defined(__x86_64__) && defined(__GNUC__)
+[[gnu::target_clones("arch=x86-64-v3", "default")]]
+#endif
+void filter_row_across(const float* sums, const std::vector<Taps>& across, QRgb* dst) {
+    const std::size_t n = across.size();
+    for (std::size_t x = 0; x < n;) {
+        const Taps& left = across[x];
+        const std::size_t taps = left.weights.size();
+        const float* samples = sums + static_cast<std::size_t>(left.first) * 4;
+        float out[8];
+        if (x + 1 < n && across[x + 1].weights.size() == taps) {
+            const Taps& right = across[x + 1];
+            const float* right_samples = sums + static_cast<std::size_t>(right.first) * 4;
+            Lanes sum = {};
+            for (std::size_t j = 0; j < taps; ++j) {
+                Pixel a, b;
+                std::memcpy(&a, samples + j * 4, sizeof a);
+                std::memcpy(&b, right_samples + j * 4, sizeof b);
+                const float wa = left.weights[j], wb = right.weights[j];
+                const Lanes weight = {wa, wa, wa, wa, wb, wb, wb, wb};
+                sum += weight * __builtin_shufflevector(a, b, 0, 1, 2, 3, 4, 5, 6, 7);
+            }
+            std::memcpy(out, &sum, sizeof sum);
+            dst[x] = straight_pixel(out);
+            dst[x + 1] = straight_pixel(out + 4);
+            x += 2;
+            continue;
+        }
+        Pixel sum = {};
+        for (std::size_t j = 0; j < taps; ++j) {
+            Pixel sample;
+            std::memcpy(&sample, samples + j * 4, sizeof sample);
+            sum += left.weights[j] * sample;
+        }
+        std::memcpy(out, &sum, sizeof sum);
+        dst[x] = straight_pixel(out);
+        ++x;
+    }
+}
+
 } // namespace
 
 QImage gaussian_blur(const QImage& image, double radius) {
@@ -282,54 +369,45 @@ QImage gaussian_blur(const QImage& image, double radius) {
 }
 
 QImage lanczos_resize(const QImage& image, int width, int height) {
-    using Pixel = float __attribute__((vector_size(16))); // r, g, b, a
     const QImage src = image.convertToFormat(QImage::Format_ARGB32);
-    const int in_w = src.width(), in_h = src.height();
+    return lanczos_resize(
+        src.size(), [&src](int y) { return reinterpret_cast<const QRgb*>(src.constScanLine(y)); }, width,
+        height);
+}
+
+QImage lanczos_resize(QSize source_size, const RowSource& rows, int width, int height) {
+    const int in_w = source_size.width(), in_h = source_size.height();
     const int in_stride = padded_width(in_w * 4);
     const std::vector<Taps> across = lanczos_taps(in_w, width);
     const std::vector<Taps> down = lanczos_taps(in_h, height);
 
-    std::vector<float> premul(static_cast<std::size_t>(in_stride) * in_h, 0.0f);
-    for (int y = 0; y < in_h; ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(src.constScanLine(y));
-        float* dst = &premul[static_cast<std::size_t>(y) * in_stride];
-        for (int x = 0; x < in_w; ++x) {
-            const QRgb p = row[x];
-            const Pixel straight = {float(qRed(p)), float(qGreen(p)), float(qBlue(p)), 255.0f};
-            const Pixel weighted = straight * (qAlpha(p) / 255.0f);
-            std::memcpy(dst + x * 4, &weighted, sizeof weighted);
-        }
+    // Vertical pass first, on whole rows, then each output row across. The window of taps only
+    // moves down, so the input rows are read in order, premultiplied once and kept in a ring
+    // only while the window may still cover them: a premultiplied copy of a whole supersampled
+    // cloth would be 175 MB of floats, and streaming that through memory cost more than the
+    // filtering.
+    std::size_t window = 1;
+    for (const Taps& t : down) {
+        window = std::max(window, t.weights.size());
     }
-
-    // Vertical pass first, on whole rows, then each output row across.
-    QImage out(width, height, QImage::Format_ARGB32);
+    std::vector<float> ring(window * in_stride, 0.0f);
+    auto slot = [&](int row) { return &ring[(static_cast<std::size_t>(row) % window) * in_stride]; };
+    int next_row = 0;
+    std::vector<const float*> window_rows;
     std::vector<float> column_sums(in_stride);
-    std::vector<const float*> rows;
+    QImage out(width, height, QImage::Format_ARGB32);
     for (int y = 0; y < height; ++y) {
         const Taps& t = down[y];
-        rows.clear();
-        for (std::size_t j = 0; j < t.weights.size(); ++j) {
-            rows.push_back(&premul[(t.first + j) * in_stride]);
+        const int end = t.first + static_cast<int>(t.weights.size());
+        for (; next_row < end; ++next_row) {
+            premultiply_row(rows(next_row), in_w, slot(next_row));
         }
-        weighted_sum(rows, t.weights, column_sums.data(), in_stride);
-        QRgb* dst = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const Taps& tx = across[x];
-            Pixel sum = {};
-            for (std::size_t j = 0; j < tx.weights.size(); ++j) {
-                Pixel sample;
-                std::memcpy(&sample, &column_sums[(tx.first + j) * 4], sizeof sample);
-                sum += tx.weights[j] * sample;
-            }
-            const std::uint8_t a = to_byte(sum[3]);
-            if (a == 0) {
-                dst[x] = 0;
-                continue;
-            }
-            const float unpremul = 255.0f / std::min(sum[3], 255.0f);
-            dst[x] =
-                qRgba(to_byte(sum[0] * unpremul), to_byte(sum[1] * unpremul), to_byte(sum[2] * unpremul), a);
+        window_rows.clear();
+        for (int row = t.first; row < end; ++row) {
+            window_rows.push_back(slot(row));
         }
+        weighted_sum(window_rows, t.weights, column_sums.data(), in_stride);
+        filter_row_across(column_sums.data(), across, reinterpret_cast<QRgb*>(out.scanLine(y)));
     }
     return out;
 }

@@ -15,9 +15,14 @@ namespace orvik::table_texture {
 
 namespace {
 
-void draw_shape(ImageDraw& draw, const table_cloth::Shape& shape, int k) {
+// Rows of the supersampled cloth drawn at a time. The whole supersampled cloth of a 1400 x 870
+// table would take 44 MB, and merely allocating that cost more than drawing and resampling it.
+constexpr int BAND_ROWS = 96;
+
+// `top`: the row of the supersampled cloth that is the band's first.
+void draw_shape(ImageDraw& draw, const table_cloth::Shape& shape, int k, int top) {
     using table_cloth::ShapeKind;
-    const Box box{shape.x1 * k, shape.y1 * k, shape.x2 * k, shape.y2 * k};
+    const Box box = Box{shape.x1 * k, shape.y1 * k, shape.x2 * k, shape.y2 * k}.offset(0, -top);
     const double width = shape.width * k;
     const auto colour = [&](std::string_view text) { return _rgb(text).with_alpha(shape.alpha); };
     Style style;
@@ -44,22 +49,39 @@ void draw_shape(ImageDraw& draw, const table_cloth::Shape& shape, int k) {
     }
 }
 
-// The cloth drawn straight at k times its size.
-QImage draw_cloth(std::string_view theme, int w, int h, int k) {
-    if (w > std::numeric_limits<int>::max() / k || h > std::numeric_limits<int>::max() / k) {
-        throw std::runtime_error("masa dokusu cok buyuk: " + std::to_string(w) + "x" + std::to_string(h));
+// The cloth drawn straight at k times its size, band by band as the resampler reads its rows.
+class ClothBands {
+public:
+    ClothBands(std::string_view theme, int w, int h, int k)
+        : shapes_(table_cloth::cloth_shapes(theme, w, h)), k_(k), size_(w * k, h * k),
+          band_(transparent_image(w * k, BAND_ROWS)) {
+        if (band_.isNull()) {
+            throw std::runtime_error("masa dokusu icin bellek ayrilamadi: " + std::to_string(w) + "x" +
+                                     std::to_string(h));
+        }
     }
-    QImage big = transparent_image(w * k, h * k);
-    if (big.isNull()) {
-        throw std::runtime_error("masa dokusu icin bellek ayrilamadi: " + std::to_string(w) + "x" +
-                                 std::to_string(h));
+
+    QSize size() const { return size_; }
+
+    const QRgb* row(int y) {
+        if (y < top_ || y >= top_ + BAND_ROWS) {
+            top_ = y;
+            band_.fill(0);
+            ImageDraw draw(band_);
+            for (const table_cloth::Shape& shape : shapes_) {
+                draw_shape(draw, shape, k_, top_);
+            }
+        }
+        return reinterpret_cast<const QRgb*>(band_.constScanLine(y - top_));
     }
-    ImageDraw draw(big);
-    for (const table_cloth::Shape& shape : table_cloth::cloth_shapes(theme, w, h)) {
-        draw_shape(draw, shape, k);
-    }
-    return big;
-}
+
+private:
+    std::vector<table_cloth::Shape> shapes_;
+    int k_;
+    QSize size_;
+    QImage band_;
+    int top_ = -BAND_ROWS;
+};
 
 } // namespace
 
@@ -69,8 +91,14 @@ std::optional<QPixmap> create_table_texture_image(VisualManager& vm, std::string
         return std::nullopt;
     }
     const std::string theme = table_cloth::cloth_theme_id(table_theme);
-    return vm.cached({"table_texture", {theme, w, h}}, [&] {
-        return vm.finish_supersampled(draw_cloth(theme, w, h, TABLE_TEXTURE_SUPERSAMPLING), w, h);
+    return vm.cached_latest({"table_texture", {theme, w, h}}, 1, TABLE_TEXTURE_SIZES_KEPT, [&] {
+        const int k = TABLE_TEXTURE_SUPERSAMPLING;
+        if (w > std::numeric_limits<int>::max() / k || h > std::numeric_limits<int>::max() / k) {
+            throw std::runtime_error("masa dokusu cok buyuk: " + std::to_string(w) + "x" + std::to_string(h));
+        }
+        ClothBands cloth(theme, w, h, k);
+        return vm.finish_supersampled(
+            cloth.size(), [&cloth](int y) { return cloth.row(y); }, w, h);
     });
 }
 

@@ -79,8 +79,9 @@ int device_pixels(double logical, double ratio) {
 
 } // namespace
 
-QPixmap to_canvas_pixmap(const QImage& image) {
-    return QPixmap::fromImage(image);
+QPixmap to_canvas_pixmap(QImage image) {
+    // Moved in, the pixels are converted for painting in place rather than into a copy.
+    return QPixmap::fromImage(std::move(image));
 }
 
 VisualManager::VisualManager(std::filesystem::path asset_base, std::optional<double> device_pixel_ratio)
@@ -94,17 +95,49 @@ std::filesystem::path VisualManager::resource_path(std::string_view relative) co
 std::optional<QPixmap> VisualManager::cached(const ImageKey& key,
                                              const std::function<std::optional<QImage>()>& make) {
     if (const auto it = cache_.find(key); it != cache_.end()) {
-        return it->second;
+        it->second.asked = ++asks_;
+        return it->second.image;
     }
     std::optional<QImage> image = make();
     if (!image) {
         return std::nullopt;
     }
-    return cache_.emplace(key, to_canvas_pixmap(*image)).first->second;
+    return cache_.emplace(key, Cached{to_canvas_pixmap(std::move(*image)), ++asks_}).first->second.image;
+}
+
+std::optional<QPixmap> VisualManager::cached_latest(const ImageKey& key, std::size_t group, std::size_t keep,
+                                                    const std::function<std::optional<QImage>()>& make) {
+    std::optional<QPixmap> image = cached(key, make);
+    // Keys sort by kind, then value by value, so a group lies together.
+    const ImageKey first{key.kind,
+                         {key.values.begin(), key.values.begin() + std::min(group, key.values.size())}};
+    const auto in_group = [&](const ImageKey& other) {
+        return other.kind == first.kind && other.values.size() >= first.values.size() &&
+               std::equal(first.values.begin(), first.values.end(), other.values.begin());
+    };
+    std::vector<std::map<ImageKey, Cached>::iterator> members;
+    for (auto it = cache_.lower_bound(first); it != cache_.end() && in_group(it->first); ++it) {
+        members.push_back(it);
+    }
+    if (members.size() > keep) {
+        std::sort(members.begin(), members.end(),
+                  [](const auto& a, const auto& b) { return a->second.asked > b->second.asked; });
+        for (auto it = members.begin() + static_cast<std::ptrdiff_t>(keep); it != members.end(); ++it) {
+            cache_.erase(*it);
+        }
+    }
+    return image;
 }
 
 QImage VisualManager::finish_supersampled(const QImage& big, int w, int h) const {
     QImage image = raster::lanczos_resize(big, device_pixels(w, device_pixel_ratio_),
+                                          device_pixels(h, device_pixel_ratio_));
+    image.setDevicePixelRatio(device_pixel_ratio_);
+    return image;
+}
+
+QImage VisualManager::finish_supersampled(QSize big_size, const raster::RowSource& rows, int w, int h) const {
+    QImage image = raster::lanczos_resize(big_size, rows, device_pixels(w, device_pixel_ratio_),
                                           device_pixels(h, device_pixel_ratio_));
     image.setDevicePixelRatio(device_pixel_ratio_);
     return image;
@@ -152,10 +185,10 @@ std::optional<QPixmap> VisualManager::load_panel_background() const {
                                       : "[HATA] Panel deseni yükleme hatası: " + failure->error);
             return std::nullopt;
         }
-        const QImage backdrop = raster::lanczos_resize(darkened_opaque(std::get<QImage>(loaded)),
-                                                       BACKDROP_WIDTH, BACKDROP_HEIGHT);
+        QImage backdrop = raster::lanczos_resize(darkened_opaque(std::get<QImage>(loaded)), BACKDROP_WIDTH,
+                                                 BACKDROP_HEIGHT);
         log_line("[OK] Panel deseni yüklendi.");
-        return to_canvas_pixmap(backdrop);
+        return to_canvas_pixmap(std::move(backdrop));
     } catch (const std::exception& e) {
         log_line(std::string("[HATA] Panel deseni yükleme hatası: ") + e.what());
         return std::nullopt;
@@ -176,7 +209,7 @@ std::optional<QPixmap> VisualManager::load_card_back(const std::string& filename
                                             device_pixels(constants::CARD_SIZE.height, device_pixel_ratio_),
                                             Qt::IgnoreAspectRatio, Qt::FastTransformation);
         back.setDevicePixelRatio(device_pixel_ratio_);
-        return to_canvas_pixmap(back);
+        return to_canvas_pixmap(std::move(back));
     } catch (const std::exception& e) {
         log_line("[HATA] Kart arka yüzü yükleme hatası (" + filename + "): " + e.what());
         return std::nullopt;
@@ -210,7 +243,7 @@ std::optional<QPixmap> VisualManager::get_scaled_preview_card_back(std::string_v
         QImage scaled = retro ? source.scaled(dw, dh, Qt::IgnoreAspectRatio, Qt::FastTransformation)
                               : raster::lanczos_resize(source, dw, dh);
         scaled.setDevicePixelRatio(device_pixel_ratio_);
-        return previews.emplace(key, to_canvas_pixmap(scaled)).first->second;
+        return previews.emplace(key, to_canvas_pixmap(std::move(scaled))).first->second;
     } catch (const std::exception& e) {
         log_line("[UYARI] Kart önizleme görseli ölçeklenemedi (" + filename + "): " + e.what());
         return std::nullopt;

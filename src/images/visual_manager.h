@@ -17,6 +17,7 @@
 #include <QPixmap>
 
 #include "data/constants.h"
+#include "images/raster.h"
 
 namespace orvik {
 
@@ -43,10 +44,11 @@ using PreviewBackCache = std::map<std::tuple<std::string, int, int>, QPixmap>;
 
 // Turns an image into what the canvas shows. The image's device pixel ratio is kept, so an
 // image made at the screen's density is drawn at its logical size and stays sharp.
-QPixmap to_canvas_pixmap(const QImage& image);
+QPixmap to_canvas_pixmap(QImage image);
 
-// The image factory: makes the game's raster images, keeps every one of them for the whole run
-// and resolves asset files against one base folder.
+// The image factory: makes the game's raster images, keeps them for the whole run (all but the
+// products that come in every window size, of which it keeps the latest few) and resolves
+// asset files against one base folder.
 class VisualManager {
 public:
     // `asset_base`: the folder asset files are looked up in. `device_pixel_ratio`: the density
@@ -62,10 +64,17 @@ public:
     // When `make` gives nothing or throws, nothing is kept. The pixmap handed out shares the
     // cached pixels, which are never changed: the same key always yields the same image.
     std::optional<QPixmap> cached(const ImageKey& key, const std::function<std::optional<QImage>()>& make);
+    // The same for a product made anew for every size it is asked for: of the images whose keys
+    // share the kind and the first `group` values, only the `keep` last asked for stay cached.
+    // (A canvas that shows one of the others keeps its pixels alive.)
+    std::optional<QPixmap> cached_latest(const ImageKey& key, std::size_t group, std::size_t keep,
+                                         const std::function<std::optional<QImage>()>& make);
 
     // An image drawn at several times its size, scaled down with Lanczos-3 to w by h logical
     // pixels at the factory's pixel density.
     QImage finish_supersampled(const QImage& big, int w, int h) const;
+    // The same for a supersampled image of `big_size` handed out row by row.
+    QImage finish_supersampled(QSize big_size, const raster::RowSource& rows, int w, int h) const;
 
     QPixmap create_chip_image(std::int64_t value, const std::string& colour, int size);
     // `scheme` is constants::button_colors(colour) unless the caller has its own.
@@ -91,7 +100,12 @@ public:
 private:
     std::filesystem::path asset_base_;
     double device_pixel_ratio_;
-    std::map<ImageKey, QPixmap> cache_;
+    struct Cached {
+        QPixmap image;
+        std::uint64_t asked = 0; // when it was last asked for
+    };
+    std::map<ImageKey, Cached> cache_;
+    std::uint64_t asks_ = 0;
     std::optional<QFont> label_face_;
 };
 

@@ -1,6 +1,8 @@
 #include "images/raster.h"
 
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -124,6 +126,109 @@ TEST(RasterLanczos, TransparentNeighboursDoNotDarkenColour) {
     }
     EXPECT_EQ(qAlpha(small.pixel(0, 0)), 255);
     EXPECT_EQ(qAlpha(small.pixel(9, 0)), 0);
+}
+
+// Colour and alpha varying from pixel to pixel, so that a sample taken from the wrong place or
+// the wrong channel shows.
+QImage patterned(int w, int h) {
+    QImage image(w, h, QImage::Format_ARGB32);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            image.setPixel(x, y,
+                           qRgba((x * 37 + y * 11) % 256, (x * 5 + y * 53) % 256, (x * y * 7) % 256,
+                                 (x * 13 + y * 29) % 200 + 55));
+        }
+    }
+    return image;
+}
+
+// Lanczos-3 straight from its definition: the window widened by the scale when shrinking,
+// weights normalised per output sample, samples weighted by their alpha. Where the lobes
+// overshoot, alpha stops at opaque and the colour is taken as it is.
+QRgb reference_lanczos(const QImage& src, int out_w, int out_h, int ox, int oy) {
+    const auto kernel = [](double x) {
+        if (x == 0) {
+            return 1.0;
+        }
+        if (std::abs(x) >= 3) {
+            return 0.0;
+        }
+        const double px = std::numbers::pi * x;
+        return 3 * std::sin(px) * std::sin(px / 3) / (px * px);
+    };
+    const auto weights = [&](int in, int out, int o) {
+        const double scale = double(in) / out, widen = std::max(scale, 1.0), centre = (o + 0.5) * scale;
+        std::vector<double> w(in);
+        double sum = 0;
+        for (int i = 0; i < in; ++i) {
+            if (std::abs(i + 0.5 - centre) < 3 * widen + 0.5) {
+                w[i] = kernel((i + 0.5 - centre) / widen);
+                sum += w[i];
+            }
+        }
+        for (double& v : w) {
+            v /= sum;
+        }
+        return w;
+    };
+    const std::vector<double> wx = weights(src.width(), out_w, ox), wy = weights(src.height(), out_h, oy);
+    double r = 0, g = 0, b = 0, a = 0;
+    for (int y = 0; y < src.height(); ++y) {
+        for (int x = 0; x < src.width(); ++x) {
+            const QRgb p = src.pixel(x, y);
+            const double k = wx[x] * wy[y] * qAlpha(p);
+            r += k * qRed(p);
+            g += k * qGreen(p);
+            b += k * qBlue(p);
+            a += k;
+        }
+    }
+    const auto byte = [](double v) { return int(std::lround(std::clamp(v, 0.0, 255.0))); };
+    const double opacity = std::min(a, 255.0);
+    return qRgba(byte(r / opacity), byte(g / opacity), byte(b / opacity), byte(a));
+}
+
+TEST(RasterLanczos, MatchesTheFilterDefinition) {
+    const QImage src = patterned(45, 36);
+    for (const QSize out : {QSize(15, 12), QSize(11, 17), QSize(61, 40)}) {
+        const QImage resized = raster::lanczos_resize(src, out.width(), out.height());
+        ASSERT_EQ(resized.size(), out);
+        for (int y = 0; y < out.height(); ++y) {
+            for (int x = 0; x < out.width(); ++x) {
+                const QRgb got = resized.pixel(x, y);
+                const QRgb want = reference_lanczos(src, out.width(), out.height(), x, y);
+                for (const int shift : {16, 8, 0, 24}) { // red, green, blue, alpha
+                    ASSERT_NEAR(int(got >> shift & 0xff), int(want >> shift & 0xff), 1)
+                        << out.width() << "x" << out.height() << " at " << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
+// A source that only ever holds one row: every row must be read once, in order, and the result
+// be the resize of the whole image.
+TEST(RasterLanczos, RowByRowSourceGivesTheWholeImageResize) {
+    const QImage src = patterned(60, 45);
+    for (const QSize out : {QSize(20, 15), QSize(23, 31), QSize(90, 70)}) {
+        std::vector<int> asked;
+        std::vector<QRgb> row(src.width());
+        const QImage streamed = raster::lanczos_resize(
+            src.size(),
+            [&](int y) {
+                asked.push_back(y);
+                const QRgb* pixels = reinterpret_cast<const QRgb*>(src.constScanLine(y));
+                row.assign(pixels, pixels + src.width());
+                return row.data();
+            },
+            out.width(), out.height());
+        std::vector<int> in_order(src.height());
+        for (int y = 0; y < src.height(); ++y) {
+            in_order[y] = y;
+        }
+        EXPECT_EQ(asked, in_order);
+        EXPECT_EQ(streamed, raster::lanczos_resize(src, out.width(), out.height()));
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "images/table_texture.h"
 
 #include <filesystem>
+#include <map>
 
 #include <QImage>
 
@@ -31,6 +32,28 @@ TEST_F(TableTexture, OneImagePerUpperCasedThemeAndSize) {
     EXPECT_EQ(taller->size(), QSize(400, 301));
     EXPECT_NE(taller->cacheKey(), standard->cacheKey());
     EXPECT_NE(velvet->cacheKey(), standard->cacheKey());
+}
+
+// A resize makes a cloth for every size it passes through: only the latest few per theme stay.
+TEST_F(TableTexture, KeepsTheLatestSizesOfEachTheme) {
+    static_assert(TABLE_TEXTURE_SIZES_KEPT >= 2);
+    const auto make = [&](std::string_view theme, int w) {
+        return create_table_texture_image(vm, theme, w, 60)->cacheKey();
+    };
+    const qint64 velvet = make("KIZIL KADIFE", 80);
+    std::map<int, qint64> standard; // by width
+    for (int w = 100; w < 100 + int(TABLE_TEXTURE_SIZES_KEPT); ++w) {
+        standard[w] = make("STANDART", w);
+    }
+    EXPECT_EQ(make("STANDART", 100), standard[100]); // asked again, so no longer the oldest
+    make("STANDART", 300);                           // one size too many: 101 goes
+    for (const auto& [w, key] : standard) {
+        if (w != 101) {
+            EXPECT_EQ(make("STANDART", w), key) << w;
+        }
+    }
+    EXPECT_NE(make("STANDART", 101), standard[101]);
+    EXPECT_EQ(make("KIZIL KADIFE", 80), velvet);
 }
 
 TEST_F(TableTexture, NoImageForADegenerateSize) {
