@@ -8,6 +8,7 @@
 #include "app/round_flow.h"
 #include "app/settlement.h"
 #include "data/game_config.h"
+#include "platform/text.h"
 #include "scene/game_screen_ui.h"
 #include "scene/panel_widgets.h"
 #include "services/dealer_persona.h"
@@ -18,10 +19,6 @@ namespace {
 
 using game_screen_ui::render_scene;
 using game_screen_ui::update_labels;
-
-std::string money(std::int64_t amount) {
-    return "$" + std::to_string(amount);
-}
 
 // The stake on offer: half the bet, as far as the balance covers it.
 std::int64_t offered_stake(const BlackjackVelmoraMaster& game) {
@@ -65,7 +62,7 @@ bool offer_insurance_if_needed(BlackjackVelmoraMaster& game, std::int64_t round_
         return true;
     }
     game.insurance_pending = true;
-    game.insurance_message = "Krupiye As gösteriyor. Sigorta bahsi: " + money(offered_stake(game));
+    game.insurance_message = "Krupiye As gösteriyor. Sigorta bahsi: " + text::dollars(offered_stake(game));
     dealer_persona::dealer_say(game, "insurance");
     update_labels(game);
     render_scene(game);
@@ -84,7 +81,7 @@ void take_insurance(BlackjackVelmoraMaster& game) {
     game.balance -= wager;
     game.insurance_bet = wager;
     game.insurance_pending = false;
-    game.insurance_message = "Sigorta alındı: " + money(wager);
+    game.insurance_message = "Sigorta alındı: " + text::dollars(wager);
     update_labels(game);
     resolve_dealer_blackjack_peek(game, true, game.round_token);
 }
@@ -109,10 +106,10 @@ void resolve_dealer_blackjack_peek(BlackjackVelmoraMaster& game, bool accepted, 
             // The stake back plus 2:1.
             const std::int64_t payout = game.insurance_bet * 3;
             game.balance += payout;
-            game.insurance_message = "SİGORTA KAZANDI: +" + money(payout);
+            game.insurance_message = "SİGORTA KAZANDI: +" + text::dollars(payout);
             game.play_sound("win");
         } else {
-            game.insurance_message = "SİGORTA KAYBETTİ: -" + money(game.insurance_bet);
+            game.insurance_message = "SİGORTA KAYBETTİ: -" + text::dollars(game.insurance_bet);
         }
     }
     panel_widgets::clear_insurance_widgets(game);

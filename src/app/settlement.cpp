@@ -10,6 +10,7 @@
 #include "data/game_config.h"
 #include "data/lookup.h"
 #include "data/progression_config.h"
+#include "platform/text.h"
 #include "scene/game_screen_ui.h"
 #include "scene/panel_widgets.h"
 #include "services/dealer_persona.h"
@@ -25,10 +26,6 @@ using game_config::GAME_MODE_RUN;
 using game_config::GAME_MODE_TUTORIAL;
 
 namespace {
-
-std::string money(std::int64_t amount) {
-    return "$" + std::to_string(amount);
-}
 
 // Adds a part of the result text after its separator; an empty part adds nothing.
 void append(std::string& text, const std::string& part, std::string_view separator = "\n") {
@@ -118,8 +115,8 @@ void end_round(BlackjackVelmoraMaster& game, const std::string& result) {
         const std::int64_t points =
             ps::award_career_points(game, BlackjackEngine::calculate_career_points(stake, natural));
         const std::int64_t xp = ps::add_xp(game, ps::calculate_round_xp(game, "WIN", natural));
-        game.status_message = "TEBRİKLER!\n+" + money(payout) + "\n+" + std::to_string(points) + " Puan\n" +
-                              ps::format_xp_delta(xp);
+        game.status_message = "TEBRİKLER!\n+" + text::dollars(payout) + "\n+" + std::to_string(points) +
+                              " Puan\n" + ps::format_xp_delta(xp);
         game.stats.wins += 1;
         if (natural)
             game.stats.blackjacks += 1;
@@ -234,8 +231,8 @@ void settle_surrender(BlackjackVelmoraMaster& game) {
     game.stats.current_win_streak = 0;
 
     const std::int64_t xp = ps::add_xp(game, ps::calculate_round_xp(game, "SURRENDER"));
-    game.status_message = "PES ETTİN\n" + money(refund) + " iade edildi\n-" + money(lost) + " kayıp\n" +
-                          ps::format_xp_delta(xp);
+    game.status_message = "PES ETTİN\n" + text::dollars(refund) + " iade edildi\n-" + text::dollars(lost) +
+                          " kayıp\n" + ps::format_xp_delta(xp);
     append(game.status_message, insurance_summary);
 
     hand_journal::record_hand_journal(game, "SURRENDER", stake, -lost);

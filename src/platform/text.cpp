@@ -79,4 +79,8 @@ std::string join_words(const std::vector<std::string>& words, std::size_t from, 
     return out;
 }
 
+std::string dollars(std::int64_t amount) {
+    return "$" + std::to_string(amount);
+}
+
 } // namespace orvik::text

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,5 +21,8 @@ std::string cut(std::string_view s, std::size_t n);
 std::vector<std::string> split_words(std::string_view s);
 // words[from, to) joined with single blanks.
 std::string join_words(const std::vector<std::string>& words, std::size_t from, std::size_t to);
+
+// An amount of money as the game writes it: "$250", "$-5".
+std::string dollars(std::int64_t amount);
 
 } // namespace orvik::text

@@ -15,6 +15,7 @@
 #include "data/progression_config.h"
 #include "data/themes.h"
 #include "platform/diagnostics.h"
+#include "platform/text.h"
 #include "scene/casino_button.h"
 #include "services/progression_service.h"
 
@@ -31,10 +32,6 @@ constexpr int CHIP_TOP_MARGIN = 8;
 QString q(const std::string& s) {
     return QString::fromStdString(s);
 }
-std::string money(std::int64_t amount) {
-    return "$" + std::to_string(amount);
-}
-
 void paint(QWidget& widget, std::string_view background) {
     QPalette palette = widget.palette();
     palette.setColor(QPalette::Window, QColor(q(std::string(background))));
@@ -111,9 +108,9 @@ std::string level_color(const BlackjackVelmoraMaster& game) {
 // the lessons.
 std::string initial_mode_line(const BlackjackVelmoraMaster& game) {
     if (game.game_mode == game_config::GAME_MODE_RUN)
-        return "RUN HEDEFİ: " + money(game.balance) + " / " + money(RUN_TARGET_BALANCE);
+        return "RUN HEDEFİ: " + text::dollars(game.balance) + " / " + text::dollars(RUN_TARGET_BALANCE);
     if (game.game_mode == game_config::GAME_MODE_RACE)
-        return "YARIŞ HEDEFİ: " + money(game.balance) + " / " + money(RACE_TARGET_BALANCE);
+        return "YARIŞ HEDEFİ: " + text::dollars(game.balance) + " / " + text::dollars(RACE_TARGET_BALANCE);
     if (game.game_mode == game_config::GAME_MODE_TUTORIAL)
         return "EĞİTİM MODU";
     return "KLASİK MOD";
@@ -123,11 +120,11 @@ std::string mode_line(const BlackjackVelmoraMaster& game) {
     if (game.game_mode == game_config::GAME_MODE_RUN)
         return game.is_run_complete
                    ? "RUN TAMAMLANDI"
-                   : "RUN HEDEFİ: " + money(game.balance) + " / " + money(RUN_TARGET_BALANCE);
+                   : "RUN HEDEFİ: " + text::dollars(game.balance) + " / " + text::dollars(RUN_TARGET_BALANCE);
     if (game.game_mode == game_config::GAME_MODE_RACE)
-        return game.race_winner
-                   ? "YARIŞ BİTTİ"
-                   : "YARIŞ HEDEFİ: " + money(game.balance) + " / " + money(game.race_target_balance);
+        return game.race_winner ? "YARIŞ BİTTİ"
+                                : "YARIŞ HEDEFİ: " + text::dollars(game.balance) + " / " +
+                                      text::dollars(game.race_target_balance);
     if (game.game_mode == game_config::GAME_MODE_TUTORIAL) {
         const auto count = game.tutorial_queries.lesson_count;
         if (!count)
@@ -138,9 +135,9 @@ std::string mode_line(const BlackjackVelmoraMaster& game) {
 }
 
 std::string bet_line(const BlackjackVelmoraMaster& game) {
-    std::string line = "BAHİS: " + money(game.current_bet);
+    std::string line = "BAHİS: " + text::dollars(game.current_bet);
     if (game.insurance_bet > 0)
-        line += "\nSİGORTA: " + money(game.insurance_bet);
+        line += "\nSİGORTA: " + text::dollars(game.insurance_bet);
     return line;
 }
 
@@ -155,7 +152,7 @@ void build_top_bar(BlackjackVelmoraMaster& game, QBoxLayout& column) {
     game.info_f = info;
     auto* lines = bare_layout<QVBoxLayout>(info);
     game.lbl_bal = label(info, "gold", constants::FONTS.menu_title);
-    game.lbl_bal->setText(q("BAKİYE: " + money(game.balance)));
+    game.lbl_bal->setText(q("BAKİYE: " + text::dollars(game.balance)));
     game.lbl_puan = label(info, "#00ff66", constants::FONTS.label_medium);
     game.lbl_puan->setText(q("PUAN: " + std::to_string(game.stats.career_points)));
     game.lbl_title = label(info, "#d8d0bb", Font{.family = "Segoe UI", .size = 11, .bold = true});
@@ -356,7 +353,7 @@ void build_chip_controls(BlackjackVelmoraMaster& game) {
 void update_labels(BlackjackVelmoraMaster& game) {
     try {
         if (game.lbl_bal)
-            game.lbl_bal->setText(q("BAKİYE: " + money(game.balance)));
+            game.lbl_bal->setText(q("BAKİYE: " + text::dollars(game.balance)));
         if (game.lbl_bet)
             game.lbl_bet->setText(q(bet_line(game)));
         if (game.lbl_puan)

@@ -4,6 +4,7 @@
 
 #include "app/blackjack_velmora_master.h"
 #include "data/progression_config.h"
+#include "platform/text.h"
 #include "scene/panel_items.h"
 #include "scene/result_panels.h"
 #include "ui/round_rect.h"
@@ -30,10 +31,6 @@ struct Racer {
     bool winner;
 };
 
-std::string money(std::int64_t amount) {
-    return "$" + std::to_string(amount);
-}
-
 // How far a balance has come towards the race target, kept within 0..1.
 double progress_ratio(std::int64_t balance, std::int64_t target) {
     return std::clamp(static_cast<double>(balance) / static_cast<double>(std::max<std::int64_t>(1, target)),
@@ -58,13 +55,13 @@ void draw_info_bar(Canvas& canvas, const BlackjackVelmoraMaster& game, const Rec
     const double y = iy + 20;
     canvas.create_text(
         panel.x + 82, y,
-        label("Hedef: " + money(game.race_target_balance), "gold", segoe(11), tags, Anchor::W));
+        label("Hedef: " + text::dollars(game.race_target_balance), "gold", segoe(11), tags, Anchor::W));
     canvas.create_text(
         panel.cx(), y,
         label("Toplam El: " + std::to_string(game.race_round_count), "#d8d0bb", segoe(11), tags));
-    canvas.create_text(
-        panel.right() - 82, y,
-        label("Sen: " + money(game.balance), won ? "#2ecc71" : "#f1c40f", segoe(11), tags, Anchor::E));
+    canvas.create_text(panel.right() - 82, y,
+                       label("Sen: " + text::dollars(game.balance), won ? "#2ecc71" : "#f1c40f", segoe(11),
+                             tags, Anchor::E));
 }
 
 void draw_row(Canvas& canvas, const Racer& racer, int place, double tx, double tw, double ry, double rh,
@@ -76,7 +73,8 @@ void draw_row(Canvas& canvas, const Racer& racer, int place, double tx, double t
     canvas.create_text(tx + 32, text_y,
                        label(std::to_string(place) + ". " + racer.name,
                              racer.name == "SEN" ? "#fff7df" : "#b8d7ff", segoe(11), tags, Anchor::W));
-    canvas.create_text(tx + 190, text_y, label(money(racer.balance), "gold", segoe(11), tags, Anchor::W));
+    canvas.create_text(tx + 190, text_y,
+                       label(text::dollars(racer.balance), "gold", segoe(11), tags, Anchor::W));
 
     const double bx = tx + 310;
     const double by = ry + std::max(12.0, (rh - 16) / 2);

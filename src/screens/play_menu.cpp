@@ -9,6 +9,7 @@
 #include "data/constants.h"
 #include "data/game_config.h"
 #include "data/progression_config.h"
+#include "platform/text.h"
 #include "scene/casino_button.h"
 #include "screens/menu_screen.h"
 #include "ui/round_rect.h"
@@ -31,10 +32,6 @@ constexpr std::string_view CLOSE_TAG = "mode_info_close";
 constexpr std::string_view MUTED_LINE = "#31475c";
 constexpr std::string_view BODY_INK = "#d8d0bb";
 
-std::string dollars(std::int64_t amount) {
-    return "$" + std::to_string(amount);
-}
-
 struct ModeCard {
     double dx; // from the canvas centre
     std::string title;
@@ -54,12 +51,12 @@ std::vector<ModeCard> mode_cards() {
         {-145, "KLASİK", "#3498db", "Rahat masa.\nİstikrarlı kariyer.\nRisk baskısı yok.", "KLASİK OYNA",
          "#3498db", game_config::GAME_MODE_CLASSIC},
         {145, "RUN", "#f1c40f",
-         dollars(INITIAL_BALANCE) + " ile başla.\nHedef: " + dollars(RUN_TARGET_BALANCE) +
+         text::dollars(INITIAL_BALANCE) + " ile başla.\nHedef: " + text::dollars(RUN_TARGET_BALANCE) +
              ".\nRun Kartı ilerler.",
          "RUN BAŞLAT", "gold", game_config::GAME_MODE_RUN},
         {435, "YARIŞ", "#e74c3c",
-         "2 rakibe karşı oyna.\nHedef: " + dollars(RACE_TARGET_BALANCE) + ".\nİlk ulaşan kazanır.", "YARIŞ",
-         "#e74c3c", std::nullopt},
+         "2 rakibe karşı oyna.\nHedef: " + text::dollars(RACE_TARGET_BALANCE) + ".\nİlk ulaşan kazanır.",
+         "YARIŞ", "#e74c3c", std::nullopt},
     };
 }
 
@@ -79,14 +76,14 @@ std::vector<InfoColumn> info_columns() {
           "Shard sistemi temel oranla çalışır.", "Rahat para, koleksiyon ve profil gelişimi."}},
         {3,
          "gold",
-         {"RUN", "Hedef: " + dollars(RUN_TARGET_BALANCE) + " bakiyeye ulaş.",
+         {"RUN", "Hedef: " + text::dollars(RUN_TARGET_BALANCE) + " bakiyeye ulaş.",
           "+%" + std::to_string(run_xp_percent) + " pozitif XP.", "Klasikten daha yüksek kariyer puanı.",
           "+%" + std::to_string(run_shard_percent) + " shard şansı.",
           "+" + std::to_string(RUN_COMPLETION_POINT_BONUS) + " bitirme puanı.",
           "Run Kartı ilerlemesi sadece burada açılır."}},
         {5,
          "#e74c3c",
-         {"YARIŞ", "Sen + 2 AI oyuncu aynı masada.", "Hedef: " + dollars(RACE_TARGET_BALANCE) + ".",
+         {"YARIŞ", "Sen + 2 AI oyuncu aynı masada.", "Hedef: " + text::dollars(RACE_TARGET_BALANCE) + ".",
           "AI hedefine önce ulaşırsa kaybedersin.", "Bahis ve risk yönetimi öne çıkar.",
           "Profil bakiyen korunur; herkes eşit başlar."}},
     };
