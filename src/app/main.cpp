@@ -5,6 +5,7 @@
 #include "app/command_line.h"
 #include "app/program.h"
 #include "app/screenshot.h"
+#include "platform/allocator.h"
 #include "platform/fonts.h"
 #include "scene/game_screen_ui.h"
 
@@ -40,6 +41,7 @@ orvik::Platform real_platform(QWidget& root) {
 } // namespace
 
 int main(int argc, char** argv) {
+    orvik::keep_freed_memory();
     orvik::install_interrupt_handler();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
