@@ -31,13 +31,13 @@ struct TextLayout {
 };
 
 // The layouts of the texts a canvas shows. A scene rebuilt from scratch after every change would
-// otherwise measure and shape every label again each time, which cost more than all the rest of
-// making its items. Bounded: past `max_layouts` they are all forgotten at once.
+// otherwise measure every label again each time (a third of making a full table's items) and
+// shape it again on every paint. Bounded: past `max_layouts` they are all forgotten at once.
 class TextLayouts {
 public:
     explicit TextLayouts(std::size_t max_layouts) : max_layouts_(max_layouts) {}
 
-    // `font` is `qfont` as the game names it.
+    // `qfont` is `font` resolved to the face that draws it.
     std::shared_ptr<const TextLayout> layout(const std::string& text, const Font& font, const QFont& qfont,
                                              double wrap);
 
