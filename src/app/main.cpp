@@ -9,6 +9,7 @@
 #include "app/program.h"
 #include "app/screen_flow.h"
 #include "app/screenshot.h"
+#include "platform/allocator.h"
 #include "platform/fonts.h"
 
 namespace {
@@ -45,6 +46,7 @@ orvik::Platform real_platform(QWidget& root, const QTemporaryDir* save_folder) {
 } // namespace
 
 int main(int argc, char** argv) {
+    orvik::keep_freed_memory();
     orvik::install_interrupt_handler();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)

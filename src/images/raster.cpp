@@ -274,7 +274,7 @@ void premultiply_row(const QRgb* row, int n, float* out) {
     }
 }
 
-QRgb straight_pixel(const float* premultiplied) {
+[[gnu::always_inline]] inline QRgb straight_pixel(const float* premultiplied) {
     const std::uint8_t a = to_byte(premultiplied[3]);
     if (a == 0) {
         return 0;

@@ -1,5 +1,6 @@
 #include "images/table_texture.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -15,9 +16,13 @@ namespace orvik::table_texture {
 
 namespace {
 
-// Rows of the supersampled cloth drawn at a time. The whole supersampled cloth of a 1400 x 870
-// table would take 44 MB, and merely allocating that cost more than drawing and resampling it.
-constexpr int BAND_ROWS = 96;
+// The supersampled cloth is drawn a band of rows at a time: the whole of it would take 44 MB for
+// a 1400 x 870 table, and merely allocating that cost more than drawing and resampling it. A band
+// of about this many pixels keeps each fill on this thread (Qt hands larger fills to its thread
+// pool, whose hand-offs cost more than the fills), while much narrower bands repeat the set-up of
+// every shape too often.
+constexpr int BAND_PIXELS = 128 * 1024;
+constexpr int MIN_BAND_ROWS = 8;
 
 // `top`: the row of the supersampled cloth that is the band's first.
 void draw_shape(ImageDraw& draw, const table_cloth::Shape& shape, int k, int top) {
@@ -54,7 +59,7 @@ class ClothBands {
 public:
     ClothBands(std::string_view theme, int w, int h, int k)
         : shapes_(table_cloth::cloth_shapes(theme, w, h)), k_(k), size_(w * k, h * k),
-          band_(transparent_image(w * k, BAND_ROWS)) {
+          band_(transparent_image(w * k, std::max(MIN_BAND_ROWS, BAND_PIXELS / (w * k)))) {
         if (band_.isNull()) {
             throw std::runtime_error("masa dokusu icin bellek ayrilamadi: " + std::to_string(w) + "x" +
                                      std::to_string(h));
@@ -64,7 +69,7 @@ public:
     QSize size() const { return size_; }
 
     const QRgb* row(int y) {
-        if (y < top_ || y >= top_ + BAND_ROWS) {
+        if (top_ < 0 || y < top_ || y >= top_ + band_.height()) {
             top_ = y;
             band_.fill(0);
             ImageDraw draw(band_);
@@ -80,7 +85,7 @@ private:
     int k_;
     QSize size_;
     QImage band_;
-    int top_ = -BAND_ROWS;
+    int top_ = -1; // the band's first row; none drawn yet
 };
 
 } // namespace

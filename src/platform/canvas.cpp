@@ -7,6 +7,17 @@
 
 namespace orvik {
 
+namespace {
+
+// A full table paints from some 60 sprites of 3 MB together; a menu screen full of labels needs
+// more, and these bounds leave room for several screens.
+constexpr std::size_t SPRITE_CACHE_BYTES = std::size_t{16} << 20;
+constexpr std::size_t SPRITE_CACHE_KEYS = 4096;
+// Far more distinct texts than any screen shows.
+constexpr std::size_t TEXT_LAYOUTS = 2048;
+
+} // namespace
+
 bool CanvasItem::has_tag(std::string_view tag) const {
     return std::find(options.tags.begin(), options.tags.end(), tag) != options.tags.end();
 }
@@ -17,7 +28,8 @@ bool Target::matches(const CanvasItem& item) const {
     return tag_ == "all" || item.has_tag(tag_);
 }
 
-Canvas::Canvas(QWidget* parent, const std::string& background) : QWidget(parent) {
+Canvas::Canvas(QWidget* parent, const std::string& background)
+    : QWidget(parent), sprites_(SPRITE_CACHE_BYTES, SPRITE_CACHE_KEYS), layouts_(TEXT_LAYOUTS) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     set_background(background);
@@ -122,12 +134,10 @@ void Canvas::move(const Target& target, double dx, double dy) {
             c[i + 1] += dy;
         }
         QImage sprite = std::move(entry->sprite);
-        const bool painted = entry->painted;
         derive_geometry(*entry);
         if (whole) {
             entry->sprite = std::move(sprite);
             entry->sprite_at += QPointF(dx, dy);
-            entry->painted = painted;
         }
         place(*entry);
     }

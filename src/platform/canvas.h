@@ -23,6 +23,8 @@
 #include <QWidget>
 
 #include "platform/fonts.h"
+#include "platform/sprite_cache.h"
+#include "platform/text_layouts.h"
 
 namespace orvik {
 
@@ -225,10 +227,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct TextLine {
-        QString text;
-        double x = 0; // offset from the block's left edge, from the justification
-    };
     // An item and what painting and hit testing derive from it, rebuilt whenever it changes.
     struct Entry {
         CanvasItem item;
@@ -239,20 +237,20 @@ private:
         QPainterPath path;          // lines, arcs and polygons
         QRectF shape_rect;          // rectangles and ovals, normalised
         bool pixel_aligned = false; // a rectangle on whole pixels: the same pixels without antialiasing
-        QFont font;
-        std::vector<TextLine> lines;
+        std::shared_ptr<const TextLayout> layout;
+        std::vector<double> line_x; // each line's offset from the block's left edge (justification)
         double line_height = 0;
         double ascent = 0;
         QSizeF block;   // text and image size
         QPointF origin; // top-left corner of the text, image or widget
         QRectF bounds;  // what bbox reports; empty when nothing shows
         QRectF ink;     // every pixel painting may touch (antialiasing, joins, accents)
-        // Shapes and text are drawn once into an image that later paints only copy, which makes a
-        // repaint of a full table several times faster. Any change of look or place drops it,
-        // except a move by whole pixels.
+        // Shapes are drawn once into an image that later paints only copy, which makes a repaint
+        // of a full table several times faster. Any change of look or place drops it, except a
+        // move by whole pixels. The image comes from the canvas's sprite cache, shared with every
+        // item that looks the same, so that a scene rebuilt after every change paints by copying.
         mutable QImage sprite;
         mutable QPointF sprite_at;
-        mutable bool painted = false; // painted once since its last change
         QPointer<QWidget> former_parent;
     };
 
@@ -275,7 +273,9 @@ private:
     const ResolvedFont& resolve(const Font& font) const;
     void paint_items(QPainter& painter, const QRectF& exposed) const;
     static void draw_item(QPainter& painter, const Entry& entry);
-    void make_sprite(const Entry& entry, qreal pixel_ratio, std::optional<QPainter>& painter) const;
+    static SpriteKey sprite_key(const Entry& entry, QPointF at, QSize pixels, qreal pixel_ratio);
+    void make_sprite(const Entry& entry, const QRect& pixels, qreal pixel_ratio,
+                     std::optional<QPainter>& painter) const;
     bool contains(const Entry& entry, const QPointF& point) const;
 
     // canvas_window.cpp
@@ -296,7 +296,9 @@ private:
     ItemId next_id_ = 1;
     QColor background_;
     CursorShape cursor_shape_ = CursorShape::Default;
-    mutable QImage scratch_;                 // where sprites are drawn
+    mutable QImage scratch_; // where sprites are drawn
+    mutable SpriteCache sprites_;
+    mutable TextLayouts layouts_;
     mutable std::deque<ResolvedFont> fonts_; // deque: references stay valid as it grows
 
     std::map<std::pair<std::string, CanvasEventType>, CanvasHandler> tag_bindings_;

@@ -148,53 +148,6 @@ QPointF anchored(double x, double y, QSize size, Anchor anchor) {
     return {double(left), double(top)};
 }
 
-// Tk's wrapping: as many whole words as fit within `wrap` pixels, the blanks at a break
-// swallowed; a word that fits on no line alone is cut after its last character that fits (at
-// least one).
-std::vector<QString> wrap_text(const QString& text, double wrap, const QFontMetrics& metrics) {
-    std::vector<QString> lines;
-    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
-        const qsizetype n = paragraph.size();
-        if (wrap <= 0 || n == 0) {
-            lines.push_back(paragraph);
-            continue;
-        }
-        auto fits = [&](qsizetype from, qsizetype to) {
-            return metrics.horizontalAdvance(paragraph.mid(from, to - from)) <= wrap;
-        };
-        qsizetype start = 0;
-        while (start < n) {
-            qsizetype end = -1;
-            for (qsizetype pos = start; pos < n;) {
-                qsizetype word_end = pos;
-                while (word_end < n && paragraph[word_end] == QLatin1Char(' '))
-                    ++word_end;
-                while (word_end < n && paragraph[word_end] != QLatin1Char(' '))
-                    ++word_end;
-                if (!fits(start, word_end))
-                    break;
-                end = pos = word_end;
-            }
-            if (end < 0) {
-                auto next = [&](qsizetype i) {
-                    return i + (paragraph[i].isHighSurrogate() && i + 1 < n ? 2 : 1);
-                };
-                end = next(start);
-                while (end < n && paragraph[end] != QLatin1Char(' ') && fits(start, next(end)))
-                    end = next(end);
-            }
-            QString line = paragraph.mid(start, end - start);
-            while (line.endsWith(QLatin1Char(' ')))
-                line.chop(1);
-            lines.push_back(line);
-            start = end;
-            while (start < n && paragraph[start] == QLatin1Char(' '))
-                ++start;
-        }
-    }
-    return lines;
-}
-
 bool odd_width(const QPen& pen) {
     const double w = pen.widthF();
     return w <= 1 || (w == std::floor(w) && static_cast<long>(w) % 2 == 1);
@@ -288,7 +241,8 @@ void Canvas::derive_style(Entry& entry) const {
 
 void Canvas::derive_block(Entry& entry) const {
     const ItemOptions& o = entry.item.options;
-    entry.lines.clear();
+    entry.layout.reset();
+    entry.line_x.clear();
     if (entry.item.type == ItemType::Image) {
         entry.block = o.image.isNull() ? QSizeF() : o.image.deviceIndependentSize();
         return;
@@ -296,27 +250,21 @@ void Canvas::derive_block(Entry& entry) const {
     if (entry.item.type != ItemType::Text)
         return;
     const ResolvedFont& font = resolve(o.font);
-    entry.font = font.qfont;
-    const QFontMetrics metrics(entry.font);
     entry.ascent = font.ascent;
     entry.line_height = font.line_spacing;
-    int block_width = 0;
-    std::vector<int> widths;
-    for (QString& text : wrap_text(QString::fromStdString(o.text), o.wrap_width, metrics)) {
-        widths.push_back(metrics.horizontalAdvance(text));
-        block_width = std::max(block_width, widths.back());
-        entry.lines.push_back(TextLine{std::move(text), 0});
+    entry.layout = layouts_.layout(o.text, o.font, font.qfont, o.wrap_width);
+    const int block_width = entry.layout->width;
+    for (const LaidLine& line : entry.layout->lines) {
+        const int slack = block_width - line.width;
+        entry.line_x.push_back(o.justify == Justify::Left     ? 0
+                               : o.justify == Justify::Center ? slack / 2
+                                                              : slack);
     }
-    for (std::size_t i = 0; i < entry.lines.size(); ++i) {
-        const int slack = block_width - widths[i];
-        entry.lines[i].x = o.justify == Justify::Left ? 0 : o.justify == Justify::Center ? slack / 2 : slack;
-    }
-    entry.block = QSizeF(block_width, entry.line_height * double(entry.lines.size()));
+    entry.block = QSizeF(block_width, entry.line_height * double(entry.line_x.size()));
 }
 
 void Canvas::derive_geometry(Entry& entry) const {
     entry.sprite = QImage();
-    entry.painted = false;
     derive_bounds(entry);
     // Room for antialiasing, joins, and glyphs reaching past the font's ascent and descent.
     const double pad = entry.item.type == ItemType::Text
@@ -405,10 +353,11 @@ void Canvas::draw_item(QPainter& painter, const Entry& e) {
         if (!e.outlined)
             break;
         painter.setPen(e.pen);
-        painter.setFont(e.font);
-        for (std::size_t i = 0; i < e.lines.size(); ++i) {
-            const QPointF baseline = e.origin + QPointF(e.lines[i].x, e.line_height * double(i) + e.ascent);
-            painter.drawText(baseline, e.lines[i].text);
+        for (std::size_t i = 0; i < e.line_x.size(); ++i) {
+            const LaidLine& line = e.layout->lines[i];
+            const QPointF baseline = e.origin + QPointF(e.line_x[i], e.line_height * double(i) + e.ascent);
+            for (const QGlyphRun& glyphs : line.glyphs)
+                painter.drawGlyphRun(baseline - QPointF(0, line.glyph_ascent), glyphs);
         }
         break;
     case ItemType::Image:
@@ -419,10 +368,53 @@ void Canvas::draw_item(QPainter& painter, const Entry& e) {
     }
 }
 
-// Every sprite is drawn on one scratch image kept with the canvas and copied out: a painter on a
-// fresh image of its own would cost far more than the drawing.
-void Canvas::make_sprite(const Entry& e, qreal pixel_ratio, std::optional<QPainter>& painter) const {
-    const QRect pixels = QRectF(e.ink.topLeft() * pixel_ratio, e.ink.size() * pixel_ratio).toAlignedRect();
+// What the sprite of an item shows, its place given by the sprite's top-left corner `at`.
+SpriteKey Canvas::sprite_key(const Entry& e, QPointF at, QSize pixels, qreal pixel_ratio) {
+    SpriteKey key;
+    std::vector<double>& n = key.numbers;
+    const auto colour = [&n](const QColor& c) {
+        const QRgba64 rgba = c.rgba64();
+        n.insert(n.end(),
+                 {double(rgba.red()), double(rgba.green()), double(rgba.blue()), double(rgba.alpha())});
+    };
+    n = {double(e.item.type),     pixel_ratio,      double(pixels.width()),
+         double(pixels.height()), double(e.filled), double(e.outlined)};
+    if (e.filled)
+        colour(e.brush.color());
+    if (e.outlined) {
+        colour(e.pen.color());
+        n.insert(n.end(), {e.pen.widthF(), double(e.pen.isCosmetic()), double(e.pen.capStyle()),
+                           double(e.pen.joinStyle())});
+    }
+    const ItemOptions& o = e.item.options;
+    switch (e.item.type) {
+    case ItemType::Arc:
+        n.insert(n.end(), {o.start, o.extent, double(o.style)});
+        [[fallthrough]];
+    case ItemType::Rectangle:
+    case ItemType::Oval:
+        n.insert(n.end(), {e.shape_rect.x() - at.x(), e.shape_rect.y() - at.y(), e.shape_rect.width(),
+                           e.shape_rect.height()});
+        break;
+    case ItemType::Line:
+    case ItemType::Polygon:
+        n.push_back(double(o.smooth));
+        for (std::size_t i = 0; i + 1 < e.item.coords.size(); i += 2)
+            n.insert(n.end(), {e.item.coords[i] - at.x(), e.item.coords[i + 1] - at.y()});
+        break;
+    case ItemType::Text:
+    case ItemType::Image:
+    case ItemType::Window:
+        break;
+    }
+    return key;
+}
+
+// The item drawn into its sprite of `pixels`, whose corner is at e.sprite_at. Every sprite is
+// drawn on one scratch image kept with the canvas and copied out: a painter on a fresh image of
+// its own would cost far more than the drawing.
+void Canvas::make_sprite(const Entry& e, const QRect& pixels, qreal pixel_ratio,
+                         std::optional<QPainter>& painter) const {
     if (scratch_.width() < pixels.width() || scratch_.height() < pixels.height() ||
         scratch_.devicePixelRatio() != pixel_ratio) {
         painter.reset();
@@ -440,7 +432,6 @@ void Canvas::make_sprite(const Entry& e, qreal pixel_ratio, std::optional<QPaint
     painter->setCompositionMode(QPainter::CompositionMode_Source);
     painter->fillRect(QRectF(QPointF(0, 0), size), Qt::transparent);
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    e.sprite_at = QPointF(pixels.topLeft()) / pixel_ratio;
     painter->translate(-e.sprite_at);
     draw_item(*painter, e);
     e.sprite = scratch_.copy(QRect(QPoint(0, 0), pixels.size()));
@@ -457,20 +448,33 @@ void Canvas::paint_items(QPainter& painter, const QRectF& exposed) const {
         const Entry& e = *owned;
         if (e.item.options.hidden || e.item.type == ItemType::Window || !exposed.intersects(e.ink))
             continue;
+        // Rectangles fill fast and images are pixels already. Text places its shaped glyphs
+        // straight: Qt blends glyph edges against what lies under them, which a transparent
+        // sprite would not have, and the letters would come out a shade different.
         const bool cached = e.item.type != ItemType::Rectangle && e.item.type != ItemType::Image &&
+                            e.item.type != ItemType::Text &&
                             std::max(e.ink.width(), e.ink.height()) * pixel_ratio <= MAX_SPRITE_SIDE;
-        // An item gets its sprite on its second paint without change, so a scene that is built,
-        // painted once and rebuilt, or a card in flight, never pays for one.
         if (cached && !e.sprite.isNull() && e.sprite.devicePixelRatio() == pixel_ratio) {
             painter.drawImage(e.sprite_at, e.sprite);
             continue;
         }
-        if (cached && e.painted) {
-            make_sprite(e, pixel_ratio, sprite_painter);
-            painter.drawImage(e.sprite_at, e.sprite);
-            continue;
+        if (cached) {
+            // Items get their sprites on the second paint of their look, so a card in flight never
+            // pays for one, while a scene rebuilt alike after every change paints from sprites.
+            const QRect pixels =
+                QRectF(e.ink.topLeft() * pixel_ratio, e.ink.size() * pixel_ratio).toAlignedRect();
+            e.sprite_at = QPointF(pixels.topLeft()) / pixel_ratio;
+            const SpriteKey key = sprite_key(e, e.sprite_at, pixels.size(), pixel_ratio);
+            const SpriteState state = sprites_.lookup(key, e.sprite);
+            if (state == SpriteState::Seen) {
+                make_sprite(e, pixels, pixel_ratio, sprite_painter);
+                sprites_.store(key, e.sprite);
+            }
+            if (state != SpriteState::New) {
+                painter.drawImage(e.sprite_at, e.sprite);
+                continue;
+            }
         }
-        e.painted = true;
         if (antialiased == e.pixel_aligned) {
             antialiased = !e.pixel_aligned;
             painter.setRenderHint(QPainter::Antialiasing, antialiased);
@@ -549,8 +553,8 @@ double Canvas::line_spacing(const Font& font) const {
 
 std::vector<std::string> Canvas::text_lines(ItemId id) const {
     std::vector<std::string> lines;
-    if (const Entry* entry = find(id)) {
-        for (const TextLine& line : entry->lines)
+    if (const Entry* entry = find(id); entry && entry->layout) {
+        for (const LaidLine& line : entry->layout->lines)
             lines.push_back(line.text.toStdString());
     }
     return lines;

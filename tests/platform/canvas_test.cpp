@@ -1,5 +1,6 @@
 #include "platform/canvas.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
@@ -240,6 +241,58 @@ TEST_F(CanvasTest, ConfiguringTextLaysItOutAgain) {
     EXPECT_EQ(canvas.bbox(id)->height(), 3 * one_line);
 }
 
+// Layouts are kept per canvas across rebuilds of the scene; one text in two fonts is two layouts.
+TEST_F(CanvasTest, OneTextInTwoFontsIsLaidOutInEach) {
+    ItemOptions small = text("Kasa: 17");
+    ItemOptions large = small;
+    large.font = Font{"DejaVu Sans", 20, true};
+    for (const ItemOptions& o : {small, large, small}) {
+        const ItemId id = canvas.create_text(0, 0, o);
+        EXPECT_EQ(canvas.bbox(id)->size(),
+                  QSizeF(canvas.measure(o.text, o.font), canvas.line_spacing(o.font)));
+    }
+}
+
+// Text is painted from glyphs shaped when it was laid out: the pixels must be Qt's own text
+// drawing at each line's baseline, on light and on dark ground alike.
+TEST(CanvasText, LooksAsQtDrawsIt) {
+    const struct {
+        const char* background;
+        const char* ink;
+        Font font;
+        double x, y;
+    } cases[] = {{"#ffffff", "#111111", {"Segoe UI", 12, true}, 20, 10},
+                 {"#0a3d19", "gold", {"Georgia", 16, true}, 20.5, 10.5},
+                 {"#101020", "#00ffff", {"Consolas", 12, true}, 33, 7}};
+    for (const auto& c : cases) {
+        Canvas canvas(nullptr, c.background);
+        canvas.resize(300, 80);
+        ItemOptions o = text("Çiğdem: ₺250 ♠\nKazandın!");
+        o.fill = c.ink;
+        o.font = c.font;
+        const ItemId id = canvas.create_text(c.x, c.y, o);
+        canvas.render_to_image();
+        const QImage painted = canvas.render_to_image(); // a repaint too, as while cards fly
+
+        QImage expected(300, 80, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(QColor(c.background));
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setPen(QColor(c.ink));
+        painter.setFont(to_qfont(o.font));
+        const QPointF origin = canvas.bbox(id)->topLeft();
+        const double ascent = QFontMetrics(to_qfont(o.font)).ascent();
+        const std::vector<std::string> lines = canvas.text_lines(id);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            painter.drawText(origin + QPointF(0, canvas.line_spacing(o.font) * double(i) + ascent),
+                             QString::fromStdString(lines[i]));
+        }
+        painter.end();
+        EXPECT_TRUE(painted == expected) << c.font.family;
+    }
+}
+
 // Finds the leftmost dark pixel in a band of rows.
 int first_ink(const QImage& image, int top, int bottom) {
     for (int x = 0; x < image.width(); ++x) {
@@ -362,6 +415,64 @@ TEST_F(CanvasTest, RepaintsAndWholePixelMovesKeepThePixels) {
     build(fresh, 150);
     EXPECT_LE(largest_difference(moved, fresh.render_to_image()), 1);
     EXPECT_GT(largest_difference(moved, first), 100);
+}
+
+// Items that look alike share one sprite across rebuilds of the scene. A shape one property
+// apart, at a whole-pixel distance from a shape whose sprite is made, must still be drawn as
+// itself.
+TEST(CanvasSprites, ASharedSpriteIsNeverReusedForADifferentLook) {
+    using Draw = std::function<void(Canvas&, double dx)>;
+    const auto oval = [](ItemOptions o, double x1, double y1, double x2, double y2) -> Draw {
+        return [=](Canvas& c, double dx) { c.create_oval(x1 + dx, y1, x2 + dx, y2, o); };
+    };
+    ItemOptions ring = with("gold", "#102030", 2);
+    ItemOptions stippled = ring;
+    stippled.stipple = Stipple::Gray50;
+    // Digits share one width, so the two labels take boxes of one size.
+    ItemOptions label = text("Bahis: $120");
+    ItemOptions other_label = text("Bahis: $210");
+    const auto write = [](ItemOptions o) -> Draw {
+        return [=](Canvas& c, double dx) { c.create_text(30 + dx, 30, o); };
+    };
+    const auto stroke = [](std::vector<double> points) -> Draw {
+        return [=](Canvas& c, double dx) {
+            std::vector<double> moved = points;
+            for (std::size_t i = 0; i < moved.size(); i += 2)
+                moved[i] += dx;
+            c.create_line(moved, with("#e8edf0", "", 3));
+        };
+    };
+    const Draw base = oval(ring, 20.25, 20.5, 60.25, 50.5);
+    const struct {
+        const char* change;
+        Draw first;
+        Draw second;
+    } cases[] = {
+        {"fill", base, oval(with("red", "#102030", 2), 20.25, 20.5, 60.25, 50.5)},
+        {"no fill", base, oval(with("", "#102030", 2), 20.25, 20.5, 60.25, 50.5)},
+        {"outline", base, oval(with("gold", "#a02030", 2), 20.25, 20.5, 60.25, 50.5)},
+        {"width", base, oval(with("gold", "#102030", 3), 20.25, 20.5, 60.25, 50.5)},
+        {"stipple", base, oval(stippled, 20.25, 20.5, 60.25, 50.5)},
+        {"size", base, oval(ring, 20.25, 20.5, 62.25, 50.5)},
+        {"sub-pixel offset", base, oval(ring, 20.75, 20.5, 60.75, 50.5)},
+        {"text", write(label), write(other_label)},
+        {"line", stroke({10, 100, 60.5, 140.25, 110, 95}), stroke({10, 100, 60.5, 130.25, 110, 95})},
+    };
+    for (const auto& c : cases) {
+        Canvas canvas(nullptr, "#ffffff");
+        canvas.resize(400, 300);
+        c.first(canvas, 0);
+        canvas.render_to_image();
+        canvas.render_to_image(); // the second paint of the look makes its sprite
+        canvas.delete_items("all");
+        c.second(canvas, 200);
+        canvas.render_to_image();
+        const QImage painted = canvas.render_to_image();
+        Canvas fresh(nullptr, "#ffffff");
+        fresh.resize(400, 300);
+        c.second(fresh, 200);
+        EXPECT_LE(largest_difference(painted, fresh.render_to_image()), 1) << c.change;
+    }
 }
 
 TEST_F(CanvasTest, ImagesSitAtTheirAnchor) {
