@@ -255,7 +255,7 @@ TEST_F(CanvasTest, OneTextInTwoFontsIsLaidOutInEach) {
 
 // Text is painted from glyphs shaped when it was laid out: the pixels must be Qt's own text
 // drawing at each line's baseline, on light and on dark ground alike.
-TEST(CanvasText, LooksAsQtDrawsIt) {
+TEST(CanvasGlyphs, LooksAsQtDrawsIt) {
     const struct {
         const char* background;
         const char* ink;
