@@ -22,6 +22,7 @@
 #include "platform/beeper.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
+#include "platform/file_writer.h"
 #include "platform/random.h"
 #include "platform/scheduler.h"
 
@@ -64,6 +65,8 @@ public:
     Random& random;
     const std::filesystem::path asset_dir;
     const std::filesystem::path save_dir;
+    // Saves reach the disk on its thread; quitting waits for them.
+    files::FileWriter save_writer;
 
     // Window and assets.
     QWidget& root;

@@ -180,6 +180,7 @@ void quit_game(BlackjackVelmoraMaster& game) {
     } catch (const std::exception& e) {
         log_line(std::string("[UYARI] Çıkış sırasında kayıt hatası: ") + e.what());
     }
+    game.save_writer.wait();
     game.root.close();
     QCoreApplication::quit();
 }

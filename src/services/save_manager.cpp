@@ -297,16 +297,16 @@ void save_profiles(BlackjackVelmoraMaster& game, const std::filesystem::path& pa
         game.profile_slots = std::move(slot_records);
         game.active_profile_slot = std::move(active);
         game.profile_slots[game.active_profile_slot] = snapshot_profile_data(game);
-        const std::string text = file_object(game).dump(4, ' ', false);
-        if (const auto error = files::write_file_atomically(path, text)) {
-            log_line("[HATA] Dosya yazma hatası: " + *error);
-            return;
-        }
+        game.save_writer.write(path, file_object(game).dump(4, ' ', false),
+                               [](const std::optional<std::string>& error) {
+                                   if (error)
+                                       log_line("[HATA] Dosya yazma hatası: " + *error);
+                                   else
+                                       log_line("[OK] İlerleme başarıyla kaydedildi!");
+                               });
     } catch (const std::exception& e) {
         log_line(std::string("[HATA] Kaydetme sırasında hata: ") + e.what());
-        return;
     }
-    log_line("[OK] İlerleme başarıyla kaydedildi!");
 }
 
 void load_game(BlackjackVelmoraMaster& game) {

@@ -60,8 +60,9 @@ std::filesystem::path save_file_path(const BlackjackVelmoraMaster& game);
 // Reads the file into the controller; true when a fresh profile had to be made instead. An
 // existing file that cannot be used is first moved aside (see keep_damaged_save).
 bool load_profiles(BlackjackVelmoraMaster& game, const std::filesystem::path& path);
-// Writes every slot, the running profile freshly snapshotted. A failure is reported and
-// leaves the file on disk as it was.
+// Writes every slot, the running profile freshly snapshotted. The file is put together here
+// and written on `game.save_writer`'s thread, which reports the outcome; a failure leaves the
+// file on disk as it was. `game.save_writer.wait()` waits for the disk.
 void save_profiles(BlackjackVelmoraMaster& game, const std::filesystem::path& path);
 
 // The controller's start-up load (sets `first_profile_setup`) and its save.

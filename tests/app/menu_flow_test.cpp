@@ -32,10 +32,7 @@ protected:
         return game.in_menu && game.menu_btn_frame && game.menu_btn_frame->isVisibleTo(&t.root);
     }
 
-    nlohmann::ordered_json saved() {
-        std::ifstream file(t.save_dir() / "kayit.json");
-        return nlohmann::ordered_json::parse(file);
-    }
+    nlohmann::ordered_json saved() { return t.saved(); }
 };
 
 TEST_F(MenuFlow, MenuButtonFreezesTheHandUntilTheTableIsEnteredAgain) {
@@ -78,6 +75,7 @@ TEST_F(MenuFlow, LeavingClearsTheResultAndTheInsuranceOffer) {
     EXPECT_TRUE(game.insurance_message.empty());
     EXPECT_TRUE(offer.isNull());
     // Nothing is saved on the way back.
+    game.save_writer.wait();
     EXPECT_FALSE(std::filesystem::exists(t.save_dir() / "kayit.json"));
 }
 

@@ -89,8 +89,7 @@ TEST_F(ScreenFlow, TooLittleMoneyIsRefilledExceptForTheTutorial) {
         EXPECT_EQ(game.balance, c.after) << c.mode << " " << c.balance;
     }
     // The refill is saved at once, so quitting from the table keeps it.
-    std::ifstream file(t.save_dir() / "kayit.json");
-    const auto saved = nlohmann::ordered_json::parse(file);
+    const auto saved = t.saved();
     EXPECT_EQ(saved.at("profiles").at("1").at("balance"), 1000);
 }
 

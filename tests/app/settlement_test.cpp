@@ -388,8 +388,7 @@ TEST(Settlement, TheSettledHandIsOnDisk) {
 
     settlement::end_round(g, "WIN");
 
-    std::ifstream file(t.save_dir() / "kayit.json");
-    const auto saved = nlohmann::ordered_json::parse(file);
+    const auto saved = t.saved();
     const auto& profile = saved.at("profiles").at(saved.at("active_profile").get<std::string>());
     EXPECT_EQ(profile.at("balance"), 1100);
     EXPECT_EQ(profile.at("hand_journal").size(), 1u);

@@ -2,12 +2,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include <QTemporaryDir>
 #include <QWidget>
+#include <nlohmann/json.hpp>
 
 #include "app/blackjack_velmora_master.h"
 
@@ -36,6 +38,14 @@ struct TestGame {
     }
 
     std::filesystem::path save_dir() const { return save_folder.path().toStdString(); }
+
+    // The save file once every save asked for has reached the disk.
+    std::string saved_text() const {
+        game->save_writer.wait();
+        std::ifstream in(save_dir() / "kayit.json", std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    nlohmann::ordered_json saved() const { return nlohmann::ordered_json::parse(saved_text()); }
 
     QTemporaryDir save_folder;
     QWidget root;

@@ -77,10 +77,7 @@ protected:
 
     bool has(const std::string& tag) { return !menu().find_withtag(Target(tag)).empty(); }
 
-    nlohmann::ordered_json saved() {
-        std::ifstream file(t.save_dir() / "kayit.json");
-        return nlohmann::ordered_json::parse(file);
-    }
+    nlohmann::ordered_json saved() { return t.saved(); }
 
     TestGame t;
     BlackjackVelmoraMaster& game = *t.game;

@@ -23,6 +23,7 @@ TEST(ProgressionXp, WinningPastTheThresholdPaysTheNextLevel) {
 
     EXPECT_EQ(ps::add_xp(g, ps::calculate_round_xp(g, "WIN")), 30);
     ps::check_level(g);
+    g.save_writer.wait();
 
     EXPECT_EQ(g.stats.xp, 140);
     EXPECT_EQ(g.current_level, 2);
@@ -43,6 +44,7 @@ TEST(ProgressionXp, OneCheckClimbsEveryLevelTheExperienceReaches) {
     DiagnosticCapture capture;
 
     ps::check_level(g);
+    g.save_writer.wait();
 
     EXPECT_EQ(g.current_level, 6);
     EXPECT_EQ(g.stats.current_level, 6);

@@ -36,10 +36,6 @@ std::filesystem::path save_path(const testing::TestGame& t) {
     return t.save_dir() / "kayit.json";
 }
 
-Json saved(const testing::TestGame& t) {
-    return Json::parse(read_text(save_path(t)));
-}
-
 std::vector<std::string> folder_entries(const std::filesystem::path& folder) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
@@ -299,7 +295,7 @@ TEST(SaveLoad, UnusableFileIsKeptAndAFreshProfileStarts) {
 
         // The next save writes a new file and leaves the kept one alone.
         sm::save_game(*t.game);
-        EXPECT_EQ(saved(t)["profiles"]["1"]["name"], "Oyuncu 1");
+        EXPECT_EQ(t.saved()["profiles"]["1"]["name"], "Oyuncu 1");
         EXPECT_EQ(read_text(t.save_dir() / files[0]), c.file);
     }
 }
@@ -467,7 +463,7 @@ const char* const CANONICAL_FILE = R"json({
 TEST(SaveRoundTrip, CanonicalFileIsWrittenBackByteForByte) {
     testing::TestGame t(1234, CANONICAL_FILE);
     sm::save_game(*t.game);
-    EXPECT_EQ(read_text(save_path(t)), CANONICAL_FILE);
+    EXPECT_EQ(t.saved_text(), CANONICAL_FILE);
 }
 
 // Five profiles played a little, each written, read back and written again unchanged.
@@ -494,14 +490,14 @@ TEST(SaveRoundTrip, PlayedProfilesSurviveLoadAndSave) {
         sm::ensure_profile_fields(g);
         sm::save_game(g);
     }
-    const std::string written = read_text(save_path(first));
-    EXPECT_EQ(saved(first)["profiles"]["3"]["hand_journal"].size(), 30u);
+    const std::string written = first.saved_text();
+    EXPECT_EQ(first.saved()["profiles"]["3"]["hand_journal"].size(), 30u);
 
     testing::TestGame second(99, written);
     EXPECT_EQ(second.game->active_profile_slot, "5");
     EXPECT_EQ(second.game->engine.deck_count, 8);
     sm::save_game(*second.game);
-    EXPECT_EQ(read_text(save_path(second)), written);
+    EXPECT_EQ(second.saved_text(), written);
 }
 
 TEST(SaveRoundTrip, UnknownKeysOfOlderVersionsSurvive) {
@@ -512,7 +508,7 @@ TEST(SaveRoundTrip, UnknownKeysOfOlderVersionsSurvive) {
         "2": {"name": "Diğer", "notlar": ["a", "b"]}})");
     testing::TestGame t(1234, file);
     sm::save_game(*t.game);
-    const Json out = saved(t);
+    const Json out = t.saved();
     const Json& active = out["profiles"]["1"];
 
     EXPECT_EQ(active["favori_renk"], "mor");
@@ -531,7 +527,7 @@ TEST(SaveRoundTrip, UnknownKeysOfOlderVersionsSurvive) {
 TEST(SaveRoundTrip, OlderFileIsWrittenInTheSlotLayout) {
     testing::TestGame t(1234, R"({"player_name": "Eski", "balance": 2500, "eski_anahtar": 1})");
     sm::save_game(*t.game);
-    const Json out = saved(t);
+    const Json out = t.saved();
 
     std::vector<std::string> keys;
     for (auto item = out.begin(); item != out.end(); ++item)
@@ -606,13 +602,14 @@ TEST(SaveWrite, WritesAreAnnouncedAndTheLevelUpAndPrestigeSave) {
     g.stats.xp = 130;
     DiagnosticCapture capture;
     progression_service::check_level(g);
+    g.save_writer.wait();
     EXPECT_EQ(capture.lines().back(), "[OK] İlerleme başarıyla kaydedildi!");
-    EXPECT_EQ(saved(t)["profiles"]["1"]["current_level"], 2);
+    EXPECT_EQ(t.saved()["profiles"]["1"]["current_level"], 2);
 
     g.current_level = 6;
     progression_service::perform_prestige(g);
-    EXPECT_EQ(saved(t)["profiles"]["1"]["stats"]["prestige"], 1);
-    EXPECT_EQ(saved(t)["profiles"]["1"]["current_level"], 1);
+    EXPECT_EQ(t.saved()["profiles"]["1"]["stats"]["prestige"], 1);
+    EXPECT_EQ(t.saved()["profiles"]["1"]["current_level"], 1);
 }
 
 // Resets the limit of the size of files this process writes when it goes.
@@ -637,7 +634,7 @@ TEST(SaveWrite, AFailedWriteLeavesTheOldFileWhole) {
     testing::TestGame t;
     Game& g = *t.game;
     sm::save_game(g);
-    const std::string before = read_text(save_path(t));
+    const std::string before = t.saved_text();
 
     for (int no = 1; no <= 30; ++no)
         g.hand_journal.push_back({no, "KAYBETTİ", 250, "-250", Json("20/22"), Json(19), "Klasik"});
@@ -646,14 +643,15 @@ TEST(SaveWrite, AFailedWriteLeavesTheOldFileWhole) {
     {
         FileSizeLimit limit(before.size() + 100);
         sm::save_game(g);
+        g.save_writer.wait();
     }
     ASSERT_EQ(capture.lines().size(), 1u);
     EXPECT_EQ(capture.lines()[0].rfind("[HATA] Dosya yazma hatası: ", 0), 0u) << capture.lines()[0];
-    EXPECT_EQ(read_text(save_path(t)), before);
+    EXPECT_EQ(t.saved_text(), before);
     EXPECT_EQ(folder_entries(t.save_dir()), std::vector<std::string>{"kayit.json"});
 
     sm::save_game(g);
-    EXPECT_EQ(saved(t)["profiles"]["1"]["balance"], 5);
+    EXPECT_EQ(t.saved()["profiles"]["1"]["balance"], 5);
 }
 
 TEST(SaveWrite, AnUnwritableFolderIsReportedAndTheGameGoesOn) {
@@ -663,6 +661,7 @@ TEST(SaveWrite, AnUnwritableFolderIsReportedAndTheGameGoesOn) {
     g.balance = 777;
     DiagnosticCapture capture;
     sm::save_profiles(g, t.save_dir() / "dosya" / "kayit.json");
+    g.save_writer.wait();
     ASSERT_EQ(capture.lines().size(), 1u);
     EXPECT_EQ(capture.lines()[0].rfind("[HATA] Dosya yazma hatası: ", 0), 0u) << capture.lines()[0];
     EXPECT_EQ(g.balance, 777);
