@@ -72,12 +72,28 @@ void BM_LoadSave(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadSave)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// What a save costs the game: the file put together and handed to the writer. Each save is on
+// disk before the next, outside the timing, so that none replaces another still waiting.
 void BM_SaveSave(benchmark::State& state) {
     FullSave full;
-    for (auto _ : state)
+    for (auto _ : state) {
         sm::save_profiles(*full.game, full.path);
+        state.PauseTiming();
+        full.game->save_writer.wait();
+        state.ResumeTiming();
+    }
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(full.path));
 }
 BENCHMARK(BM_SaveSave)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Until the save is on disk, flushed and renamed: what the writer's thread spends besides.
+void BM_SaveToDisk(benchmark::State& state) {
+    FullSave full;
+    for (auto _ : state) {
+        sm::save_profiles(*full.game, full.path);
+        full.game->save_writer.wait();
+    }
+}
+BENCHMARK(BM_SaveToDisk)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
