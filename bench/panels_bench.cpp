@@ -6,28 +6,18 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/blackjack_velmora_master.h"
+#include "bench_game.h"
 #include "scene/game_screen_ui.h"
 
 namespace {
 
 using namespace orvik;
-
-Card card(std::string rank, std::string suit) {
-    const bool red = suit == "♥" || suit == "♦";
-    return {std::move(rank), std::move(suit), red ? "#e74c3c" : "#111"};
-}
+using bench::card;
 
 // A controller on virtual time whose hand has just been won, the result panel waiting for the
 // next bet, on a shown 1400 x 950 table canvas.
-struct WonHand {
+struct WonHand : bench::BenchGame {
     WonHand(const std::string& card_theme, const std::string& table_theme) {
-        Platform platform;
-        platform.scheduler = std::make_unique<ManualScheduler>();
-        platform.beeper = std::make_unique<RecordingBeeper>();
-        platform.dialogs = std::make_unique<ScriptedDialogs>();
-        platform.asset_dir = ORVIK_SOURCE_DIR;
-        game = std::make_unique<BlackjackVelmoraMaster>(root, std::move(platform));
         game->settings.theme = card_theme;
         game->settings.table_theme = table_theme;
         game->in_menu = false;
@@ -37,10 +27,7 @@ struct WonHand {
         game->dealer_hand = {card("K", "♠"), card("7", "♥")};
         game->player_hands = {{card("9", "♦"), card("5", "♣"), card("6", "♥")}};
         game->status_message = "TEBRİKLER!\n+$200\n+6 Puan\n+30 XP";
-        table.resize(1400, 950);
-        table.show();
-        QApplication::processEvents();
-        game->canvas = &table;
+        show_table();
         redraw(); // fills the image factory's cache
     }
 
@@ -49,10 +36,6 @@ struct WonHand {
         game_screen_ui::render_scene(*game);
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-
-    QWidget root;
-    Canvas table{nullptr, "#000000"};
-    std::unique_ptr<BlackjackVelmoraMaster> game;
 };
 
 void paint_result_scene(benchmark::State& state, WonHand& hand) {

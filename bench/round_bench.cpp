@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/blackjack_velmora_master.h"
+#include "bench_game.h"
 #include "scene/card_flight.h"
 #include "scene/game_screen_ui.h"
 #include "services/animation_service.h"
@@ -14,26 +14,14 @@
 namespace {
 
 using namespace orvik;
-
-Card card(std::string rank, std::string suit) {
-    const bool red = suit == "♥" || suit == "♦";
-    return {std::move(rank), std::move(suit), red ? "#e74c3c" : "#111"};
-}
+using bench::card;
 
 // The first card theme is the plainest, the second the richest.
 constexpr std::array<std::string_view, 2> THEMES{"KLASİK", "LAS_VEGAS"};
 
 // A controller on virtual time at a split hand in play, with a shown 1400 x 950 table canvas.
-struct TableInPlay {
+struct TableInPlay : bench::BenchGame {
     explicit TableInPlay(std::string_view theme) {
-        Platform platform;
-        auto manual = std::make_unique<ManualScheduler>();
-        scheduler = manual.get();
-        platform.scheduler = std::move(manual);
-        platform.beeper = std::make_unique<RecordingBeeper>();
-        platform.dialogs = std::make_unique<ScriptedDialogs>();
-        platform.asset_dir = ORVIK_SOURCE_DIR;
-        game = std::make_unique<BlackjackVelmoraMaster>(root, std::move(platform));
         game->settings.theme = std::string(theme);
         game->in_menu = false;
         game->game_over = false;
@@ -41,10 +29,7 @@ struct TableInPlay {
         game->dealer_hand = {card("9", "♠"), card("7", "♥")};
         game->is_split = true;
         game->player_hands = {{card("8", "♠"), card("3", "♥")}, {card("8", "♥"), card("A", "♣")}};
-        table.resize(1400, 950);
-        table.show();
-        QApplication::processEvents();
-        game->canvas = &table;
+        show_table();
         game_screen_ui::render_scene(*game);
     }
 
@@ -55,10 +40,6 @@ struct TableInPlay {
     }
     bool flying() const { return animation_service::animation_active(*game, token); }
 
-    QWidget root;
-    Canvas table{nullptr, "#000000"};
-    ManualScheduler* scheduler = nullptr;
-    std::unique_ptr<BlackjackVelmoraMaster> game;
     std::int64_t token = 0;
 };
 

@@ -1,12 +1,8 @@
 // The save file with five played profiles of 30 journal entries each: one load, one save.
-#include <QTemporaryDir>
-#include <QWidget>
-
 #include <benchmark/benchmark.h>
 
-#include "app/blackjack_velmora_master.h"
+#include "bench_game.h"
 #include "data/game_data.h"
-#include "platform/diagnostics.h"
 #include "services/save_manager.h"
 
 namespace {
@@ -15,15 +11,8 @@ using namespace orvik;
 namespace sm = save_manager;
 
 // A controller on virtual time whose save folder holds five full profiles; slot 5 is active.
-struct FullSave {
+struct FullSave : bench::BenchGame {
     FullSave() {
-        Platform platform;
-        platform.scheduler = std::make_unique<ManualScheduler>();
-        platform.beeper = std::make_unique<RecordingBeeper>();
-        platform.dialogs = std::make_unique<ScriptedDialogs>();
-        platform.asset_dir = ORVIK_SOURCE_DIR;
-        platform.save_dir = folder.path().toStdString();
-        game = std::make_unique<BlackjackVelmoraMaster>(root, std::move(platform));
         for (int slot = 1; slot <= 5; ++slot)
             play_profile(slot);
         path = sm::save_file_path(*game);
@@ -58,10 +47,6 @@ struct FullSave {
         sm::save_game(g);
     }
 
-    DiagnosticCapture quiet;
-    QTemporaryDir folder;
-    QWidget root;
-    std::unique_ptr<BlackjackVelmoraMaster> game;
     std::filesystem::path path;
 };
 

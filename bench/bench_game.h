@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include "app/blackjack_velmora_master.h"
+#include "platform/diagnostics.h"
+
+namespace orvik::bench {
+
+// The controller built headless on virtual time, its diagnostics kept quiet and its saves in a
+// temporary folder, with a 1400 x 950 table canvas that `show_table` puts on screen.
+struct BenchGame {
+    BenchGame() {
+        Platform platform;
+        auto manual = std::make_unique<ManualScheduler>();
+        scheduler = manual.get();
+        platform.scheduler = std::move(manual);
+        platform.beeper = std::make_unique<RecordingBeeper>();
+        platform.dialogs = std::make_unique<ScriptedDialogs>();
+        platform.asset_dir = ORVIK_SOURCE_DIR;
+        platform.save_dir = save_folder.path().toStdString();
+        game = std::make_unique<BlackjackVelmoraMaster>(root, std::move(platform));
+    }
+
+    void show_table() {
+        table.resize(1400, 950);
+        table.show();
+        QApplication::processEvents();
+        game->canvas = &table;
+    }
+
+    DiagnosticCapture quiet;
+    QTemporaryDir save_folder;
+    QWidget root;
+    Canvas table{nullptr, "#000000"};
+    ManualScheduler* scheduler = nullptr;
+    std::unique_ptr<BlackjackVelmoraMaster> game;
+};
+
+inline Card card(std::string rank, std::string suit) {
+    const bool red = suit == "♥" || suit == "♦";
+    return {std::move(rank), std::move(suit), red ? "#e74c3c" : "#111"};
+}
+
+} // namespace orvik::bench
