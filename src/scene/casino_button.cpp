@@ -8,6 +8,7 @@
 #include "images/visual_manager.h"
 #include "platform/text.h"
 #include "ui/round_rect.h"
+#include "ui/ui_controls.h"
 
 namespace orvik {
 
@@ -22,10 +23,6 @@ constexpr std::string_view GLOW_FRAME = "#fff7b0";
 constexpr std::string_view HOVER_HIGHLIGHT = "#fff0a8";
 constexpr std::string_view CHIP_GLOW_INNER = "#2ecc71";
 constexpr std::string_view CHIP_RIM = "#1a1a1a";
-
-Font label_font(int size) {
-    return Font{.family = "Georgia", .size = static_cast<double>(size), .bold = true};
-}
 
 std::string background_of(const QWidget* parent) {
     return parent ? parent->palette().color(QPalette::Window).name().toStdString() : "#000000";
@@ -78,18 +75,13 @@ FittedLabel fit_label(const Canvas& canvas, std::string_view label, int w, int h
     if (const auto words = text::split_words(upper); words.size() > 1)
         candidates.push_back(best_two_lines(words));
 
-    for (const auto& lines : candidates) {
-        for (int size = largest; size >= SMALLEST_LABEL_SIZE; --size) {
-            const Font font = label_font(size);
-            double widest = 0;
-            for (const auto& line : lines)
-                widest = std::max(widest, canvas.measure(line, font));
-            if (widest <= max_width && lines.size() * canvas.line_spacing(font) <= max_height)
-                return {lines.size() == 1 ? lines[0] : lines[0] + "\n" + lines[1], font};
-        }
+    if (const auto fitted = ui_controls::first_fitting_label(canvas, candidates, max_width, max_height, largest,
+                                                             SMALLEST_LABEL_SIZE)) {
+        const auto& lines = fitted->lines;
+        return {lines.size() == 1 ? lines[0] : lines[0] + "\n" + lines[1], fitted->font};
     }
 
-    const Font smallest = label_font(SMALLEST_LABEL_SIZE);
+    const Font smallest = ui_controls::label_font(SMALLEST_LABEL_SIZE);
     std::string cut = upper;
     while (text::length(cut) > 4 && canvas.measure(cut + "...", smallest) > max_width)
         cut = text::cut(cut, text::length(cut) - 1);
@@ -247,7 +239,7 @@ void ChipButton::render(const std::string& state) {
     ItemOptions label;
     label.text = "$" + std::to_string(value_);
     label.fill = hover ? "white" : std::string(scheme_.light);
-    label.font = label_font(9);
+    label.font = ui_controls::label_font(9);
     create_text(34, 34, label);
 }
 

@@ -19,10 +19,6 @@ constexpr std::string_view LABEL_FILL = "#fff3c4";
 constexpr std::string_view TAB_BG = "#050505";
 constexpr std::string_view TAB_IDLE_COLOR = "#444";
 
-Font label_font(int size) {
-    return Font{std::string(LABEL_FAMILY), static_cast<double>(size), true};
-}
-
 std::string join_lines(const std::vector<std::string>& lines) {
     std::string out;
     for (const auto& line : lines) {
@@ -43,6 +39,26 @@ ItemOptions shape(std::string_view fill, std::string_view outline, double width,
 
 } // namespace
 
+Font label_font(int size) {
+    return Font{std::string(LABEL_FAMILY), static_cast<double>(size), true};
+}
+
+std::optional<FittedLabel> first_fitting_label(const Canvas& canvas,
+                                               const std::vector<std::vector<std::string>>& candidates,
+                                               int max_width, int max_height, int largest, int smallest) {
+    for (const auto& lines : candidates) {
+        for (int size = largest; size >= smallest; --size) {
+            const Font font = label_font(size);
+            double widest = 0;
+            for (const auto& line : lines)
+                widest = std::max(widest, canvas.measure(line, font));
+            if (widest <= max_width && double(lines.size()) * canvas.line_spacing(font) <= max_height)
+                return FittedLabel{lines, font};
+        }
+    }
+    return std::nullopt;
+}
+
 FittedLabel fit_button_label(const Canvas& canvas, std::string_view text, int max_width, int max_height,
                              int largest, int smallest) {
     const std::string display = text::upper(text);
@@ -52,19 +68,8 @@ FittedLabel fit_button_label(const Canvas& canvas, std::string_view text, int ma
         const std::size_t half = words.size() / 2;
         candidates.push_back({text::join_words(words, 0, half), text::join_words(words, half, words.size())});
     }
-    // Every size of one line is tried before two lines: a label splits only when it must.
-    for (const auto& lines : candidates) {
-        for (int size = largest; size >= smallest; --size) {
-            const Font font = label_font(size);
-            double widest = 0;
-            for (const auto& line : lines) {
-                widest = std::max(widest, canvas.measure(line, font));
-            }
-            if (widest <= max_width && lines.size() * canvas.line_spacing(font) <= max_height) {
-                return {lines, font};
-            }
-        }
-    }
+    if (auto fitted = first_fitting_label(canvas, candidates, max_width, max_height, largest, smallest))
+        return std::move(*fitted);
     const auto keep = static_cast<std::size_t>(std::max(3, max_width / 8));
     return {{text::cut(display, keep)}, label_font(smallest)};
 }

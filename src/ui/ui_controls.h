@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,16 @@ struct FittedLabel {
     std::vector<std::string> lines;
     Font font;
 };
+
+// The bold Georgia of button labels.
+Font label_font(int size);
+
+// The first of `candidates` (each a label's lines) that fits the box at some size from `largest`
+// down to `smallest`, at the largest such size; every size of one candidate is tried before the
+// next. Nothing when none fits.
+std::optional<FittedLabel> first_fitting_label(const Canvas& canvas,
+                                               const std::vector<std::vector<std::string>>& candidates,
+                                               int max_width, int max_height, int largest, int smallest);
 
 // Tries the label on one line at every size from `largest` down to `smallest`, then (for more
 // than one word) on two lines the same way; when nothing fits it is cut, one line at `smallest`.
