@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "app/blackjack_velmora_master.h"
+#include "build_paths.h"
 #include "platform/diagnostics.h"
 
 namespace orvik::bench {
@@ -22,7 +23,7 @@ struct BenchGame {
         platform.scheduler = std::move(manual);
         platform.beeper = std::make_unique<RecordingBeeper>();
         platform.dialogs = std::make_unique<ScriptedDialogs>();
-        platform.asset_dir = ORVIK_SOURCE_DIR;
+        platform.asset_dir = build_paths::source_dir();
         platform.save_dir = save_folder.path().toStdString();
         game = std::make_unique<BlackjackVelmoraMaster>(root, std::move(platform));
     }

@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "build_paths.h"
+
 namespace {
 
 void BM_StartupToFirstFrame(benchmark::State& state) {
@@ -23,7 +25,7 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
         game.setStandardErrorFile(QProcess::nullDevice());
         QElapsedTimer clock;
         clock.start();
-        game.start(ORVIK_GAME_BINARY, {"--exit-after-first-frame"});
+        game.start(orvik::build_paths::game_binary(), {"--exit-after-first-frame"});
         const bool finished = game.waitForFinished(30000);
         const double seconds = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
         if (!finished || game.exitStatus() != QProcess::NormalExit || game.exitCode() != 0) {

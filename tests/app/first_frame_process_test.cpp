@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "build_paths.h"
+
 namespace {
 
 // The start-up measurement relies on the game ending by itself once the press-start screen is
@@ -15,7 +17,7 @@ TEST(FirstFrameExit, GameEndsAfterThePressStartScreenIsPainted) {
     env.insert("QT_QPA_PLATFORM", "offscreen");
     game.setProcessEnvironment(env);
     game.setWorkingDirectory(folder.path());
-    game.start(ORVIK_GAME_BINARY, {"--exit-after-first-frame"});
+    game.start(orvik::build_paths::game_binary(), {"--exit-after-first-frame"});
     ASSERT_TRUE(game.waitForFinished(30000));
     EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(game.exitCode(), 0);

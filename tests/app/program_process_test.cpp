@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "build_paths.h"
+
 namespace {
 
 // True once the process has its own SIGINT handler (bit 2 of the caught-signal mask).
@@ -31,7 +33,7 @@ TEST(ProgramEntry, InterruptFromTheTerminalEndsCleanly) {
     env.insert("QT_QPA_PLATFORM", "offscreen");
     game.setProcessEnvironment(env);
     game.setWorkingDirectory(QDir::tempPath());
-    game.start(ORVIK_GAME_BINARY, {});
+    game.start(orvik::build_paths::game_binary(), {});
     ASSERT_TRUE(game.waitForStarted(10000));
 
     QElapsedTimer waited;

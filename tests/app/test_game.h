@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/blackjack_velmora_master.h"
+#include "build_paths.h"
 
 namespace orvik::testing {
 
@@ -30,7 +31,7 @@ struct TestGame {
         platform.beeper = std::move(beeper_ptr);
         platform.dialogs = std::move(dialogs_ptr);
         platform.random = Random(seed);
-        platform.asset_dir = ORVIK_SOURCE_DIR;
+        platform.asset_dir = build_paths::source_dir();
         platform.save_dir = save_folder.path().toStdString();
         if (save_file)
             std::ofstream(save_dir() / "kayit.json", std::ios::binary) << *save_file;

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include "build_paths.h"
 #include "images/visual_manager.h"
 #include "platform/text.h"
 #include "scene/casino_button.h"
@@ -23,7 +24,7 @@ Font georgia(int size) {
 
 class CasinoButton : public ::testing::Test {
 protected:
-    VisualManager vm{ORVIK_SOURCE_DIR, 1.0};
+    VisualManager vm{build_paths::source_dir(), 1.0};
     QWidget parent;
     Canvas measurer;
 };
