@@ -69,6 +69,19 @@ TEST(Controller, StartsWithEveryDefault) {
     ASSERT_TRUE(g.main_container);
 }
 
+// The card backs and the menu backdrop that come with the game load without a warning.
+TEST(Controller, TheGamesOwnPicturesLoadAtStartUp) {
+    DiagnosticCapture capture;
+    testing::TestGame t;
+    const auto& g = *t.game;
+    ASSERT_TRUE(g.card_back_pixel && g.card_back_retro && g.panel_pattern_img);
+    EXPECT_EQ(g.card_back_pixel->size(), QSize(95, 135));
+    EXPECT_EQ(g.card_back_retro->size(), QSize(95, 135));
+    EXPECT_EQ(g.panel_pattern_img->size(), QSize(1920, 1080));
+    for (const std::string& line : capture.lines())
+        EXPECT_NE(line.rfind("[UYARI]", 0), 0u) << line;
+}
+
 TEST(Controller, StatsCountersAreReachableByName) {
     StatsRecord stats;
     EXPECT_EQ(StatsRecord::counters().size(), 23u);

@@ -45,8 +45,18 @@ TEST_F(PressStart, TitleAndPromptFollowTheCanvasHeight) {
     EXPECT_EQ(prompt.options.text, "DEVAM ETMEK ICIN MOUSE 1'E TIKLAYIN");
     EXPECT_DOUBLE_EQ(prompt.coords[1], 577.52);
     EXPECT_EQ(prompt.coords[0], 700);
-    // Without the backdrop file: the plain background, dimmed by half.
-    const auto background = menu().items(Target("press_start_bg"));
+}
+
+TEST_F(PressStart, BackdropOrPlainBackgroundDimmedByHalf) {
+    open();
+    auto background = menu().items(Target("press_start_bg"));
+    ASSERT_EQ(background.size(), 2u);
+    EXPECT_EQ(background[0]->type, ItemType::Image);
+    EXPECT_EQ(background[1]->options.stipple, Stipple::Gray50);
+
+    game.panel_pattern_img.reset(); // as when the file is missing
+    open();
+    background = menu().items(Target("press_start_bg"));
     ASSERT_EQ(background.size(), 2u);
     EXPECT_EQ(background[0]->fill(), "#0a0a0a");
     EXPECT_EQ(background[1]->options.stipple, Stipple::Gray50);
