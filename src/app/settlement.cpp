@@ -6,13 +6,13 @@
 
 #include "app/blackjack_velmora_master.h"
 #include "app/engine.h"
+#include "app/insurance.h"
 #include "data/constants.h"
 #include "data/game_config.h"
 #include "data/lookup.h"
 #include "data/progression_config.h"
 #include "platform/text.h"
 #include "scene/game_screen_ui.h"
-#include "scene/panel_widgets.h"
 #include "services/dealer_persona.h"
 #include "services/hand_journal.h"
 #include "services/progression_service.h"
@@ -58,10 +58,7 @@ void raise_highest_balance(BlackjackVelmoraMaster& game) {
 // Nothing stays on the table; only the next bet can follow.
 void clear_stakes(BlackjackVelmoraMaster& game) {
     game.current_bet = 0;
-    game.insurance_bet = 0;
-    game.insurance_pending = false;
-    game.insurance_message.clear();
-    panel_widgets::clear_insurance_widgets(game);
+    insurance::clear_insurance(game);
     game.awaiting_new_bet = true;
 }
 
