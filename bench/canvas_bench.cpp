@@ -10,16 +10,6 @@ namespace {
 
 using namespace orvik;
 
-ItemOptions style(std::string fill, std::string outline, double width = 1,
-                  std::vector<std::string> tags = {}) {
-    ItemOptions o;
-    o.fill = std::move(fill);
-    o.outline = std::move(outline);
-    o.width = width;
-    o.tags = std::move(tags);
-    return o;
-}
-
 QPixmap solid_pixmap(int w, int h, QColor colour) {
     QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -38,8 +28,8 @@ void build_table(Canvas& canvas) {
     table.image = QPixmap::fromImage(cloth);
     table.anchor = Anchor::NW;
     canvas.create_image(0, 0, table);
-    canvas.create_rectangle(40, 40, 1360, 910, style("", "#c9a227", 4));
-    canvas.create_oval(300, 200, 1100, 800, style("", "#0f7a43", 3));
+    canvas.create_rectangle(40, 40, 1360, 910, shape_options("", "#c9a227", 4));
+    canvas.create_oval(300, 200, 1100, 800, shape_options("", "#0f7a43", 3));
 
     // 24 cards of 15 items each: shadow, body, inner frame, rank, suit and corner texts.
     const Font rank_font{"Georgia", 16, true};
@@ -47,11 +37,11 @@ void build_table(Canvas& canvas) {
     for (int i = 0; i < 24; ++i) {
         const double x = 120 + (i % 12) * 100;
         const double y = i < 12 ? 180 : 560;
-        ItemOptions shadow = style("black", "");
+        ItemOptions shadow = shape_options("black", "");
         shadow.stipple = Stipple::Gray50;
         canvas.create_rectangle(x + 4, y + 6, x + 89, y + 131, shadow);
-        draw_round_rect(canvas, x, y, 85, 125, 10, style("#fdfdfd", "#222222", 1, {"card"}));
-        draw_round_rect(canvas, x + 6, y + 6, 73, 113, 6, style("", "#c0392b", 1, {"card"}));
+        draw_round_rect(canvas, x, y, 85, 125, 10, shape_options("#fdfdfd", "#222222", 1, {"card"}));
+        draw_round_rect(canvas, x + 6, y + 6, 73, 113, 6, shape_options("", "#c0392b", 1, {"card"}));
         ItemOptions rank;
         rank.text = std::to_string(2 + i % 9);
         rank.font = rank_font;
@@ -73,7 +63,7 @@ void build_table(Canvas& canvas) {
     }
     // Journal, plaque and panel strokes; some smoothed as the smoke and arcs are.
     for (int i = 0; i < 60; ++i) {
-        ItemOptions line = style("#7b4a1f", "", 1 + i % 3);
+        ItemOptions line = shape_options("#7b4a1f", "", 1 + i % 3);
         line.smooth = i % 4 == 0;
         if (i % 5 == 0)
             line.stipple = Stipple::Gray50;
@@ -82,7 +72,7 @@ void build_table(Canvas& canvas) {
         canvas.create_line({x, y, x + 20, y + 30, x + 10, y + 60}, line);
     }
     for (int i = 0; i < 10; ++i) {
-        ItemOptions arc = style("", "#e8edf0", 2);
+        ItemOptions arc = shape_options("", "#e8edf0", 2);
         arc.style = ArcStyle::Arc;
         arc.start = 40;
         arc.extent = 250;
@@ -105,10 +95,10 @@ void build_table(Canvas& canvas) {
     message.justify = Justify::Center;
     canvas.create_text(700, 120, message);
     // Stippled panel over part of the table.
-    ItemOptions veil = style("#000", "");
+    ItemOptions veil = shape_options("#000", "");
     veil.stipple = Stipple::Gray75;
     canvas.create_rectangle(500, 330, 900, 520, veil);
-    draw_round_rect(canvas, 520, 350, 360, 150, 16, style("#071018", "gold", 3));
+    draw_round_rect(canvas, 520, 350, 360, 150, 16, shape_options("#071018", "gold", 3));
 }
 
 // A repaint of a table that stands still, as during a card flight or a hover.

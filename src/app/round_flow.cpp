@@ -109,6 +109,16 @@ void bust_active_hand(BlackjackVelmoraMaster& game) {
     }
 }
 
+// The card joins the active hand; true when it took the hand over 21, which is then dealt with.
+bool land_on_active_hand(BlackjackVelmoraMaster& game, const Card& card) {
+    active_hand(game).push_back(card);
+    render_scene(game);
+    if (score(active_hand(game)) <= 21)
+        return false;
+    bust_active_hand(game);
+    return true;
+}
+
 // The player's hands against the dealer's finished hand, to the settlement.
 void settle_against_dealer(BlackjackVelmoraMaster& game) {
     const int dealer = score(game.dealer_hand);
@@ -243,10 +253,7 @@ void hit(BlackjackVelmoraMaster& game) {
 void after_hit(BlackjackVelmoraMaster& game, const Card& card, std::int64_t token) {
     if (token != game.round_token)
         return;
-    active_hand(game).push_back(card);
-    render_scene(game);
-    if (score(active_hand(game)) > 21)
-        bust_active_hand(game);
+    land_on_active_hand(game, card);
 }
 
 void stay(BlackjackVelmoraMaster& game) {
@@ -288,11 +295,7 @@ void player_double(BlackjackVelmoraMaster& game) {
 void after_double(BlackjackVelmoraMaster& game, const Card& card, std::int64_t token) {
     if (token != game.round_token)
         return;
-    active_hand(game).push_back(card);
-    render_scene(game);
-    if (score(active_hand(game)) > 21)
-        bust_active_hand(game);
-    else
+    if (!land_on_active_hand(game, card))
         stay(game);
 }
 

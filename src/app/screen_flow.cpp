@@ -90,11 +90,7 @@ void transition_to_game(BlackjackVelmoraMaster& game, std::string_view mode) {
         save_manager::save_game(game);
 
     game.in_menu = false;
-    game.falling_cards.clear();
-    if (game.menu_animation_job) {
-        game.scheduler.cancel(*game.menu_animation_job);
-        game.menu_animation_job.reset();
-    }
+    menu_screen::stop_menu_animations(game);
     clear_container(game);
     game.menu_canvas = nullptr;
     game.menu_btn_frame = nullptr;

@@ -18,6 +18,16 @@ constexpr std::size_t TEXT_LAYOUTS = 2048;
 
 } // namespace
 
+ItemOptions shape_options(std::string_view fill, std::string_view outline, double width,
+                          std::vector<std::string> tags) {
+    ItemOptions o;
+    o.fill = std::string(fill);
+    o.outline = std::string(outline);
+    o.width = width;
+    o.tags = std::move(tags);
+    return o;
+}
+
 bool CanvasItem::has_tag(std::string_view tag) const {
     return std::find(options.tags.begin(), options.tags.end(), tag) != options.tags.end();
 }

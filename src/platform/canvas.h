@@ -69,6 +69,11 @@ struct ItemOptions {
     std::optional<int> window_height;
 };
 
+// The options of a shape: fill and outline colours (an empty text for none), the outline's
+// width and the tags.
+ItemOptions shape_options(std::string_view fill, std::string_view outline, double width = 1.0,
+                          std::vector<std::string> tags = {});
+
 // A stored item, for drawing and for tests that inspect the scene. Colours are resolved: the
 // type's default stands where none was given, and an empty text means no fill or no outline.
 struct CanvasItem {

@@ -24,7 +24,6 @@ namespace {
 
 using menu_screen::georgia;
 using menu_screen::segoe;
-using menu_screen::shape;
 using menu_screen::text;
 
 constexpr std::string_view BG_STATIC_TAG = "menu_bg_static";
@@ -93,8 +92,7 @@ const std::vector<std::pair<std::string, std::string>>& falling_suits() {
 
 void show_main_menu(BlackjackVelmoraMaster& game) {
     game.in_menu = true;
-    game.falling_cards.clear();
-    menu_screen::cancel_menu_timers(game);
+    menu_screen::stop_menu_animations(game);
 
     Canvas& canvas = menu_screen::new_menu_canvas(game);
     QWidget* column = build_button_column(game, canvas);
@@ -126,15 +124,15 @@ void draw_menu_content(BlackjackVelmoraMaster& game) {
         canvas->create_image(0, 0, image);
     } else {
         canvas->create_rectangle(0, 0, w, h,
-                                 shape(constants::WINDOW_BG_COLOR, "", 1, {std::string(BG_STATIC_TAG)}));
+                                 shape_options(constants::WINDOW_BG_COLOR, "", 1, {std::string(BG_STATIC_TAG)}));
     }
-    ItemOptions dim = shape("#000000", "", 1, {std::string(BG_STATIC_TAG)});
+    ItemOptions dim = shape_options("#000000", "", 1, {std::string(BG_STATIC_TAG)});
     dim.stipple = Stipple::Gray50;
     canvas->create_rectangle(0, 0, w, h, dim);
 
     const std::vector<std::string> frame{std::string(FRAME_TAG)};
-    canvas->create_rectangle(28, 28, w - 28, h - 28, shape("", "gold", 3, frame));
-    canvas->create_rectangle(42, 42, w - 42, h - 42, shape("", "#00ff66", 1, frame));
+    canvas->create_rectangle(28, 28, w - 28, h - 28, shape_options("", "gold", 3, frame));
+    canvas->create_rectangle(42, 42, w - 42, h - 42, shape_options("", "#00ff66", 1, frame));
 
     const int title_size = std::max(38, std::min(86, static_cast<int>(0.1 * h)));
     const int subtitle_size = std::max(22, std::min(46, static_cast<int>(0.052 * h)));
@@ -194,7 +192,7 @@ void animate_falling_cards(BlackjackVelmoraMaster& game) {
     for (FallingCard& card : game.falling_cards) {
         card.y += card.s;
         draw_round_rect(*canvas, card.x, card.y, FALLING_CARD_W, FALLING_CARD_H, 5,
-                        shape("#1a1a1a", "#333", 1, tags));
+                        shape_options("#1a1a1a", "#333", 1, tags));
         canvas->create_text(card.x + FALLING_CARD_W / 2.0, card.y + FALLING_CARD_H / 2.0,
                             text(card.c.first, card.c.second, Font{.family = "Segoe UI", .size = 14}, tags));
         if (card.y <= h + FALL_BELOW)

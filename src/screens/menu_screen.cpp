@@ -38,7 +38,8 @@ void destroy_container_widgets(BlackjackVelmoraMaster& game, const QWidget* keep
     }
 }
 
-void cancel_menu_timers(BlackjackVelmoraMaster& game) {
+void stop_menu_animations(BlackjackVelmoraMaster& game) {
+    game.falling_cards.clear();
     if (game.press_start_job)
         game.scheduler.cancel(*game.press_start_job);
     if (game.menu_animation_job)
@@ -72,16 +73,6 @@ Canvas& clear_menu_canvas(BlackjackVelmoraMaster& game) {
     destroy_container_widgets(game, game.menu_canvas);
     game.menu_btn_frame = nullptr;
     return *game.menu_canvas;
-}
-
-ItemOptions shape(std::string_view fill, std::string_view outline, double width,
-                  std::vector<std::string> tags) {
-    ItemOptions o;
-    o.fill = std::string(fill);
-    o.outline = std::string(outline);
-    o.width = width;
-    o.tags = std::move(tags);
-    return o;
 }
 
 ItemOptions text(std::string words, std::string_view fill, Font font, std::vector<std::string> tags) {

@@ -21,8 +21,9 @@ inline constexpr std::string_view MENU_WINDOW_TAG = "menu_window";
 // Destroys every widget of the main container but `keep`.
 void destroy_container_widgets(BlackjackVelmoraMaster& game, const QWidget* keep = nullptr);
 
-// Stops the press-start blink and the falling cards and forgets both timers.
-void cancel_menu_timers(BlackjackVelmoraMaster& game);
+// Stops the press-start blink and the falling cards: the cards are gone and both timers
+// forgotten.
+void stop_menu_animations(BlackjackVelmoraMaster& game);
 
 // Destroys every widget of the main container and fills it with a fresh, empty menu canvas.
 Canvas& new_menu_canvas(BlackjackVelmoraMaster& game);
@@ -31,9 +32,6 @@ Canvas& new_menu_canvas(BlackjackVelmoraMaster& game);
 // widgets, and destroys every other widget of the main container.
 Canvas& clear_menu_canvas(BlackjackVelmoraMaster& game);
 
-// A shape's options: fill and outline colours (an empty text for none) and the line width.
-ItemOptions shape(std::string_view fill, std::string_view outline, double width,
-                  std::vector<std::string> tags = {});
 // A text's options, its lines centred on one another.
 ItemOptions text(std::string words, std::string_view fill, Font font, std::vector<std::string> tags = {});
 // The bold faces the menus write in.

@@ -22,7 +22,6 @@ namespace {
 
 using menu_screen::georgia;
 using menu_screen::segoe;
-using menu_screen::shape;
 using menu_screen::text;
 
 constexpr std::string_view PANEL_TAG = "mode_panel";
@@ -107,7 +106,7 @@ void draw_info_columns(Canvas& canvas, double px, double py, double panel_w, dou
     for (const InfoColumn& column : info_columns()) {
         const double x = px + column.at_sixths * panel_w / 6;
         draw_round_rect(canvas, x - col_w / 2, py + 108, col_w, col_h, 16,
-                        shape("#091119", column.accent, 2, tags));
+                        shape_options("#091119", column.accent, 2, tags));
         canvas.create_text(x, py + 140, text(column.lines.front(), column.accent, georgia(21), tags));
         const double others = static_cast<double>(column.lines.size() - 1);
         const double step = std::min(42.0, std::max(150.0, col_h - 88) / std::max(1.0, others));
@@ -123,10 +122,7 @@ void draw_info_columns(Canvas& canvas, double px, double py, double panel_w, dou
 
 void open_play_menu(BlackjackVelmoraMaster& game) {
     game.in_menu = false;
-    game.falling_cards.clear();
-    if (game.menu_animation_job)
-        game.scheduler.cancel(*game.menu_animation_job);
-    game.menu_animation_job.reset();
+    menu_screen::stop_menu_animations(game);
     Canvas& canvas = menu_screen::clear_menu_canvas(game);
 
     const auto [w, h] = ui_layout::menu_size(canvas);
@@ -137,21 +133,21 @@ void open_play_menu(BlackjackVelmoraMaster& game) {
     const double px = cx - PANEL_W / 2.0;
     const double py = cy - PANEL_H / 2.0 + 30;
     const std::vector<std::string> panel{std::string(PANEL_TAG)};
-    draw_round_rect(canvas, px + 5, py + 7, PANEL_W, PANEL_H, 22, shape("#000000", "", 1, panel));
-    draw_round_rect(canvas, px, py, PANEL_W, PANEL_H, 22, shape("#071018", "#2ecc71", 2, panel));
+    draw_round_rect(canvas, px + 5, py + 7, PANEL_W, PANEL_H, 22, shape_options("#000000", "", 1, panel));
+    draw_round_rect(canvas, px, py, PANEL_W, PANEL_H, 22, shape_options("#071018", "#2ecc71", 2, panel));
     canvas.create_text(cx, py + 42, text("MASAYA NASIL OTURACAKSIN?", "gold", georgia(19)));
 
     const std::vector<std::string> icon{std::string(PANEL_TAG), std::string(ICON_TAG)};
     const double ix = px + PANEL_W - 44;
     const double iy = py + 42;
-    canvas.create_oval(ix - 17, iy - 17, ix + 17, iy + 17, shape("#0a1018", "gold", 3, icon));
+    canvas.create_oval(ix - 17, iy - 17, ix + 17, iy + 17, shape_options("#0a1018", "gold", 3, icon));
     canvas.create_text(ix, iy, text("i", "#fff4be", georgia(20), icon));
     canvas.bind(std::string(ICON_TAG), CanvasEventType::LeftPress,
                 [&game](const CanvasEvent&) { toggle_mode_info_panel(game); });
 
     for (const ModeCard& card : mode_cards()) {
         const double x = cx + card.dx;
-        draw_round_rect(canvas, x - 128, py + 88, 256, 170, 18, shape("#0d141c", card.accent, 2, panel));
+        draw_round_rect(canvas, x - 128, py + 88, 256, 170, 18, shape_options("#0d141c", card.accent, 2, panel));
         canvas.create_text(x, py + 124, text(card.title, card.accent, georgia(20), panel));
         canvas.create_text(x, py + 176, text(card.description, BODY_INK, segoe(10), panel));
 
@@ -198,13 +194,13 @@ void toggle_mode_info_panel(BlackjackVelmoraMaster& game) {
     const double py = cy - panel_h / 2.0 + 16;
     const std::vector<std::string> tags{std::string(INFO_TAG)};
 
-    ItemOptions dim = shape("#000000", "", 1, tags);
+    ItemOptions dim = shape_options("#000000", "", 1, tags);
     dim.stipple = Stipple::Gray50;
     canvas->create_rectangle(0, 0, w, h, dim);
-    draw_round_rect(*canvas, px + 8, py + 10, panel_w, panel_h, 24, shape("#000000", "", 1, tags));
-    draw_round_rect(*canvas, px, py, panel_w, panel_h, 24, shape("#071018", "gold", 3, tags));
+    draw_round_rect(*canvas, px + 8, py + 10, panel_w, panel_h, 24, shape_options("#000000", "", 1, tags));
+    draw_round_rect(*canvas, px, py, panel_w, panel_h, 24, shape_options("#071018", "gold", 3, tags));
     draw_round_rect(*canvas, px + 30, py + 82, panel_w - 60, panel_h - 152, 18,
-                    shape("#0c141d", MUTED_LINE, 1, tags));
+                    shape_options("#0c141d", MUTED_LINE, 1, tags));
     canvas->create_text(cx, py + 42, text("MOD FARKLARI", "gold", georgia(25), tags));
     canvas->create_text(px + panel_w - 38, py + 36,
                         text("X", "#fff4be", segoe(18), {std::string(INFO_TAG), std::string(CLOSE_TAG)}));
@@ -218,7 +214,7 @@ void toggle_mode_info_panel(BlackjackVelmoraMaster& game) {
     draw_info_columns(*canvas, px, py, panel_w, panel_h);
 
     draw_round_rect(*canvas, px + 90, py + panel_h - 72, panel_w - 180, 42, 12,
-                    shape("#05090d", MUTED_LINE, 1, tags));
+                    shape_options("#05090d", MUTED_LINE, 1, tags));
     ItemOptions footer =
         text("Klasik rahat gelişim, Run tek hedefli sıçrama, Yarış rakip baskısı için tasarlandı.", "#8fb6d3",
              Font{.family = "Segoe UI", .size = 11, .italic = true}, tags);

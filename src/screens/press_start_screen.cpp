@@ -17,7 +17,6 @@ namespace {
 
 using menu_screen::georgia;
 using menu_screen::segoe;
-using menu_screen::shape;
 using menu_screen::text;
 
 constexpr std::string_view TAG = "press_start";
@@ -63,8 +62,7 @@ void unbind_keys(BlackjackVelmoraMaster& game) {
 
 void show_press_start_screen(BlackjackVelmoraMaster& game) {
     game.in_menu = true;
-    game.falling_cards.clear();
-    menu_screen::cancel_menu_timers(game);
+    menu_screen::stop_menu_animations(game);
 
     Canvas& canvas = menu_screen::new_menu_canvas(game);
     canvas.bind_canvas(CanvasEventType::Resize,
@@ -97,14 +95,14 @@ void draw_press_start_content(BlackjackVelmoraMaster& game) {
         image.tags = bg;
         canvas->create_image(0, 0, image);
     } else {
-        canvas->create_rectangle(0, 0, w, h, shape(constants::WINDOW_BG_COLOR, "", 1, bg));
+        canvas->create_rectangle(0, 0, w, h, shape_options(constants::WINDOW_BG_COLOR, "", 1, bg));
     }
-    ItemOptions dim = shape("#000000", "", 1, bg);
+    ItemOptions dim = shape_options("#000000", "", 1, bg);
     dim.stipple = Stipple::Gray50;
     canvas->create_rectangle(0, 0, w, h, dim);
 
-    canvas->create_rectangle(32, 32, w - 32, h - 32, shape("", "gold", 3, all));
-    canvas->create_rectangle(50, 50, w - 50, h - 50, shape("", "#00ff66", 1, all));
+    canvas->create_rectangle(32, 32, w - 32, h - 32, shape_options("", "gold", 3, all));
+    canvas->create_rectangle(50, 50, w - 50, h - 50, shape_options("", "#00ff66", 1, all));
 
     const int title_size = std::max(54, std::min(118, static_cast<int>(0.13 * h)));
     const int subtitle_size = std::max(28, std::min(58, static_cast<int>(0.062 * h)));

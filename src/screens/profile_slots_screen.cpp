@@ -23,7 +23,6 @@ namespace {
 
 using menu_screen::georgia;
 using menu_screen::segoe;
-using menu_screen::shape;
 using menu_screen::text;
 
 using Json = save_manager::Json;
@@ -102,7 +101,7 @@ void draw_filled_card(BlackjackVelmoraMaster& game, Canvas& canvas, const CardBo
 
     const double info_top = box.top + 94;
     draw_round_rect(canvas, box.x + 14, info_top, box.w - 28, 112, 10,
-                    shape("#0b121a", "#263847", 1, panel_tags()));
+                    shape_options("#0b121a", "#263847", 1, panel_tags()));
     const std::int64_t prestige = std::max<std::int64_t>(0, stat(record, "prestige").value_or(0));
     const std::int64_t level =
         whole(record, "current_level").value_or(stat(record, "current_level").value_or(1));
@@ -169,10 +168,7 @@ bool apply_slot(BlackjackVelmoraMaster& game, const std::string& slot) {
 void open_profile_slots(BlackjackVelmoraMaster& game) {
     save_manager::save_game(game);
     game.in_menu = false;
-    game.falling_cards.clear();
-    if (game.menu_animation_job)
-        game.scheduler.cancel(*game.menu_animation_job);
-    game.menu_animation_job.reset();
+    menu_screen::stop_menu_animations(game);
     Canvas& canvas = menu_screen::clear_menu_canvas(game);
 
     const auto [iw, ih] = ui_layout::menu_size(canvas);
@@ -207,9 +203,9 @@ void open_profile_slots(BlackjackVelmoraMaster& game) {
         const std::optional<Json>& record = record_of(game, slot);
 
         draw_round_rect(canvas, box.x + 4, box.top + 5, box.w, box.h, 18,
-                        shape("#000000", "", 1, panel_tags()));
+                        shape_options("#000000", "", 1, panel_tags()));
         draw_round_rect(canvas, box.x, box.top, box.w, box.h, 18,
-                        shape(record ? FILLED_BG : EMPTY_BG, accent, active ? 3 : 2, panel_tags()));
+                        shape_options(record ? FILLED_BG : EMPTY_BG, accent, active ? 3 : 2, panel_tags()));
         canvas.create_text(box.x + box.w / 2, box.top + 30,
                            text("SLOT " + slot, accent, georgia(15), panel_tags()));
         if (record)

@@ -27,16 +27,6 @@ std::string join_lines(const std::vector<std::string>& lines) {
     return out;
 }
 
-ItemOptions shape(std::string_view fill, std::string_view outline, double width,
-                  const std::vector<std::string>& tags) {
-    ItemOptions o;
-    o.fill = std::string(fill);
-    o.outline = std::string(outline);
-    o.width = width;
-    o.tags = tags;
-    return o;
-}
-
 } // namespace
 
 Font label_font(int size) {
@@ -79,13 +69,13 @@ void draw_canvas_button(Canvas& canvas, double x, double y, double w, double h, 
                         std::string_view bg) {
     const std::vector<std::string> tags{tag, std::string(CANVAS_BUTTON_TAG)};
 
-    canvas.create_rectangle(x + 3, y + 4, x + w + 3, y + h + 4, shape("#000000", "", 1, tags));
-    draw_round_rect(canvas, x, y, w, h, 8, shape(bg, color, 2, tags));
+    canvas.create_rectangle(x + 3, y + 4, x + w + 3, y + h + 4, shape_options("#000000", "", 1, tags));
+    draw_round_rect(canvas, x, y, w, h, 8, shape_options(bg, color, 2, tags));
     canvas.create_rectangle(x + 6, y + 5, x + w - 6, y + h - 5,
-                            shape(INNER_PLATE_FILL, INNER_PLATE_LINE, 1, tags));
+                            shape_options(INNER_PLATE_FILL, INNER_PLATE_LINE, 1, tags));
     const double mid = y + h / 2;
-    canvas.create_oval(x + 10, mid - 3, x + 16, mid + 3, shape(color, DOT_LINE, 1, tags));
-    canvas.create_oval(x + w - 16, mid - 3, x + w - 10, mid + 3, shape(color, DOT_LINE, 1, tags));
+    canvas.create_oval(x + 10, mid - 3, x + 16, mid + 3, shape_options(color, DOT_LINE, 1, tags));
+    canvas.create_oval(x + w - 16, mid - 3, x + w - 10, mid + 3, shape_options(color, DOT_LINE, 1, tags));
 
     const int max_width = std::max(20, static_cast<int>(w - 30));
     const int max_height = std::max(12, static_cast<int>(h - 10));

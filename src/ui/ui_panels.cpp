@@ -10,16 +10,6 @@ namespace orvik::ui_panels {
 
 namespace {
 
-ItemOptions shape(std::string_view fill, std::string_view outline, double width,
-                  const std::vector<std::string>& tags) {
-    ItemOptions o;
-    o.fill = std::string(fill);
-    o.outline = std::string(outline);
-    o.width = width;
-    o.tags = tags;
-    return o;
-}
-
 ItemOptions title_text(std::string_view title, int size, std::string_view fill,
                        const std::vector<std::string>& tags) {
     ItemOptions o;
@@ -48,9 +38,9 @@ void draw_full_overlay(Canvas& canvas, const std::optional<QPixmap>& backdrop, s
         canvas.create_image(0, 0, image);
         canvas.lower(BACKDROP_TAG);
     } else {
-        canvas.create_rectangle(0, 0, w, h, shape("#0a0a0a", "", 1, tags));
+        canvas.create_rectangle(0, 0, w, h, shape_options("#0a0a0a", "", 1, tags));
     }
-    ItemOptions dim = shape("#000000", "", 1, tags);
+    ItemOptions dim = shape_options("#000000", "", 1, tags);
     dim.stipple = Stipple::Gray50;
     canvas.create_rectangle(0, 0, w, h, dim);
 
@@ -59,12 +49,12 @@ void draw_full_overlay(Canvas& canvas, const std::optional<QPixmap>& backdrop, s
     const double content_bottom = h - std::max(70, static_cast<int>(0.085 * h));
 
     for (const auto& [inset, line] : {std::pair{24, 1}, {29, 2}, {34, 3}}) {
-        canvas.create_rectangle(inset, inset, w - inset, h - inset, shape("", accent, line, tags));
+        canvas.create_rectangle(inset, inset, w - inset, h - inset, shape_options("", accent, line, tags));
     }
     canvas.create_rectangle(content_x, content_top, w - content_x, content_bottom,
-                            shape(color, accent, 2, tags));
+                            shape_options(color, accent, 2, tags));
     canvas.create_rectangle(content_x + 8, content_top + 8, w - content_x - 8, content_bottom - 8,
-                            shape("", "#ffffff", 1, tags));
+                            shape_options("", "#ffffff", 1, tags));
 
     if (!title.empty()) {
         draw_title_plate(canvas, w / 2, std::max(70, content_top - 42), title, accent, tags);
@@ -75,7 +65,7 @@ void draw_full_overlay(Canvas& canvas, const std::optional<QPixmap>& backdrop, s
     for (const double sx : {content_x + stud_in, w - content_x - stud_in}) {
         for (const double sy : {content_top + stud_in, content_bottom - stud_in}) {
             canvas.create_oval(sx - stud_r, sy - stud_r, sx + stud_r, sy + stud_r,
-                               shape(accent, "#fff7d0", 1, tags));
+                               shape_options(accent, "#fff7d0", 1, tags));
         }
     }
 }
@@ -87,8 +77,8 @@ void draw_title_plate(Canvas& canvas, double cx, double cy, std::string_view tit
     const double width = std::min(420, std::max(230, 13 * chars + 86));
     const double left = cx - width / 2;
 
-    draw_round_rect(canvas, left, cy - 19, width, 38, 10, shape("#050505", accent, 2, tags));
-    ItemOptions bar = shape(accent, "", 1, tags);
+    draw_round_rect(canvas, left, cy - 19, width, 38, 10, shape_options("#050505", accent, 2, tags));
+    ItemOptions bar = shape_options(accent, "", 1, tags);
     bar.stipple = Stipple::Gray50;
     canvas.create_rectangle(left + 22, cy + 11, left + width - 22, cy + 14, bar);
     canvas.create_text(cx + 2, cy + 2, title_text(title, size, "#000000", tags));
@@ -98,12 +88,12 @@ void draw_title_plate(Canvas& canvas, double cx, double cy, std::string_view tit
 Rect draw_panel(Canvas& canvas, const Rect& rect, std::string_view title, std::string_view accent,
                 const std::vector<std::string>& tags, std::string_view fill, bool inner, int title_size) {
     canvas.create_rectangle(rect.left() + 5, rect.top() + 6, rect.right() + 5, rect.bottom() + 6,
-                            shape(PANEL_SHADOW, "", 1, tags));
-    draw_round_rect(canvas, rect.x, rect.y, rect.w, rect.h, 16, shape(fill, accent, 2, tags));
+                            shape_options(PANEL_SHADOW, "", 1, tags));
+    draw_round_rect(canvas, rect.x, rect.y, rect.w, rect.h, 16, shape_options(fill, accent, 2, tags));
     constexpr double inset = 14;
     if (inner && rect.w > 44 && rect.h > 44) {
         draw_round_rect(canvas, rect.x + inset, rect.y + inset, rect.w - 2 * inset, rect.h - 2 * inset, 11,
-                        shape(PANEL_INNER_BG, PANEL_MUTED_LINE, 1, tags));
+                        shape_options(PANEL_INNER_BG, PANEL_MUTED_LINE, 1, tags));
     }
     if (!title.empty()) {
         ItemOptions t =
