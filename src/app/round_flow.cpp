@@ -373,6 +373,19 @@ void after_dealer_card(BlackjackVelmoraMaster& game, const Card& card, std::int6
     hold_table(game, DEALER_DRAW_PAUSE_MS, [&game] { dealer_logic(game); });
 }
 
+void clear_hands(BlackjackVelmoraMaster& game) {
+    game.current_bet = 0;
+    insurance::clear_insurance(game);
+    game.player_hands = {Hand{}};
+    game.dealer_hand.clear();
+    // Race mode empties the opponents' hands here.
+    game.active_hand_index = 0;
+    game.is_split = false;
+    game.round_used_double = false;
+    game.round_used_split = false;
+    game.dealer_revealed = true;
+}
+
 void prepare_next_hand(BlackjackVelmoraMaster& game) {
     // Only a settled hand is cleared: a bet placed for the next hand stays on the table.
     if (!game.awaiting_new_bet || game.is_bankrupt)
@@ -384,16 +397,7 @@ void prepare_next_hand(BlackjackVelmoraMaster& game) {
     game.level_reward_message.reset();
     dealer_say(game, "new_hand");
     game.awaiting_new_bet = false;
-    game.current_bet = 0;
-    game.player_hands = {Hand{}};
-    game.dealer_hand.clear();
-    // Race mode empties the opponents' hands here.
-    game.active_hand_index = 0;
-    game.is_split = false;
-    game.round_used_double = false;
-    game.round_used_split = false;
-    insurance::clear_insurance(game);
-    game.dealer_revealed = true;
+    clear_hands(game);
     ++game.round_token;
     animation_service::cancel_card_animations(game);
     update_labels(game);

@@ -47,15 +47,7 @@ void void_round(BlackjackVelmoraMaster& game) {
 }
 
 void clear_table(BlackjackVelmoraMaster& game) {
-    game.current_bet = 0;
-    insurance::clear_insurance(game);
-    game.player_hands = {Hand{}};
-    game.dealer_hand.clear();
-    game.active_hand_index = 0;
-    game.is_split = false;
-    game.round_used_double = false;
-    game.round_used_split = false;
-    game.dealer_revealed = true;
+    round_flow::clear_hands(game);
     game.deck = game.engine.create_deck();
     game.is_bankrupt = false;
     game.is_run_complete = false;
