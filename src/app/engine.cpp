@@ -76,6 +76,10 @@ std::string BlackjackEngine::determine_winner(int p_score, int d_score) {
     return "PUSH";
 }
 
+std::int64_t BlackjackEngine::insurance_offer(std::int64_t bet, std::int64_t balance) {
+    return std::max<std::int64_t>(0, std::min(bet / 2, balance));
+}
+
 std::int64_t BlackjackEngine::calculate_career_points(std::int64_t bet, bool is_blackjack) {
     // Rates of 0.12, 0.08 and 0.04 per unit are summed in hundredths of a point so the cut to a
     // whole number sees the exact sum, not a binary fraction just below it.

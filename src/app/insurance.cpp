@@ -20,9 +20,8 @@ namespace {
 using game_screen_ui::render_scene;
 using game_screen_ui::update_labels;
 
-// The stake on offer: half the bet, as far as the balance covers it.
 std::int64_t offered_stake(const BlackjackVelmoraMaster& game) {
-    return std::min(max_insurance_bet(game), game.balance);
+    return BlackjackEngine::insurance_offer(game.current_bet, game.balance);
 }
 
 bool is_race(const BlackjackVelmoraMaster& game) {

@@ -61,8 +61,7 @@ void draw_insurance_offer(BlackjackVelmoraMaster& game, double w, double h) {
     const int panel_w = static_cast<int>(std::min(700.0, std::max(540.0, w * 0.42)));
     const Rect panel = ui_layout::canvas_modal_rect(w, h, panel_w, PANEL_HEIGHT, MODAL_MARGIN, MODAL_MARGIN);
     const double cx = w / 2;
-    // The largest stake allowed: half the bet, as far as the balance covers it.
-    const std::int64_t amount = std::min(std::max<std::int64_t>(0, game.current_bet / 2), game.balance);
+    const std::int64_t amount = BlackjackEngine::insurance_offer(game.current_bet, game.balance);
 
     dim_canvas(canvas, w, h, "#000", Stipple::Gray75, tags);
     ui_panels::draw_panel(canvas, panel, "", ACCENT, tags, "#101820", true);

@@ -79,6 +79,18 @@ TEST(BlackjackEngineCareerPoints, ExamplesTable) {
     }
 }
 
+TEST(BlackjackEngineInsurance, HalfTheBetAsFarAsTheBalanceCovers) {
+    struct Row {
+        std::int64_t bet, balance, offer;
+    };
+    const std::vector<Row> rows = {
+        {100, 900, 50}, {25, 900, 12}, {1, 900, 0}, {300, 120, 120}, {300, 0, 0}, {300, -40, 0},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(BlackjackEngine::insurance_offer(row.bet, row.balance), row.offer)
+            << row.bet << " " << row.balance;
+}
+
 // Rank, suit and ink of a card in one text, so shoes can be counted and compared readably.
 std::string key_of(const Card& card) {
     return card.rank + card.suit + " " + card.color;
