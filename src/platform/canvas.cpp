@@ -93,13 +93,20 @@ ItemId Canvas::add(ItemType type, std::vector<double> coords, ItemOptions option
     derive_geometry(e);
     if (type == ItemType::Window)
         embed(e);
-    changed();
+    changed(e.ink);
     return e.item.id;
 }
 
 Canvas::Entry* Canvas::find(ItemId id) const {
     const auto it = by_id_.find(id);
     return it == by_id_.end() ? nullptr : it->second;
+}
+
+QRectF Canvas::ink_of(const Target& target) const {
+    QRectF area;
+    for (const Entry* entry : matching(target))
+        area |= entry->ink;
+    return area;
 }
 
 std::vector<Canvas::Entry*> Canvas::matching(const Target& target) const {
@@ -111,17 +118,26 @@ std::vector<Canvas::Entry*> Canvas::matching(const Target& target) const {
     return found;
 }
 
-// Every change repaints the whole canvas (a full repaint is cheap) and lets the pointer see
-// what is now under it.
-void Canvas::changed() {
-    update();
+// An item changes only the pixels it covered before and covers now: a card in flight repaints
+// its own path, not the whole table, which is most of what a frame costs on screen. The changes
+// up to the next paint are repainted as one rectangle: painting through a region of many small
+// ones (a menu full of falling cards) costs more than painting their bounds.
+void Canvas::changed(const std::optional<QRectF>& area) {
+    if (!area) {
+        update();
+    } else if (!area->isEmpty()) {
+        unpainted_ |= *area;
+        update(unpainted_.toAlignedRect().adjusted(-1, -1, 1, 1));
+    }
     schedule_repick();
 }
 
 void Canvas::delete_items(const Target& target) {
     bool any = false;
+    QRectF area;
     for (auto& entry : entries_) {
         if (target.matches(entry->item)) {
+            area |= entry->ink;
             release(*entry);
             by_id_.erase(entry->item.id);
             entry.reset();
@@ -131,13 +147,15 @@ void Canvas::delete_items(const Target& target) {
     if (!any)
         return;
     std::erase(entries_, nullptr);
-    changed();
+    changed(area);
 }
 
 void Canvas::move(const Target& target, double dx, double dy) {
     // A move by whole pixels keeps the drawn look, only shifted.
     const bool whole = dx == std::floor(dx) && dy == std::floor(dy);
+    QRectF area;
     for (Entry* entry : matching(target)) {
+        area |= entry->ink;
         auto& c = entry->item.coords;
         for (std::size_t i = 0; i + 1 < c.size(); i += 2) {
             c[i] += dx;
@@ -150,14 +168,17 @@ void Canvas::move(const Target& target, double dx, double dy) {
             entry->sprite_at += QPointF(dx, dy);
         }
         place(*entry);
+        area |= entry->ink;
     }
-    changed();
+    changed(area);
 }
 
 void Canvas::scale(const Target& target, double ox, double oy, double sx, double sy) {
     if (sx == 1 && sy == 1)
         return;
+    QRectF area;
     for (Entry* entry : matching(target)) {
+        area |= entry->ink;
         auto& c = entry->item.coords;
         for (std::size_t i = 0; i + 1 < c.size(); i += 2) {
             c[i] = ox + (c[i] - ox) * sx;
@@ -165,8 +186,9 @@ void Canvas::scale(const Target& target, double ox, double oy, double sx, double
         }
         derive_geometry(*entry);
         place(*entry);
+        area |= entry->ink;
     }
-    changed();
+    changed(area);
 }
 
 void Canvas::raise(const Target& target, const std::optional<Target>& above) {
@@ -182,7 +204,7 @@ void Canvas::raise(const Target& target, const std::optional<Target>& above) {
         std::rotate(mark.base(), moving, entries_.end());
     }
     restack_widgets();
-    changed();
+    changed(ink_of(target)); // only where the restacked items lie can the order show
 }
 
 void Canvas::lower(const Target& target, const std::optional<Target>& below) {
@@ -195,7 +217,7 @@ void Canvas::lower(const Target& target, const std::optional<Target>& below) {
     if (below)
         std::rotate(entries_.begin(), staying, std::find_if(staying, entries_.end(), is_mark));
     restack_widgets();
-    changed();
+    changed(ink_of(target)); // only where the restacked items lie can the order show
 }
 
 std::vector<double> Canvas::coords(const Target& target) const {
@@ -209,10 +231,11 @@ std::vector<double> Canvas::coords(const Target& target) const {
 void Canvas::set_coords(const Target& target, std::vector<double> coords) {
     for (auto& entry : entries_) {
         if (target.matches(entry->item)) {
+            QRectF area = entry->ink;
             entry->item.coords = std::move(coords);
             derive_geometry(*entry);
             place(*entry);
-            changed();
+            changed(area | entry->ink);
             return;
         }
     }
@@ -222,10 +245,12 @@ void Canvas::configure(const Target& target, const std::function<void(ItemOption
     std::vector<ItemId> ids;
     for (Entry* entry : matching(target))
         ids.push_back(entry->item.id);
+    QRectF area;
     for (ItemId id : ids) {
         Entry* entry = find(id);
         if (!entry)
             continue;
+        area |= entry->ink;
         ItemOptions& options = entry->item.options;
         const QPointer<QWidget> old_widget = options.widget;
         change(options);
@@ -241,8 +266,9 @@ void Canvas::configure(const Target& target, const std::function<void(ItemOption
         derive_geometry(*entry);
         if (entry->item.type == ItemType::Window)
             embed(*entry);
+        area |= entry->ink;
     }
-    changed();
+    changed(area);
 }
 
 void Canvas::addtag(const Target& target, const std::string& tag) {

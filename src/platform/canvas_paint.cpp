@@ -569,6 +569,7 @@ QImage Canvas::render_to_image() const {
 }
 
 void Canvas::paintEvent(QPaintEvent* event) {
+    unpainted_ = QRectF();
     QPainter painter(this);
     painter.fillRect(event->rect(), background_);
     paint_items(painter, event->rect());

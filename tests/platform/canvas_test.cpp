@@ -1,8 +1,11 @@
 #include "platform/canvas.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 #include <gtest/gtest.h>
 
@@ -558,6 +561,54 @@ TEST_F(CanvasTest, SmoothLinesBendThroughTheMidpoints) {
     EXPECT_EQ(canvas.item_at(100, 50), curve);
     EXPECT_EQ(canvas.item_at(100, 99), std::nullopt);
     EXPECT_EQ(canvas.item_at(0, 0), curve);
+}
+
+// Collects what a widget repaints.
+class PaintSpy final : public QObject {
+public:
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+// A change repaints the pixels its items covered before and cover now, and nothing else.
+TEST(CanvasRepaint, AChangeRepaintsOnlyWhatItTouched) {
+    Canvas canvas(nullptr, "#000000");
+    canvas.resize(400, 300);
+    canvas.show();
+    const ItemId card = canvas.create_rectangle(20, 20, 60, 80, with("#ffffff", "#000000"));
+    const ItemId chip = canvas.create_oval(300, 200, 340, 240, with("#ff0000", ""));
+    QApplication::processEvents();
+    PaintSpy spy;
+    canvas.installEventFilter(&spy);
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        QRect within;
+    };
+    const std::vector<Step> steps = {
+        {"move", [&] { canvas.move(card, 10, 0); }, QRect(10, 10, 70, 80)},
+        {"hide", [&] { canvas.configure(chip, [](ItemOptions& o) { o.hidden = true; }); }, QRect(290, 190, 60, 60)},
+        {"raise", [&] { canvas.raise(chip); }, QRect(290, 190, 60, 60)},
+        {"delete", [&] { canvas.delete_items(card); }, QRect(20, 10, 60, 80)},
+        {"create", [&] { canvas.create_line({100, 100, 150, 120}, with("#00ff00", std::nullopt, 3)); },
+         QRect(90, 90, 70, 40)},
+    };
+    for (const Step& step : steps) {
+        spy.painted = QRegion();
+        step.change();
+        QApplication::processEvents();
+        EXPECT_FALSE(spy.painted.isEmpty()) << step.what;
+        EXPECT_TRUE(step.within.contains(spy.painted.boundingRect()))
+            << step.what << ": " << spy.painted.boundingRect().x() << "," << spy.painted.boundingRect().y() << " "
+            << spy.painted.boundingRect().width() << "x" << spy.painted.boundingRect().height();
+    }
 }
 
 } // namespace
