@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-
 #include "app/round_flow.h"
 #include "app/screen_flow.h"
 #include "app/test_game.h"
@@ -40,11 +38,7 @@ protected:
     }
 
     // Lets the layouts place the widgets, deferred deletions happen and the entry redraw run.
-    void settle() {
-        QApplication::processEvents();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        advance(screen_flow::ENTRY_REDRAW_MS);
-    }
+    void settle() { t.settle(screen_flow::ENTRY_REDRAW_MS); }
 
     // A fresh balance and an empty table in the same mode, as "YENİ RUN" gives.
     void restart() {

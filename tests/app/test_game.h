@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <nlohmann/json.hpp>
@@ -39,6 +40,15 @@ struct TestGame {
     }
 
     std::filesystem::path save_dir() const { return save_folder.path().toStdString(); }
+
+    // Lets the layouts place the widgets and the deferred deletions run, then `ms` of virtual
+    // time pass.
+    void settle(std::int64_t ms = 0) const {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (ms > 0)
+            scheduler->advance(ms);
+    }
 
     // The save file once every save asked for has reached the disk.
     std::string saved_text() const {

@@ -32,11 +32,7 @@ protected:
     }
 
     // Lets the layouts place the widgets and the pending redraws run.
-    void settle() {
-        QApplication::processEvents();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        t.scheduler->advance(100);
-    }
+    void settle() { t.settle(100); }
 
     Canvas& table() { return *game.canvas; }
     double cx() { return table().width() / 2.0; }

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-
 #include "app/test_game.h"
 #include "scene/casino_button.h"
 #include "scene/game_screen_ui.h"
@@ -26,11 +24,7 @@ protected:
     }
 
     // Lets the layouts place the widgets, deferred deletions run and pending redraws happen.
-    void settle() {
-        QApplication::processEvents();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        t.scheduler->advance(100);
-    }
+    void settle() { t.settle(100); }
 
     void redraw() {
         game_screen_ui::render_scene(game);

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <fstream>
 #include <optional>
 #include <string>
 
-#include <QApplication>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -25,10 +23,7 @@ protected:
     }
 
     // Lets the layouts place the widgets and the screens' deferred deletions happen.
-    static void settle() {
-        QApplication::processEvents();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void settle() { t.settle(); }
 
     Canvas& menu() { return *game.menu_canvas; }
 
