@@ -32,7 +32,7 @@ struct BenchGame {
         table.resize(1400, 950);
         table.show();
         QApplication::processEvents();
-        game->canvas = &table;
+        game->table_widgets.canvas = &table;
     }
 
     DiagnosticCapture quiet;

@@ -18,22 +18,22 @@ using bench::card;
 // next bet, on a shown 1400 x 950 table canvas.
 struct WonHand : bench::BenchGame {
     WonHand(const std::string& card_theme, const std::string& table_theme) {
-        game->settings.theme = card_theme;
-        game->settings.table_theme = table_theme;
-        game->in_menu = false;
-        game->game_over = true;
-        game->awaiting_new_bet = true;
-        game->balance = 1100;
-        game->dealer_hand = {card("K", "♠"), card("7", "♥")};
-        game->player_hands = {{card("9", "♦"), card("5", "♣"), card("6", "♥")}};
-        game->status_message = "TEBRİKLER!\n+$200\n+6 Puan\n+30 XP";
+        game->profile.settings.theme = card_theme;
+        game->profile.settings.table_theme = table_theme;
+        game->screen.in_menu = false;
+        game->round.game_over = true;
+        game->round.awaiting_new_bet = true;
+        game->round.balance = 1100;
+        game->round.dealer_hand = {card("K", "♠"), card("7", "♥")};
+        game->round.player_hands = {{card("9", "♦"), card("5", "♣"), card("6", "♥")}};
+        game->round.status_message = "TEBRİKLER!\n+$200\n+6 Puan\n+30 XP";
         show_table();
         redraw(); // fills the image factory's cache
     }
 
     // As the event loop does between redraws, the replaced button is deleted.
     void redraw() {
-        game_screen_ui::render_scene(*game);
+        game_screen_ui::render_scene(game->table);
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };

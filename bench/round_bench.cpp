@@ -22,23 +22,23 @@ constexpr std::array<std::string_view, 2> THEMES{"KLASİK", "LAS_VEGAS"};
 // A controller on virtual time at a split hand in play, with a shown 1400 x 950 table canvas.
 struct TableInPlay : bench::BenchGame {
     explicit TableInPlay(std::string_view theme) {
-        game->settings.theme = std::string(theme);
-        game->in_menu = false;
-        game->game_over = false;
-        game->dealer_revealed = false;
-        game->dealer_hand = {card("9", "♠"), card("7", "♥")};
-        game->is_split = true;
-        game->player_hands = {{card("8", "♠"), card("3", "♥")}, {card("8", "♥"), card("A", "♣")}};
+        game->profile.settings.theme = std::string(theme);
+        game->screen.in_menu = false;
+        game->round.game_over = false;
+        game->round.dealer_revealed = false;
+        game->round.dealer_hand = {card("9", "♠"), card("7", "♥")};
+        game->round.is_split = true;
+        game->round.player_hands = {{card("8", "♠"), card("3", "♥")}, {card("8", "♥"), card("A", "♣")}};
         show_table();
-        game_screen_ui::render_scene(*game);
+        game_screen_ui::render_scene(game->table);
     }
 
     // A flight from the shoe to the second hand; its first frame is drawn at once.
     void start_flight() {
-        card_flight::animate_card(*game, card("K", "♦"), 790, 710, false, [] {});
-        token = game->animation_token;
+        card_flight::animate_card(game->table, card("K", "♦"), 790, 710, false, [] {});
+        token = game->effects.cards.token;
     }
-    bool flying() const { return animation_service::animation_active(*game, token); }
+    bool flying() const { return animation_service::animation_active(game->effects.cards, token); }
 
     std::int64_t token = 0;
 };
@@ -50,7 +50,7 @@ std::string_view theme_of(const benchmark::State& state) {
 // Runs the next frame of the flight, and starts a new flight once one has landed.
 void next_frame(TableInPlay& table, benchmark::State& state) {
     table.scheduler->advance(card_flight::FLIGHT_STEP_MS);
-    if (table.flying() && !table.game->animation_jobs.empty())
+    if (table.flying() && !table.game->effects.cards.jobs.empty())
         return;
     state.PauseTiming();
     table.scheduler->run_all();

@@ -1,6 +1,7 @@
 // The save file with five played profiles of 30 journal entries each: one load, one save.
 #include <benchmark/benchmark.h>
 
+#include "app/profile_flow.h"
 #include "bench_game.h"
 #include "data/game_data.h"
 #include "services/save_manager.h"
@@ -15,36 +16,38 @@ struct FullSave : bench::BenchGame {
     FullSave() {
         for (int slot = 1; slot <= 5; ++slot)
             play_profile(slot);
-        path = sm::save_file_path(*game);
+        path = profile_flow::save_file_path(*game);
     }
 
     void play_profile(int slot) {
         BlackjackVelmoraMaster& g = *game;
-        sm::apply_profile_data(g, sm::get_default_profile_data("Oyuncu " + std::to_string(slot)));
-        g.active_profile_slot = std::to_string(slot);
-        g.balance = 2400 + 100 * slot;
-        g.current_level = 4;
-        g.stats.xp = 700;
-        g.stats.total_games = 240;
-        g.stats.wins = 120;
+        profile_flow::apply_profile_data(g, sm::get_default_profile_data("Oyuncu " + std::to_string(slot)));
+        g.profile.active_profile_slot = std::to_string(slot);
+        g.round.balance = 2400 + 100 * slot;
+        g.progress.current_level = 4;
+        g.progress.stats.xp = 700;
+        g.progress.stats.total_games = 240;
+        g.progress.stats.wins = 120;
         for (int i = 0; i < 18; ++i)
-            g.achievements["basari_" + std::to_string(i)] = i % 2 == 0;
-        g.unlocked_themes = {"KLASİK", "ŞEYTAN", "ALTIN", "NEON_NOIR", "KIZIL KADIFE", "GECE MAVISI"};
+            g.progress.achievements["basari_" + std::to_string(i)] = i % 2 == 0;
+        g.progress.unlocked_themes = {"KLASİK",    "ŞEYTAN",       "ALTIN",
+                                      "NEON_NOIR", "KIZIL KADIFE", "GECE MAVISI"};
         for (int i = 0; i < 6; ++i)
-            g.unlocked_accessories.emplace_back(game_data::ACCESSORIES[static_cast<std::size_t>(i)].id);
-        g.accessory_slots = {g.unlocked_accessories[0], g.unlocked_accessories[1], std::nullopt,
-                             g.unlocked_accessories[2]};
+            g.progress.unlocked_accessories.emplace_back(
+                game_data::ACCESSORIES[static_cast<std::size_t>(i)].id);
+        g.progress.accessory_slots = {g.progress.unlocked_accessories[0], g.progress.unlocked_accessories[1],
+                                      std::nullopt, g.progress.unlocked_accessories[2]};
         for (const auto& accessory : game_data::ACCESSORIES)
-            g.accessory_shards[std::string(accessory.id)] = slot + 2;
-        g.skin_progress.theme_winnings["ŞEYTAN"] = 12500;
-        g.race_player_memory.samples = 40;
-        g.race_player_memory.hit_rate = 0.4375;
+            g.progress.accessory_shards[std::string(accessory.id)] = slot + 2;
+        g.progress.skin_progress.theme_winnings["ŞEYTAN"] = 12500;
+        g.race.player_memory.samples = 40;
+        g.race.player_memory.hit_rate = 0.4375;
         for (int no = 211; no <= 240; ++no)
-            g.hand_journal.push_back(
+            g.journal.entries.push_back(
                 {no, no % 3 == 0 ? "KAYBETTİ" : "KAZANDI", 150, no % 3 == 0 ? "-150" : "+150",
                  no % 7 == 0 ? nlohmann::ordered_json("18/21") : nlohmann::ordered_json(19), 20, "Klasik"});
-        sm::ensure_profile_fields(g);
-        sm::save_game(g);
+        profile_flow::ensure_profile_fields(g);
+        profile_flow::save_game(g);
     }
 
     std::filesystem::path path;
@@ -53,7 +56,7 @@ struct FullSave : bench::BenchGame {
 void BM_LoadSave(benchmark::State& state) {
     FullSave full;
     for (auto _ : state)
-        benchmark::DoNotOptimize(sm::load_profiles(*full.game, full.path));
+        benchmark::DoNotOptimize(profile_flow::load_profiles(*full.game, full.path));
 }
 BENCHMARK(BM_LoadSave)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -62,7 +65,7 @@ BENCHMARK(BM_LoadSave)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAgg
 void BM_SaveSave(benchmark::State& state) {
     FullSave full;
     for (auto _ : state) {
-        sm::save_profiles(*full.game, full.path);
+        profile_flow::save_profiles(*full.game, full.path);
         state.PauseTiming();
         full.game->save_writer.wait();
         state.ResumeTiming();
@@ -75,7 +78,7 @@ BENCHMARK(BM_SaveSave)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAgg
 void BM_SaveToDisk(benchmark::State& state) {
     FullSave full;
     for (auto _ : state) {
-        sm::save_profiles(*full.game, full.path);
+        profile_flow::save_profiles(*full.game, full.path);
         full.game->save_writer.wait();
     }
 }

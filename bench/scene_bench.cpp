@@ -17,24 +17,25 @@ using bench::card;
 // with the richest card theme on the fire table, and a shown 1400 x 950 table canvas.
 struct FullTable : bench::BenchGame {
     FullTable() {
-        game->settings.theme = "LAS_VEGAS";
-        game->settings.table_theme = "CEHENNEM MASASI";
-        game->in_menu = false;
-        game->game_over = true;
-        game->dealer_hand = {card("2", "♠"), card("3", "♥"), card("4", "♣"), card("2", "♦"), card("5", "♠")};
-        game->is_split = true;
-        game->active_hand_index = 1;
-        game->player_hands = {{card("8", "♠"), card("2", "♥"), card("3", "♣"), card("5", "♦")},
-                              {card("8", "♥"), card("A", "♣"), card("2", "♠"), card("6", "♥")}};
+        game->profile.settings.theme = "LAS_VEGAS";
+        game->profile.settings.table_theme = "CEHENNEM MASASI";
+        game->screen.in_menu = false;
+        game->round.game_over = true;
+        game->round.dealer_hand = {card("2", "♠"), card("3", "♥"), card("4", "♣"), card("2", "♦"),
+                                   card("5", "♠")};
+        game->round.is_split = true;
+        game->round.active_hand_index = 1;
+        game->round.player_hands = {{card("8", "♠"), card("2", "♥"), card("3", "♣"), card("5", "♦")},
+                                    {card("8", "♥"), card("A", "♣"), card("2", "♠"), card("6", "♥")}};
         show_table();
-        game_screen_ui::render_scene(*game, true); // fills the image factory's cache
+        game_screen_ui::render_scene(game->table, true); // fills the image factory's cache
     }
 };
 
 void BM_RenderScene(benchmark::State& state) {
     FullTable full;
     for (auto _ : state)
-        game_screen_ui::render_scene(*full.game, true);
+        game_screen_ui::render_scene(full.game->table, true);
     state.counters["items"] = static_cast<double>(full.table.items().size());
 }
 BENCHMARK(BM_RenderScene)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -42,7 +43,7 @@ BENCHMARK(BM_RenderScene)->Unit(benchmark::kMillisecond)->Repetitions(5)->Report
 void BM_RenderAndPaintScene(benchmark::State& state) {
     FullTable full;
     for (auto _ : state) {
-        game_screen_ui::render_scene(*full.game, true);
+        game_screen_ui::render_scene(full.game->table, true);
         QImage image = full.table.render_to_image();
         benchmark::DoNotOptimize(image);
     }

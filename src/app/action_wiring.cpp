@@ -2,8 +2,11 @@
 
 #include "app/blackjack_velmora_master.h"
 #include "app/insurance.h"
+#include "app/profile_flow.h"
 #include "app/round_flow.h"
 #include "app/screen_flow.h"
+#include "app/settings_flow.h"
+#include "app/slot_flow.h"
 
 namespace orvik::action_wiring {
 
@@ -11,6 +14,9 @@ void wire_game_actions(BlackjackVelmoraMaster& game) {
     GameActions& actions = game.game_actions;
     const auto bind = [&game](void (*operation)(BlackjackVelmoraMaster&)) {
         return [&game, operation] { operation(game); };
+    };
+    const auto bind_slot = [&game](void (*operation)(BlackjackVelmoraMaster&, const std::string&)) {
+        return [&game, operation](const std::string& slot) { operation(game, slot); };
     };
     actions.hit = bind(round_flow::hit);
     actions.stay = bind(round_flow::stay);
@@ -32,6 +38,14 @@ void wire_game_actions(BlackjackVelmoraMaster& game) {
     actions.add_bet = [&game](std::int64_t value, const std::string& color) {
         round_flow::add_bet(game, value, color);
     };
+    actions.toggle_sound = bind(settings_flow::toggle_sound);
+    actions.toggle_borderless_fullscreen = bind(settings_flow::toggle_borderless_fullscreen);
+    actions.set_decks = [&game](std::int64_t deck_count) { settings_flow::set_decks(game, deck_count); };
+    actions.save_game = bind(profile_flow::save_game);
+    actions.create_profile_slot = bind_slot(slot_flow::create_profile_slot);
+    actions.switch_profile_slot = bind_slot(slot_flow::switch_profile_slot);
+    actions.rename_profile_slot = bind_slot(slot_flow::rename_profile_slot);
+    actions.delete_profile_slot = bind_slot(slot_flow::delete_profile_slot);
 }
 
 } // namespace orvik::action_wiring

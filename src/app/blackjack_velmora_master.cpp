@@ -4,10 +4,8 @@
 #include <QVBoxLayout>
 
 #include "app/action_wiring.h"
+#include "app/profile_flow.h"
 #include "data/constants.h"
-#include "data/game_config.h"
-#include "data/progression_config.h"
-#include "images/visual_manager.h"
 #include "platform/diagnostics.h"
 #include "services/dealer_persona.h"
 #include "services/save_manager.h"
@@ -15,7 +13,6 @@
 namespace orvik {
 
 using namespace constants;
-using namespace game_config;
 
 namespace {
 
@@ -49,37 +46,33 @@ void paint_background(QWidget& widget, const char* colour) {
 BlackjackVelmoraMaster::BlackjackVelmoraMaster(QWidget& root_window, Platform platform)
     : platform_(std::move(platform)), scheduler(*platform_.scheduler), beeper(*platform_.beeper),
       dialogs(*platform_.dialogs), random(platform_.random), asset_dir(platform_.asset_dir),
-      save_dir(platform_.save_dir), root(root_window), engine(random, 6), balance(INITIAL_BALANCE),
-      game_mode(std::string(GAME_MODE_CLASSIC)), race_target_balance(RACE_TARGET_BALANCE) {
+      save_dir(platform_.save_dir),
+      engine(random, 6), window{.root = root_window,
+                                .main_container = nullptr,
+                                .windowed_geometry =
+                                    std::to_string(WINDOW_WIDTH) + "x" + std::to_string(WINDOW_HEIGHT)},
+      assets(load_game_assets(asset_dir)),
+      table{round,        dealer,           journal,       progress, profile, race,   tutorial,  screen,
+            game_actions, tutorial_queries, table_widgets, effects,  window,  assets, scheduler, random},
+      menus{profile, game_actions, menu_widgets, screen, window, assets, scheduler, random} {
+    QWidget& root = window.root;
     root.setWindowTitle("Blackjack Orvik");
     root.resize(WINDOW_WIDTH, WINDOW_HEIGHT);
     paint_background(root, WINDOW_BG_COLOR.data());
-    windowed_geometry = std::to_string(WINDOW_WIDTH) + "x" + std::to_string(WINDOW_HEIGHT);
 
-    vm = std::make_unique<VisualManager>(asset_dir);
-    shop_items.assign(themes::SHOP_ITEMS.begin(), themes::SHOP_ITEMS.end());
+    profile.profile_slots = save_manager::empty_profile_slots();
+    dealer_persona::choose_dealer_name(dealer, random);
+    dealer_persona::dealer_say(dealer, random, "welcome");
 
-    auto chips = vm->load_chip_images();
-    chip_images = std::move(chips.chip_images);
-    mini_chip_images = std::move(chips.mini_chip_images);
-    panel_pattern_img = vm->load_panel_background();
-    card_back_pixel = vm->load_card_back("klas_back.png");
-    card_back_retro = vm->load_card_back("retro_back.png");
+    profile_flow::load_game(*this);
+    profile_flow::ensure_profile_fields(*this);
+    engine.deck_count = static_cast<int>(profile.settings.deck_count);
 
-    for (const auto& slot : {"1", "2", "3", "4", "5"})
-        profile_slots[slot] = std::nullopt;
-    dealer_persona::choose_dealer_name(*this);
-    dealer_persona::dealer_say(*this, "welcome");
-
-    save_manager::load_game(*this);
-    save_manager::ensure_profile_fields(*this);
-    engine.deck_count = static_cast<int>(settings.deck_count);
-
-    main_container = new QWidget(&root);
-    paint_background(*main_container, WINDOW_BG_COLOR.data());
+    window.main_container = new QWidget(&root);
+    paint_background(*window.main_container, WINDOW_BG_COLOR.data());
     auto* layout = new QVBoxLayout(&root);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(main_container);
+    layout->addWidget(window.main_container);
 
     action_wiring::wire_game_actions(*this);
 }
@@ -87,7 +80,7 @@ BlackjackVelmoraMaster::BlackjackVelmoraMaster(QWidget& root_window, Platform pl
 BlackjackVelmoraMaster::~BlackjackVelmoraMaster() = default;
 
 void BlackjackVelmoraMaster::play_sound(const std::string& kind) {
-    if (!settings.sound_on)
+    if (!profile.settings.sound_on)
         return;
     for (const SoundKind& known : sound_kinds()) {
         if (known.kind != kind)

@@ -68,12 +68,13 @@ int main(int argc, char** argv) {
             root, real_platform(root, screenshot_saves ? &*screenshot_saves : nullptr));
         if (options.screenshot) {
             if (options.mode)
-                game.game_mode = *options.mode;
+                game.round.game_mode = *options.mode;
             return orvik::screenshot::save(game, root, options.screen, *options.screenshot);
         }
         orvik::screen_flow::show_first_screen(game, options.mode);
         if (options.exit_after_first_frame) {
-            orvik::Canvas* first = options.mode ? game.canvas.data() : game.menu_canvas.data();
+            orvik::Canvas* first =
+                options.mode ? game.table_widgets.canvas.data() : game.menu_widgets.menu_canvas.data();
             orvik::quit_after_first_frame(*first, [first] { return !first->items().empty(); });
         }
         root.show();

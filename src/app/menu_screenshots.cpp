@@ -25,9 +25,9 @@ void show(QWidget& root) {
 
 void rain(BlackjackVelmoraMaster& game) {
     for (int tick = 0; tick < FALLING_TICKS; ++tick) {
-        if (game.menu_animation_job)
-            game.scheduler.cancel(*game.menu_animation_job);
-        main_menu::animate_falling_cards(game);
+        if (game.menu_widgets.menu_animation_job)
+            game.scheduler.cancel(*game.menu_widgets.menu_animation_job);
+        main_menu::animate_falling_cards(game.menus);
     }
 }
 
@@ -40,37 +40,37 @@ void add_profile(BlackjackVelmoraMaster& game, const std::string& slot, const st
     profile["stats"]["current_level"] = level;
     profile["stats"]["prestige"] = prestige;
     profile["stats"]["career_points"] = points;
-    game.profile_slots[slot] = profile;
+    game.profile.profile_slots[slot] = profile;
 }
 
 } // namespace
 
 std::optional<QImage> render(BlackjackVelmoraMaster& game, QWidget& root, const std::string& screen) {
     if (screen == "press_start") {
-        press_start_screen::show_press_start_screen(game);
+        press_start_screen::show_press_start_screen(game.menus);
         show(root);
-        press_start_screen::draw_press_start_content(game);
+        press_start_screen::draw_press_start_content(game.menus);
     } else if (screen == "main_menu") {
-        main_menu::show_main_menu(game);
+        main_menu::show_main_menu(game.menus);
         show(root);
-        main_menu::draw_menu_content(game);
+        main_menu::draw_menu_content(game.menus);
         rain(game);
     } else if (screen == "play_menu" || screen == "mode_info") {
-        main_menu::show_main_menu(game);
+        main_menu::show_main_menu(game.menus);
         show(root);
-        play_menu::open_play_menu(game);
+        play_menu::open_play_menu(game.menus);
         if (screen == "mode_info")
-            play_menu::toggle_mode_info_panel(game);
+            play_menu::toggle_mode_info_panel(game.menus);
     } else if (screen == "settings") {
-        main_menu::show_main_menu(game);
+        main_menu::show_main_menu(game.menus);
         show(root);
-        settings_screen::open_settings(game);
+        settings_screen::open_settings(game.menus);
     } else if (screen == "profiles") {
         add_profile(game, "2", "Deniz", 4200, 3, 1, 860);
         add_profile(game, "4", "Ayşe Nur", 12500, 6, 2, 2140);
-        main_menu::show_main_menu(game);
+        main_menu::show_main_menu(game.menus);
         show(root);
-        profile_slots_screen::open_profile_slots(game);
+        profile_slots_screen::open_profile_slots(game.menus);
     } else {
         return std::nullopt;
     }

@@ -3,14 +3,13 @@
 #include <utility>
 
 #include "app/blackjack_velmora_master.h"
-#include "app/engine.h"
 #include "app/insurance.h"
 #include "app/settlement.h"
 #include "data/game_config.h"
+#include "game/engine.h"
 #include "scene/card_flight.h"
 #include "scene/game_screen_ui.h"
 #include "scene/panel_widgets.h"
-#include "services/animation_service.h"
 #include "services/dealer_persona.h"
 
 namespace orvik::round_flow {
@@ -36,10 +35,10 @@ struct Spot {
 };
 
 double table_width(const BlackjackVelmoraMaster& game) {
-    return game.canvas ? game.canvas->width() : 0;
+    return game.table_widgets.canvas ? game.table_widgets.canvas->width() : 0;
 }
 double table_height(const BlackjackVelmoraMaster& game) {
-    return game.canvas ? game.canvas->height() : 0;
+    return game.table_widgets.canvas ? game.table_widgets.canvas->height() : 0;
 }
 
 Spot dealer_spot(const BlackjackVelmoraMaster& game, std::size_t slot) {
@@ -48,14 +47,14 @@ Spot dealer_spot(const BlackjackVelmoraMaster& game, std::size_t slot) {
 
 // The next free place of player hand `index`.
 Spot player_spot(const BlackjackVelmoraMaster& game, int index) {
-    const double offset = game.is_split ? (index == 0 ? -SPLIT_OFFSET : SPLIT_OFFSET) : 0;
-    const auto slot = static_cast<double>(game.player_hands[static_cast<std::size_t>(index)].size());
+    const double offset = game.round.is_split ? (index == 0 ? -SPLIT_OFFSET : SPLIT_OFFSET) : 0;
+    const auto slot = static_cast<double>(game.round.player_hands[static_cast<std::size_t>(index)].size());
     return {table_width(game) / 2 + ROW_LEFT + CARD_SPACING * slot + offset,
             table_height(game) - PLAYER_ROW_FROM_BOTTOM};
 }
 
 Hand& active_hand(BlackjackVelmoraMaster& game) {
-    return game.player_hands[static_cast<std::size_t>(game.active_hand_index)];
+    return game.round.player_hands[static_cast<std::size_t>(game.round.active_hand_index)];
 }
 
 int score(const Hand& hand) {
@@ -63,46 +62,55 @@ int score(const Hand& hand) {
 }
 
 bool is_race(const BlackjackVelmoraMaster& game) {
-    return game.game_mode == game_config::GAME_MODE_RACE;
+    return game.round.game_mode == game_config::GAME_MODE_RACE;
 }
 
 bool players_turn(const BlackjackVelmoraMaster& game) {
-    return !game.game_over && !game.animating && !game.insurance_pending;
+    return !game.round.game_over && !game.round.animating && !game.round.insurance_pending;
 }
 
 // Chips may move only between hands. A hand whose dealer is still drawing counts as over, but
 // holds the table until it is settled.
 bool betting(const BlackjackVelmoraMaster& game) {
-    return game.game_over && !game.awaiting_new_bet && !game.animating;
+    return game.round.game_over && !game.round.awaiting_new_bet && !game.round.animating;
 }
 
 Card take_card(BlackjackVelmoraMaster& game) {
     // A hand never empties a full shoe; a short fixed deck must not end the game.
-    if (game.deck.empty())
-        game.deck = game.engine.create_deck();
-    Card card = game.deck.back();
-    game.deck.pop_back();
+    if (game.round.deck.empty())
+        game.round.deck = game.engine.create_deck();
+    Card card = game.round.deck.back();
+    game.round.deck.pop_back();
     return card;
+}
+
+// The card flies to `spot` and the table is held until it lands; `land` runs then.
+void fly_card(BlackjackVelmoraMaster& game, const Card& card, Spot spot, bool hid,
+              std::function<void()> land) {
+    game.round.animating = true;
+    card_flight::animate_card(game.table, card, spot.x, spot.y, hid, [&game, land = std::move(land)] {
+        game.round.animating = false;
+        land();
+    });
 }
 
 // The card goes face up to the active hand's next place; `land` takes it from there.
 void fly_to_active_hand(BlackjackVelmoraMaster& game,
                         void (*land)(BlackjackVelmoraMaster&, const Card&, std::int64_t)) {
     const Card card = take_card(game);
-    const Spot spot = player_spot(game, game.active_hand_index);
-    const std::int64_t token = game.round_token;
-    card_flight::animate_card(game, card, spot.x, spot.y, false,
-                              [&game, card, token, land] { land(game, card, token); });
+    const Spot spot = player_spot(game, game.round.active_hand_index);
+    const std::int64_t token = game.round.round_token;
+    fly_card(game, card, spot, false, [&game, card, token, land] { land(game, card, token); });
 }
 
 // The active hand went over 21.
 void bust_active_hand(BlackjackVelmoraMaster& game) {
     // Race mode: the opponents play their turns here before the dealer.
-    if (game.is_split && game.active_hand_index == 0) {
-        game.active_hand_index = 1;
-        render_scene(game);
-    } else if (game.is_split) {
-        game.game_over = true;
+    if (game.round.is_split && game.round.active_hand_index == 0) {
+        game.round.active_hand_index = 1;
+        render_scene(game.table);
+    } else if (game.round.is_split) {
+        game.round.game_over = true;
         dealer_logic(game);
     } else {
         settlement::end_round(game, "BUST");
@@ -112,7 +120,7 @@ void bust_active_hand(BlackjackVelmoraMaster& game) {
 // The card joins the active hand; true when it took the hand over 21, which is then dealt with.
 bool land_on_active_hand(BlackjackVelmoraMaster& game, const Card& card) {
     active_hand(game).push_back(card);
-    render_scene(game);
+    render_scene(game.table);
     if (score(active_hand(game)) <= 21)
         return false;
     bust_active_hand(game);
@@ -121,11 +129,11 @@ bool land_on_active_hand(BlackjackVelmoraMaster& game, const Card& card) {
 
 // The player's hands against the dealer's finished hand, to the settlement.
 void settle_against_dealer(BlackjackVelmoraMaster& game) {
-    const int dealer = score(game.dealer_hand);
+    const int dealer = score(game.round.dealer_hand);
     const auto result = [&](std::size_t k) {
-        return BlackjackEngine::determine_winner(score(game.player_hands[k]), dealer);
+        return BlackjackEngine::determine_winner(score(game.round.player_hands[k]), dealer);
     };
-    if (game.is_split)
+    if (game.round.is_split)
         settlement::end_round_split(game, result(0), result(1));
     else
         settlement::end_round(game, result(0));
@@ -135,9 +143,9 @@ void settle_against_dealer(BlackjackVelmoraMaster& game) {
 // dealer natural found by the peek waits for its settlement. Race and tutorial hands are not
 // kept when the table is left, so they have no turn to finish.
 bool dealer_turn_running(const BlackjackVelmoraMaster& game) {
-    const bool kept =
-        game.game_mode == game_config::GAME_MODE_CLASSIC || game.game_mode == game_config::GAME_MODE_RUN;
-    return kept && game.game_over && !game.awaiting_new_bet && game.animating;
+    const bool kept = game.round.game_mode == game_config::GAME_MODE_CLASSIC ||
+                      game.round.game_mode == game_config::GAME_MODE_RUN;
+    return kept && game.round.game_over && !game.round.awaiting_new_bet && game.round.animating;
 }
 
 bool is_pair(const Hand& hand) {
@@ -148,12 +156,12 @@ bool is_pair(const Hand& hand) {
 } // namespace
 
 void hold_table(BlackjackVelmoraMaster& game, int ms, std::function<void()> step) {
-    const std::int64_t token = game.round_token;
-    game.animating = true;
+    const std::int64_t token = game.round.round_token;
+    game.round.animating = true;
     game.scheduler.after(ms, [&game, token, step = std::move(step)] {
-        if (token != game.round_token)
+        if (token != game.round.round_token)
             return;
-        game.animating = false;
+        game.round.animating = false;
         step();
     });
 }
@@ -162,96 +170,96 @@ void add_bet(BlackjackVelmoraMaster& game, std::int64_t value, const std::string
     if (!betting(game))
         return;
     if (value > 0) {
-        if (game.balance >= value) {
-            if (game.current_bet == 0)
-                dealer_say(game, "bet");
+        if (game.round.balance >= value) {
+            if (game.round.current_bet == 0)
+                dealer_say(game.dealer, game.random, "bet");
             game.play_sound("chip");
-            card_flight::animate_chip(game, value, color);
-            game.balance -= value;
-            game.current_bet += value;
+            card_flight::animate_chip(game.table, value, color);
+            game.round.balance -= value;
+            game.round.current_bet += value;
         }
-    } else if (game.current_bet >= -value) {
+    } else if (game.round.current_bet >= -value) {
         game.play_sound("chip");
-        game.balance += -value;
-        game.current_bet -= -value;
+        game.round.balance += -value;
+        game.round.current_bet -= -value;
     }
-    update_labels(game);
+    update_labels(game.table);
 }
 
 void clear_all_bet(BlackjackVelmoraMaster& game) {
-    if (!betting(game) || game.current_bet <= 0)
+    if (!betting(game) || game.round.current_bet <= 0)
         return;
-    game.balance += game.current_bet;
-    game.current_bet = 0;
-    update_labels(game);
+    game.round.balance += game.round.current_bet;
+    game.round.current_bet = 0;
+    update_labels(game.table);
     game.play_sound("click");
-    render_scene(game);
+    render_scene(game.table);
 }
 
 void start_round(BlackjackVelmoraMaster& game) {
-    if (!game.game_over || game.animating)
+    if (!game.round.game_over || game.round.animating)
         return;
     // Race mode hands the deal to the race round here.
-    if (game.game_mode == game_config::GAME_MODE_RUN && game.is_run_complete)
+    if (game.round.game_mode == game_config::GAME_MODE_RUN && game.round.is_run_complete)
         return;
-    if (game.current_bet <= 0)
+    if (game.round.current_bet <= 0)
         return;
-    game.player_hands = {Hand{}};
-    game.active_hand_index = 0;
-    game.is_split = false;
-    game.round_used_double = false;
-    game.round_used_split = false;
+    game.round.player_hands = {Hand{}};
+    game.round.active_hand_index = 0;
+    game.round.is_split = false;
+    game.round.round_used_double = false;
+    game.round.round_used_split = false;
     insurance::clear_insurance(game);
-    game.status_message.clear();
-    game.game_over = false;
-    game.dealer_revealed = false;
-    dealer_say(game, "deal");
-    game.awaiting_new_bet = false;
-    game.dealer_hand.clear();
-    game.deck = game.engine.create_deck();
-    ++game.round_token;
-    render_scene(game);
+    game.round.status_message.clear();
+    game.round.game_over = false;
+    game.round.dealer_revealed = false;
+    dealer_say(game.dealer, game.random, "deal");
+    game.round.awaiting_new_bet = false;
+    game.round.dealer_hand.clear();
+    game.round.deck = game.engine.create_deck();
+    ++game.round.round_token;
+    render_scene(game.table);
     deal_cycle(game, 0);
 }
 
 void deal_cycle(BlackjackVelmoraMaster& game, int step, std::optional<std::int64_t> token) {
-    const std::int64_t round = token.value_or(game.round_token);
-    if (round != game.round_token || game.game_over)
+    const std::int64_t round = token.value_or(game.round.round_token);
+    if (round != game.round.round_token || game.round.game_over)
         return;
     if (step < DEAL_CARDS) {
         const Card card = take_card(game);
         game.play_sound("card");
         const bool to_player = step % 2 == 0;
-        const Spot spot = to_player ? player_spot(game, 0) : dealer_spot(game, game.dealer_hand.size());
-        card_flight::animate_card(game, card, spot.x, spot.y, step == DEAL_CARDS - 1,
-                                  [&game, card, step, round] { after_deal(game, card, step, round); });
+        const Spot spot = to_player ? player_spot(game, 0) : dealer_spot(game, game.round.dealer_hand.size());
+        fly_card(game, card, spot, step == DEAL_CARDS - 1,
+                 [&game, card, step, round] { after_deal(game, card, step, round); });
         return;
     }
     if (insurance::offer_insurance_if_needed(game, round))
         return;
     // The tutorial takes the hand over here.
-    if (score(game.player_hands.front()) == 21)
+    if (score(game.round.player_hands.front()) == 21)
         stay(game);
 }
 
 void after_deal(BlackjackVelmoraMaster& game, const Card& card, int step, std::int64_t token) {
-    if (token != game.round_token)
+    if (token != game.round.round_token)
         return;
-    (step % 2 == 0 ? game.player_hands.front() : game.dealer_hand).push_back(card);
-    render_scene(game);
+    (step % 2 == 0 ? game.round.player_hands.front() : game.round.dealer_hand).push_back(card);
+    render_scene(game.table);
     deal_cycle(game, step + 1, token);
 }
 
 void hit(BlackjackVelmoraMaster& game) {
     if (!players_turn(game))
         return;
-    dealer_say(game, "hit");
+    dealer_say(game.dealer, game.random, "hit");
     game.play_sound("card");
     fly_to_active_hand(game, after_hit);
 }
 
 void after_hit(BlackjackVelmoraMaster& game, const Card& card, std::int64_t token) {
-    if (token != game.round_token)
+    if (token != game.round.round_token)
         return;
     land_on_active_hand(game, card);
 }
@@ -263,67 +271,67 @@ void stay(BlackjackVelmoraMaster& game) {
         settlement::end_round(game, "BUST");
         return;
     }
-    if (game.is_split && game.active_hand_index == 0) {
-        game.active_hand_index = 1;
-        dealer_say(game, "stand");
-        render_scene(game);
+    if (game.round.is_split && game.round.active_hand_index == 0) {
+        game.round.active_hand_index = 1;
+        dealer_say(game.dealer, game.random, "stand");
+        render_scene(game.table);
         return;
     }
-    dealer_say(game, "stand");
+    dealer_say(game.dealer, game.random, "stand");
     // Race mode: the opponents play their turns here, and the dealer after them.
-    game.game_over = true;
+    game.round.game_over = true;
     dealer_logic(game);
 }
 
 void player_double(BlackjackVelmoraMaster& game) {
-    if (active_hand(game).size() != 2 || !players_turn(game) || game.is_split)
+    if (active_hand(game).size() != 2 || !players_turn(game) || game.round.is_split)
         return;
-    if (game.balance < game.current_bet) {
+    if (game.round.balance < game.round.current_bet) {
         game.play_refusal_beep();
         return;
     }
     game.play_sound("chip");
-    game.round_used_double = true;
-    dealer_say(game, "double");
-    game.balance -= game.current_bet;
-    game.current_bet *= 2;
-    update_labels(game);
+    game.round.round_used_double = true;
+    dealer_say(game.dealer, game.random, "double");
+    game.round.balance -= game.round.current_bet;
+    game.round.current_bet *= 2;
+    update_labels(game.table);
     game.play_sound("card");
     fly_to_active_hand(game, after_double);
 }
 
 void after_double(BlackjackVelmoraMaster& game, const Card& card, std::int64_t token) {
-    if (token != game.round_token)
+    if (token != game.round.round_token)
         return;
     if (!land_on_active_hand(game, card))
         stay(game);
 }
 
 void player_split(BlackjackVelmoraMaster& game) {
-    if (!players_turn(game) || is_race(game) || game.player_hands.size() > 1)
+    if (!players_turn(game) || is_race(game) || game.round.player_hands.size() > 1)
         return;
-    Hand& first = game.player_hands.front();
+    Hand& first = game.round.player_hands.front();
     if (first.size() != 2)
         return;
-    if (!is_pair(first) || game.balance < game.current_bet) {
+    if (!is_pair(first) || game.round.balance < game.round.current_bet) {
         game.play_refusal_beep();
         return;
     }
     game.play_sound("chip");
-    game.is_split = true;
-    game.round_used_split = true;
-    dealer_say(game, "split");
-    game.balance -= game.current_bet;
+    game.round.is_split = true;
+    game.round.round_used_split = true;
+    dealer_say(game.dealer, game.random, "split");
+    game.round.balance -= game.round.current_bet;
     Hand second{first.back()};
     first.pop_back();
-    game.player_hands.push_back(std::move(second));
-    update_labels(game);
-    render_scene(game);
+    game.round.player_hands.push_back(std::move(second));
+    update_labels(game.table);
+    render_scene(game.table);
     hold_table(game, SPLIT_AUTO_HIT_MS, [&game] { hit(game); });
 }
 
 void surrender(BlackjackVelmoraMaster& game) {
-    if (!players_turn(game) || is_race(game) || game.is_split)
+    if (!players_turn(game) || is_race(game) || game.round.is_split)
         return;
     if (score(active_hand(game)) > 21) {
         settlement::end_round(game, "BUST");
@@ -333,23 +341,24 @@ void surrender(BlackjackVelmoraMaster& game) {
 }
 
 void dealer_logic(BlackjackVelmoraMaster& game) {
-    const std::int64_t token = game.round_token;
-    if (!game.dealer_revealed && game.dealer_hand.size() > 1) {
-        game.dealer_revealed = true;
-        card_flight::animate_dealer_reveal(game, [&game, token] {
-            if (token == game.round_token)
+    const std::int64_t token = game.round.round_token;
+    if (!game.round.dealer_revealed && game.round.dealer_hand.size() > 1) {
+        game.round.dealer_revealed = true;
+        game.round.animating = true;
+        card_flight::animate_dealer_reveal(game.table, [&game, token] {
+            game.round.animating = false;
+            if (token == game.round.round_token)
                 hold_table(game, DEALER_REVEAL_PAUSE_MS, [&game] { dealer_logic(game); });
         });
         return;
     }
-    render_scene(game, true);
-    const int dealer = score(game.dealer_hand);
+    render_scene(game.table, true);
+    const int dealer = score(game.round.dealer_hand);
     if (dealer < DEALER_STANDS_ON) {
-        dealer_say(game, "dealer_draw");
+        dealer_say(game.dealer, game.random, "dealer_draw");
         const Card card = take_card(game);
-        const Spot spot = dealer_spot(game, game.dealer_hand.size());
-        card_flight::animate_card(game, card, spot.x, spot.y, false,
-                                  [&game, card, token] { after_dealer_card(game, card, token); });
+        const Spot spot = dealer_spot(game, game.round.dealer_hand.size());
+        fly_card(game, card, spot, false, [&game, card, token] { after_dealer_card(game, card, token); });
         return;
     }
     // Race mode ends the race round here instead.
@@ -359,49 +368,54 @@ void dealer_logic(BlackjackVelmoraMaster& game) {
 void finish_dealer_turn(BlackjackVelmoraMaster& game) {
     if (!dealer_turn_running(game))
         return;
-    game.dealer_revealed = true;
-    while (score(game.dealer_hand) < DEALER_STANDS_ON)
-        game.dealer_hand.push_back(take_card(game));
+    game.round.dealer_revealed = true;
+    while (score(game.round.dealer_hand) < DEALER_STANDS_ON)
+        game.round.dealer_hand.push_back(take_card(game));
     settle_against_dealer(game);
 }
 
 void after_dealer_card(BlackjackVelmoraMaster& game, const Card& card, std::int64_t token) {
-    if (token != game.round_token)
+    if (token != game.round.round_token)
         return;
-    game.dealer_hand.push_back(card);
-    render_scene(game, true);
+    game.round.dealer_hand.push_back(card);
+    render_scene(game.table, true);
     hold_table(game, DEALER_DRAW_PAUSE_MS, [&game] { dealer_logic(game); });
 }
 
+void cancel_card_animations(BlackjackVelmoraMaster& game) {
+    card_flight::cancel_card_animations(game.table);
+    game.round.animating = false;
+}
+
 void clear_hands(BlackjackVelmoraMaster& game) {
-    game.current_bet = 0;
+    game.round.current_bet = 0;
     insurance::clear_insurance(game);
-    game.player_hands = {Hand{}};
-    game.dealer_hand.clear();
+    game.round.player_hands = {Hand{}};
+    game.round.dealer_hand.clear();
     // Race mode empties the opponents' hands here.
-    game.active_hand_index = 0;
-    game.is_split = false;
-    game.round_used_double = false;
-    game.round_used_split = false;
-    game.dealer_revealed = true;
+    game.round.active_hand_index = 0;
+    game.round.is_split = false;
+    game.round.round_used_double = false;
+    game.round.round_used_split = false;
+    game.round.dealer_revealed = true;
 }
 
 void prepare_next_hand(BlackjackVelmoraMaster& game) {
     // Only a settled hand is cleared: a bet placed for the next hand stays on the table.
-    if (!game.awaiting_new_bet || game.is_bankrupt)
+    if (!game.round.awaiting_new_bet || game.round.is_bankrupt)
         return;
-    if (game.game_mode == game_config::GAME_MODE_RUN && game.is_run_complete)
+    if (game.round.game_mode == game_config::GAME_MODE_RUN && game.round.is_run_complete)
         return;
-    panel_widgets::clear_result_widgets(game);
-    game.status_message.clear();
-    game.level_reward_message.reset();
-    dealer_say(game, "new_hand");
-    game.awaiting_new_bet = false;
+    panel_widgets::clear_result_widgets(game.table_widgets);
+    game.round.status_message.clear();
+    game.round.level_reward_message.reset();
+    dealer_say(game.dealer, game.random, "new_hand");
+    game.round.awaiting_new_bet = false;
     clear_hands(game);
-    ++game.round_token;
-    animation_service::cancel_card_animations(game);
-    update_labels(game);
-    render_scene(game);
+    ++game.round.round_token;
+    cancel_card_animations(game);
+    update_labels(game.table);
+    render_scene(game.table);
 }
 
 } // namespace orvik::round_flow

@@ -47,6 +47,8 @@ void dealer_logic(BlackjackVelmoraMaster& game);
 // settles the hand. Leaving the table half-way through the dealer's turn would otherwise hand
 // back the stake of a decided hand, or lose the second stake of a split.
 void finish_dealer_turn(BlackjackVelmoraMaster& game);
+// Ends the card animation on the table at once; the table is no longer held for it.
+void cancel_card_animations(BlackjackVelmoraMaster& game);
 // No stake, no cards, no split and no insurance on the table; the dealer's side counts as shown.
 void clear_hands(BlackjackVelmoraMaster& game);
 // "YENİ EL": clears the settled table for the next bet.

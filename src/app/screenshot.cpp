@@ -21,23 +21,24 @@ Card card(std::string rank, std::string suit) {
 }
 
 void deal_classic_hand(BlackjackVelmoraMaster& game) {
-    game.balance = 900;
-    game.current_bet = 100;
-    game.dealer_hand = {card("K", "♠"), card("7", "♥")};
-    game.player_hands = {{card("9", "♦"), card("5", "♣"), card("4", "♥")}};
-    game.game_over = false;
-    game.dealer_revealed = false;
+    game.round.balance = 900;
+    game.round.current_bet = 100;
+    game.round.dealer_hand = {card("K", "♠"), card("7", "♥")};
+    game.round.player_hands = {{card("9", "♦"), card("5", "♣"), card("4", "♥")}};
+    game.round.game_over = false;
+    game.round.dealer_revealed = false;
 }
 
 void deal_split_hand(BlackjackVelmoraMaster& game) {
-    game.balance = 800;
-    game.current_bet = 100;
-    game.dealer_hand = {card("10", "♦"), card("6", "♣")};
-    game.player_hands = {{card("8", "♠"), card("3", "♥"), card("10", "♣")}, {card("8", "♥"), card("9", "♦")}};
-    game.is_split = true;
-    game.active_hand_index = 1;
-    game.game_over = false;
-    game.dealer_revealed = false;
+    game.round.balance = 800;
+    game.round.current_bet = 100;
+    game.round.dealer_hand = {card("10", "♦"), card("6", "♣")};
+    game.round.player_hands = {{card("8", "♠"), card("3", "♥"), card("10", "♣")},
+                               {card("8", "♥"), card("9", "♦")}};
+    game.round.is_split = true;
+    game.round.active_hand_index = 1;
+    game.round.game_over = false;
+    game.round.dealer_revealed = false;
 }
 
 // Fourteen settled hands of every kind, the journal open over the table.
@@ -51,42 +52,42 @@ void open_journal(BlackjackVelmoraMaster& game) {
     for (int no = 1; no <= 14; ++no) {
         JournalEntry entry = kinds[no % 7];
         entry.no = no;
-        game.hand_journal.push_back(entry);
+        game.journal.entries.push_back(entry);
     }
-    game.journal_open = true;
+    game.table_widgets.journal_open = true;
 }
 
 // A settled winning hand, its result panel waiting for the next bet.
 void settle_won_hand(BlackjackVelmoraMaster& game) {
-    game.balance = 1100;
-    game.dealer_hand = {card("K", "♠"), card("7", "♥")};
-    game.player_hands = {{card("9", "♦"), card("5", "♣"), card("6", "♥")}};
-    game.status_message = "TEBRİKLER!\n+$200\n+6 Puan\n+30 XP";
-    game.game_over = true;
-    game.dealer_revealed = true;
-    game.awaiting_new_bet = true;
+    game.round.balance = 1100;
+    game.round.dealer_hand = {card("K", "♠"), card("7", "♥")};
+    game.round.player_hands = {{card("9", "♦"), card("5", "♣"), card("6", "♥")}};
+    game.round.status_message = "TEBRİKLER!\n+$200\n+6 Puan\n+30 XP";
+    game.round.game_over = true;
+    game.round.dealer_revealed = true;
+    game.round.awaiting_new_bet = true;
 }
 
 void offer_insurance(BlackjackVelmoraMaster& game) {
-    game.balance = 900;
-    game.current_bet = 100;
-    game.dealer_hand = {card("A", "♠"), card("K", "♦")};
-    game.player_hands = {{card("10", "♣"), card("8", "♥")}};
-    game.game_over = false;
-    game.dealer_revealed = false;
-    game.insurance_pending = true;
-    game.insurance_message = "Krupiye As gösteriyor. Sigorta bahsi: $50";
+    game.round.balance = 900;
+    game.round.current_bet = 100;
+    game.round.dealer_hand = {card("A", "♠"), card("K", "♦")};
+    game.round.player_hands = {{card("10", "♣"), card("8", "♥")}};
+    game.round.game_over = false;
+    game.round.dealer_revealed = false;
+    game.round.insurance_pending = true;
+    game.round.insurance_message = "Krupiye As gösteriyor. Sigorta bahsi: $50";
 }
 
 void go_bankrupt(BlackjackVelmoraMaster& game) {
-    game.balance = 5;
-    game.dealer_hand = {card("10", "♠"), card("Q", "♥")};
-    game.player_hands = {{card("9", "♦"), card("8", "♣")}};
-    game.status_message = "KASA KAZANDI\n-10 XP";
-    game.game_over = true;
-    game.dealer_revealed = true;
-    game.awaiting_new_bet = true;
-    game.is_bankrupt = true;
+    game.round.balance = 5;
+    game.round.dealer_hand = {card("10", "♠"), card("Q", "♥")};
+    game.round.player_hands = {{card("9", "♦"), card("8", "♣")}};
+    game.round.status_message = "KASA KAZANDI\n-10 XP";
+    game.round.game_over = true;
+    game.round.dealer_revealed = true;
+    game.round.awaiting_new_bet = true;
+    game.round.is_bankrupt = true;
 }
 
 bool write(const QImage& image, const std::string& file) {
@@ -97,20 +98,21 @@ bool write(const QImage& image, const std::string& file) {
 }
 
 int table(BlackjackVelmoraMaster& game, QWidget& root, const std::string& file) {
-    game.in_menu = false;
-    game_screen_ui::setup_game_ui(game);
+    game.screen.in_menu = false;
+    game_screen_ui::setup_game_ui(game.table);
     root.show();
     // Lets the layouts place every widget before the picture is taken.
     QApplication::processEvents();
-    game_screen_ui::render_scene(game);
+    game_screen_ui::render_scene(game.table);
     return write(root.grab().toImage(), file) ? 0 : 1;
 }
 
 int cards(BlackjackVelmoraMaster& game, const std::string& file) {
     Canvas canvas(nullptr, "#0a0a0a");
     canvas.resize(CARD_SHEET_WIDTH, CARD_SHEET_HEIGHT);
-    draw_card_sheet(card_context::from_game(game, canvas),
-                    [&game](std::string_view theme) { return item_service::get_item_rarity(game, theme); });
+    draw_card_sheet(card_context::for_table(game.table, canvas), [&game](std::string_view theme) {
+        return item_service::get_item_rarity(game.progress, theme);
+    });
     return write(canvas.render_to_image(), file) ? 0 : 1;
 }
 
@@ -133,10 +135,11 @@ int save(BlackjackVelmoraMaster& game, QWidget& root, const std::string& screen,
     if (screen == "result_win" || screen == "level_reward" || screen == "result_bulunmaz") {
         settle_won_hand(game);
         if (screen == "level_reward")
-            game.level_reward_message = "LEVEL 2: Masa Müdavimi\n+$250 bonus bakiye\n+30 kariyer puanı\n"
-                                        "Yeni çip açıldı: $1000\nKariyer puanı bonusu: %5";
+            game.round.level_reward_message =
+                "LEVEL 2: Masa Müdavimi\n+$250 bonus bakiye\n+30 kariyer puanı\n"
+                "Yeni çip açıldı: $1000\nKariyer puanı bonusu: %5";
         if (screen == "result_bulunmaz")
-            game.settings.theme = "LAS_VEGAS";
+            game.profile.settings.theme = "LAS_VEGAS";
         return table(game, root, file);
     }
     if (screen == "insurance") {

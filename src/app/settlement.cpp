@@ -5,18 +5,19 @@
 #include <string_view>
 
 #include "app/blackjack_velmora_master.h"
-#include "app/engine.h"
 #include "app/insurance.h"
+#include "app/profile_flow.h"
+#include "app/progress_flow.h"
 #include "data/constants.h"
 #include "data/game_config.h"
 #include "data/lookup.h"
 #include "data/progression_config.h"
+#include "game/engine.h"
 #include "platform/text.h"
 #include "scene/game_screen_ui.h"
 #include "services/dealer_persona.h"
 #include "services/hand_journal.h"
 #include "services/progression_service.h"
-#include "services/save_manager.h"
 
 namespace orvik::settlement {
 
@@ -37,131 +38,146 @@ std::int64_t xp_reward(std::string_view key) {
     return *lookup::value(XP_REWARDS, key);
 }
 
+// The profile is repaired before a settled hand's experience counts, so that the level floor
+// and the run's flags follow the money the hand has just moved.
+std::int64_t add_hand_xp(BlackjackVelmoraMaster& game, std::int64_t amount) {
+    profile_flow::ensure_profile_fields(game);
+    return ps::add_xp(game.progress, amount);
+}
+
 // The hand is decided: no more actions, and it counts as a game. Returns the insurance summary
 // that closes the result text.
 std::string open_settlement(BlackjackVelmoraMaster& game) {
-    game.game_over = true;
-    game.animating = false;
-    game.stats.total_games += 1;
-    return game.insurance_message;
+    game.round.game_over = true;
+    game.round.animating = false;
+    game.progress.stats.total_games += 1;
+    return game.round.insurance_message;
 }
 
 void win_streak_up(BlackjackVelmoraMaster& game) {
-    game.stats.current_win_streak += 1;
-    game.stats.best_win_streak = std::max(game.stats.best_win_streak, game.stats.current_win_streak);
+    game.progress.stats.current_win_streak += 1;
+    game.progress.stats.best_win_streak =
+        std::max(game.progress.stats.best_win_streak, game.progress.stats.current_win_streak);
 }
 
 void raise_highest_balance(BlackjackVelmoraMaster& game) {
-    game.stats.highest_bal = std::max(game.stats.highest_bal, game.balance);
+    game.progress.stats.highest_bal = std::max(game.progress.stats.highest_bal, game.round.balance);
 }
 
 // Nothing stays on the table; only the next bet can follow.
 void clear_stakes(BlackjackVelmoraMaster& game) {
-    game.current_bet = 0;
+    game.round.current_bet = 0;
     insurance::clear_insurance(game);
-    game.awaiting_new_bet = true;
+    game.round.awaiting_new_bet = true;
 }
 
 // Level-ups, bankruptcy, and the settled table on screen.
 void close_settlement(BlackjackVelmoraMaster& game) {
-    const std::int64_t level_before = game.current_level;
-    ps::check_level(game);
+    const std::int64_t level_before = game.progress.current_level;
+    progress_flow::check_level(game);
     // A new level can bring a new chip; without a game screen the rail is not there to rebuild.
-    if (game.current_level != level_before)
-        game_screen_ui::build_chip_controls(game);
+    if (game.progress.current_level != level_before)
+        game_screen_ui::build_chip_controls(game.table);
 
-    const bool run_mode = game.game_mode == GAME_MODE_RUN;
-    if (game.balance < MIN_BET && !(run_mode && game.is_run_complete)) {
-        game.is_bankrupt = true;
+    const bool run_mode = game.round.game_mode == GAME_MODE_RUN;
+    if (game.round.balance < MIN_BET && !(run_mode && game.round.is_run_complete)) {
+        game.round.is_bankrupt = true;
         if (run_mode)
-            game.stats.total_runs += 1; // the run has failed
+            game.progress.stats.total_runs += 1; // the run has failed
     }
 
-    save_manager::save_game(game);
-    game_screen_ui::update_labels(game);
-    game_screen_ui::render_scene(game, true);
+    profile_flow::save_game(game);
+    game_screen_ui::update_labels(game.table);
+    game_screen_ui::render_scene(game.table, true);
+}
+
+void record_journal(BlackjackVelmoraMaster& game, std::string_view result, std::int64_t bet,
+                    std::int64_t net) {
+    hand_journal::record_hand_journal(game.journal, game.round, game.progress.stats.total_games, result, bet,
+                                      net);
 }
 
 bool is_natural(const BlackjackVelmoraMaster& game) {
-    if (game.player_hands.empty())
+    if (game.round.player_hands.empty())
         return false;
-    const Hand& first = game.player_hands.front();
+    const Hand& first = game.round.player_hands.front();
     return first.size() == 2 && BlackjackEngine::calc_score(first) == 21;
 }
 
 } // namespace
 
 void end_round(BlackjackVelmoraMaster& game, const std::string& result) {
-    if (game.game_mode == GAME_MODE_TUTORIAL) {
+    if (game.round.game_mode == GAME_MODE_TUTORIAL) {
         // Handed to the tutorial: finish_tutorial_round(result) once it lands.
         return;
     }
     const std::string insurance_summary = open_settlement(game);
-    const std::int64_t stake = game.current_bet;
+    const std::int64_t stake = game.round.current_bet;
     std::int64_t net = -stake;
-    game.stats.total_bet += stake + game.insurance_bet;
+    game.progress.stats.total_bet += stake + game.round.insurance_bet;
     const bool natural = is_natural(game);
 
     if (result == "WIN") {
         const double multiplier =
             natural ? constants::BLACKJACK_MULTIPLIER : constants::NORMAL_WIN_MULTIPLIER;
         const auto payout = static_cast<std::int64_t>(static_cast<double>(stake) * multiplier);
-        game.balance += payout;
+        game.round.balance += payout;
         net = payout - stake;
-        ps::add_active_theme_winnings(game, payout);
-        const std::int64_t points =
-            ps::award_career_points(game, BlackjackEngine::calculate_career_points(stake, natural));
-        const std::int64_t xp = ps::add_xp(game, ps::calculate_round_xp(game, "WIN", natural));
-        game.status_message = "TEBRİKLER!\n+" + text::dollars(payout) + "\n+" + std::to_string(points) +
-                              " Puan\n" + ps::format_xp_delta(xp);
-        game.stats.wins += 1;
+        ps::add_active_theme_winnings(game.progress, game.profile.settings.theme, payout);
+        profile_flow::ensure_profile_fields(game);
+        const std::int64_t points = ps::award_career_points(
+            game.progress, game.round.game_mode, BlackjackEngine::calculate_career_points(stake, natural));
+        const std::int64_t xp = add_hand_xp(game, ps::calculate_round_xp(game.round, "WIN", natural));
+        game.round.status_message = "TEBRİKLER!\n+" + text::dollars(payout) + "\n+" + std::to_string(points) +
+                                    " Puan\n" + ps::format_xp_delta(xp);
+        game.progress.stats.wins += 1;
         if (natural)
-            game.stats.blackjacks += 1;
-        if (game.round_used_double)
-            game.stats.double_wins += 1;
+            game.progress.stats.blackjacks += 1;
+        if (game.round.round_used_double)
+            game.progress.stats.double_wins += 1;
         win_streak_up(game);
         // Shard drops: roll_accessory_shards_for_wins(1) and format_shard_drop_messages once they land.
-        dealer_persona::dealer_say(game, natural ? "blackjack" : "player_win");
+        dealer_persona::dealer_say(game.dealer, game.random, natural ? "blackjack" : "player_win");
         game.play_sound("win");
     } else if (result == "PUSH") {
-        game.balance += stake;
+        game.round.balance += stake;
         net = 0;
-        const std::int64_t xp = ps::add_xp(game, ps::calculate_round_xp(game, "PUSH"));
-        game.status_message = "BERABERE\nİADE EDİLDİ\n" + ps::format_xp_delta(xp);
-        game.stats.pushes += 1;
-        dealer_persona::dealer_say(game, "push");
+        const std::int64_t xp = add_hand_xp(game, ps::calculate_round_xp(game.round, "PUSH"));
+        game.round.status_message = "BERABERE\nİADE EDİLDİ\n" + ps::format_xp_delta(xp);
+        game.progress.stats.pushes += 1;
+        dealer_persona::dealer_say(game.dealer, game.random, "push");
     } else if (result == "BUST") {
-        const std::int64_t xp = ps::add_xp(game, ps::calculate_round_xp(game, "BUST"));
-        game.status_message = "PATTADIN!\n21'İ GEÇTİN\n" + ps::format_xp_delta(xp);
-        game.stats.losses += 1;
-        game.stats.current_win_streak = 0;
-        dealer_persona::dealer_say(game, "bust");
+        const std::int64_t xp = add_hand_xp(game, ps::calculate_round_xp(game.round, "BUST"));
+        game.round.status_message = "PATTADIN!\n21'İ GEÇTİN\n" + ps::format_xp_delta(xp);
+        game.progress.stats.losses += 1;
+        game.progress.stats.current_win_streak = 0;
+        dealer_persona::dealer_say(game.dealer, game.random, "bust");
     } else {
-        const std::int64_t xp = ps::add_xp(game, ps::calculate_round_xp(game, "LOSE"));
-        game.status_message = "KASA KAZANDI\n" + ps::format_xp_delta(xp);
-        game.stats.losses += 1;
-        game.stats.current_win_streak = 0;
-        dealer_persona::dealer_say(game, "dealer_win");
+        const std::int64_t xp = add_hand_xp(game, ps::calculate_round_xp(game.round, "LOSE"));
+        game.round.status_message = "KASA KAZANDI\n" + ps::format_xp_delta(xp);
+        game.progress.stats.losses += 1;
+        game.progress.stats.current_win_streak = 0;
+        dealer_persona::dealer_say(game.dealer, game.random, "dealer_win");
     }
 
     raise_highest_balance(game);
-    append(game.status_message, ps::complete_run_if_needed(game), "\n\n");
-    append(game.status_message, insurance_summary);
-    hand_journal::record_hand_journal(game, result, stake, net);
+    append(game.round.status_message, ps::complete_run_if_needed(game.progress, game.round), "\n\n");
+    append(game.round.status_message, insurance_summary);
+    record_journal(game, result, stake, net);
     // Achievements: achievement_service::update_achievements once it lands.
     clear_stakes(game);
     close_settlement(game);
 }
 
 void end_round_split(BlackjackVelmoraMaster& game, const std::string& res1, const std::string& res2) {
-    if (game.game_mode == GAME_MODE_TUTORIAL) {
+    if (game.round.game_mode == GAME_MODE_TUTORIAL) {
         // Handed to the tutorial: finish_tutorial_round("SPLIT", {res1, res2}) once it lands.
         return;
     }
     const std::string insurance_summary = open_settlement(game);
-    const std::int64_t stake = game.current_bet; // the stake of each hand
+    const std::int64_t stake = game.round.current_bet; // the stake of each hand
     std::int64_t net = -2 * stake;
-    game.stats.total_bet += 2 * stake + game.insurance_bet;
+    game.progress.stats.total_bet += 2 * stake + game.round.insurance_bet;
     std::string text = "1. EL: " + res1 + "\n2. EL: " + res2;
 
     std::int64_t won_hands = 0;
@@ -169,85 +185,84 @@ void end_round_split(BlackjackVelmoraMaster& game, const std::string& res1, cons
     for (const std::string& result : {res1, res2}) {
         if (result == "WIN") {
             const std::int64_t payout = 2 * stake;
-            game.balance += payout;
+            game.round.balance += payout;
             net += payout;
-            ps::add_active_theme_winnings(game, payout);
-            game.stats.wins += 1;
+            ps::add_active_theme_winnings(game.progress, game.profile.settings.theme, payout);
+            game.progress.stats.wins += 1;
             won_hands += 1;
             xp += xp_reward("WIN");
         } else if (result == "PUSH") {
-            game.balance += stake;
+            game.round.balance += stake;
             net += stake;
-            game.stats.pushes += 1;
+            game.progress.stats.pushes += 1;
             xp += xp_reward("PUSH");
         } else {
-            game.stats.losses += 1;
+            game.progress.stats.losses += 1;
             xp += xp_reward("LOSE");
         }
     }
     const bool both_pushed = res1 == "PUSH" && res2 == "PUSH";
     if (won_hands > 0) {
         xp += xp_reward("SPLIT_WIN_BONUS");
-        game.stats.split_wins += 1;
+        game.progress.stats.split_wins += 1;
         win_streak_up(game);
     } else {
-        game.stats.current_win_streak = 0;
+        game.progress.stats.current_win_streak = 0;
     }
-    dealer_persona::dealer_say(game, both_pushed ? "push" : won_hands > 0 ? "player_win" : "dealer_win");
+    dealer_persona::dealer_say(game.dealer, game.random,
+                               both_pushed     ? "push"
+                               : won_hands > 0 ? "player_win"
+                                               : "dealer_win");
 
     raise_highest_balance(game);
-    const std::string run_text = ps::complete_run_if_needed(game);
-    const std::int64_t xp_delta = ps::add_xp(game, ps::apply_mode_xp_bonus(game, xp));
+    const std::string run_text = ps::complete_run_if_needed(game.progress, game.round);
+    const std::int64_t xp_delta = add_hand_xp(game, ps::apply_mode_xp_bonus(game.round.game_mode, xp));
     // Shard drops: roll_accessory_shards_for_wins(won_hands) and format_shard_drop_messages once they land.
     // Achievements: achievement_service::update_achievements once it lands.
     append(text, ps::format_xp_delta(xp_delta));
     append(text, run_text, "\n\n");
     append(text, insurance_summary);
-    game.status_message = text;
+    game.round.status_message = text;
 
-    hand_journal::record_hand_journal(game,
-                                      won_hands > 0 ? "WIN"
-                                      : both_pushed ? "PUSH"
-                                                    : "LOSE",
-                                      2 * stake, net);
+    record_journal(game, won_hands > 0 ? "WIN" : both_pushed ? "PUSH" : "LOSE", 2 * stake, net);
     clear_stakes(game);
     close_settlement(game);
 }
 
 void settle_surrender(BlackjackVelmoraMaster& game) {
-    dealer_persona::dealer_say(game, "surrender");
-    const std::int64_t stake = game.current_bet;
+    dealer_persona::dealer_say(game.dealer, game.random, "surrender");
+    const std::int64_t stake = game.round.current_bet;
     const std::int64_t refund = stake / 2;
     const std::int64_t lost = stake - refund;
-    game.balance += refund;
+    game.round.balance += refund;
 
     const std::string insurance_summary = open_settlement(game);
-    game.stats.losses += 1;
-    game.stats.surrenders += 1;
-    game.stats.total_bet += stake + game.insurance_bet;
-    game.stats.current_win_streak = 0;
+    game.progress.stats.losses += 1;
+    game.progress.stats.surrenders += 1;
+    game.progress.stats.total_bet += stake + game.round.insurance_bet;
+    game.progress.stats.current_win_streak = 0;
 
-    const std::int64_t xp = ps::add_xp(game, ps::calculate_round_xp(game, "SURRENDER"));
-    game.status_message = "PES ETTİN\n" + text::dollars(refund) + " iade edildi\n-" + text::dollars(lost) +
-                          " kayıp\n" + ps::format_xp_delta(xp);
-    append(game.status_message, insurance_summary);
+    const std::int64_t xp = add_hand_xp(game, ps::calculate_round_xp(game.round, "SURRENDER"));
+    game.round.status_message = "PES ETTİN\n" + text::dollars(refund) + " iade edildi\n-" +
+                                text::dollars(lost) + " kayıp\n" + ps::format_xp_delta(xp);
+    append(game.round.status_message, insurance_summary);
 
-    hand_journal::record_hand_journal(game, "SURRENDER", stake, -lost);
+    record_journal(game, "SURRENDER", stake, -lost);
     clear_stakes(game);
     // Achievements: achievement_service::update_achievements once it lands.
     close_settlement(game);
 }
 
 bool ensure_playable_balance(BlackjackVelmoraMaster& game) {
-    if (game.balance >= MIN_BET)
+    if (game.round.balance >= MIN_BET)
         return false;
-    game.balance = constants::INITIAL_BALANCE;
-    game.current_bet = 0;
-    game.insurance_bet = 0;
-    game.insurance_pending = false;
-    game.insurance_message.clear();
-    game.awaiting_new_bet = false;
-    game.is_bankrupt = false;
+    game.round.balance = constants::INITIAL_BALANCE;
+    game.round.current_bet = 0;
+    game.round.insurance_bet = 0;
+    game.round.insurance_pending = false;
+    game.round.insurance_message.clear();
+    game.round.awaiting_new_bet = false;
+    game.round.is_bankrupt = false;
     raise_highest_balance(game);
     return true;
 }

@@ -69,6 +69,8 @@ inline constexpr int MINI_CHIP_SIZE = 32;
 // Below the minimum bet the player is bankrupt.
 inline constexpr std::int64_t MIN_BET = 10;
 inline constexpr std::int64_t INITIAL_BALANCE = 1000;
+// The shoe sizes the settings offer.
+inline constexpr std::array<std::int64_t, 4> DECK_CHOICES{1, 4, 6, 8};
 // A won hand returns its bet times these, stake included.
 inline constexpr double BLACKJACK_MULTIPLIER = 2.5;
 inline constexpr double NORMAL_WIN_MULTIPLIER = 2.0;

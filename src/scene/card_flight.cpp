@@ -7,7 +7,6 @@
 #include <numbers>
 #include <optional>
 
-#include "app/blackjack_velmora_master.h"
 #include "data/constants.h"
 #include "scene/card_context.h"
 #include "scene/card_renderer.h"
@@ -18,7 +17,6 @@ namespace orvik::card_flight {
 
 namespace {
 
-using animation_service::animation_active;
 using animation_service::ease_out_cubic;
 using animation_service::schedule_animation;
 
@@ -45,26 +43,43 @@ constexpr double CHIP_START_BOTTOM = 20;
 constexpr int CHIP_SPREAD = 60;
 constexpr double CHIP_RADIUS = 15;
 
-std::string frame_tag(BlackjackVelmoraMaster& game, std::string_view prefix) {
-    return std::string(prefix) + std::to_string(game.random.randint(1000, 999999));
+// The animation with `token` is still the current one, and the table is there to draw it on.
+bool animation_active(const TableView& view, std::int64_t token) {
+    return animation_service::animation_active(view.effects.cards, token) && view.widgets.canvas &&
+           !view.screen.in_menu;
+}
+
+void remove_flying_cards(const TableView& view) {
+    if (view.widgets.canvas)
+        view.widgets.canvas->delete_items(std::string(SHARED_TAG));
+}
+
+// Ends the running animation with its card and starts a new one; returns its token.
+std::int64_t begin_animation(const TableView& view) {
+    remove_flying_cards(view);
+    return animation_service::begin_card_animation(view.effects.cards, view.scheduler);
+}
+
+std::string frame_tag(const TableView& view, std::string_view prefix) {
+    return std::string(prefix) + std::to_string(view.random.randint(1000, 999999));
 }
 
 // Replaces the frame's items by the card at (x, y), scaled by (sx, sy) about its centre and
 // raised over everything else.
-void draw_frame(BlackjackVelmoraMaster& game, const std::string& tag, double x, double y,
+void draw_frame(const TableView& view, const std::string& tag, double x, double y,
                 const std::optional<Card>& card, bool hid, double sx, double sy) {
-    Canvas& canvas = *game.canvas;
+    Canvas& canvas = *view.widgets.canvas;
     canvas.delete_items(tag);
-    draw_card_obj(card_context::from_game(game, canvas), x, y, card, hid, tag);
+    draw_card_obj(card_context::for_table(view, canvas), x, y, card, hid, tag);
     canvas.addtag(tag, std::string(SHARED_TAG));
     canvas.scale(tag, x + HALF_W, y + HALF_H, sx, sy);
     canvas.raise(tag);
 }
 
-void draw_flying_card(BlackjackVelmoraMaster& game, const std::string& tag, double x, double y,
-                      const Card& card, bool hid, double progress) {
+void draw_flying_card(const TableView& view, const std::string& tag, double x, double y, const Card& card,
+                      bool hid, double progress) {
     const double wobble = std::sin(progress * std::numbers::pi * WOBBLE_TURNS);
-    draw_frame(game, tag, x, y, card, hid, 1 + WOBBLE_WIDEN * wobble, 1 - WOBBLE_FLATTEN * std::abs(wobble));
+    draw_frame(view, tag, x, y, card, hid, 1 + WOBBLE_WIDEN * wobble, 1 - WOBBLE_FLATTEN * std::abs(wobble));
 }
 
 struct Flight {
@@ -78,37 +93,37 @@ struct Flight {
 using FlightPtr = std::shared_ptr<const Flight>;
 
 // Shared by the flight and the turn: the animation is over, its card goes, its caller goes on.
-void end_animation(BlackjackVelmoraMaster& game, std::int64_t token, const std::string& tag) {
-    game.canvas->delete_items(tag);
-    game.animation_jobs.clear();
-    if (token == game.animation_token)
-        game.animating = false;
+void end_animation(const TableView& view, const std::string& tag) {
+    view.widgets.canvas->delete_items(tag);
+    view.effects.cards.jobs.clear();
 }
 
-void settle_step(BlackjackVelmoraMaster& game, const FlightPtr& f, std::size_t i) {
-    if (!animation_active(game, f->token))
+void settle_step(const TableView& view, const FlightPtr& f, std::size_t i) {
+    if (!animation_active(view, f->token))
         return;
     if (i == SETTLE_OFFSETS.size()) {
-        end_animation(game, f->token, f->tag);
+        end_animation(view, f->tag);
         f->cb();
         return;
     }
-    draw_flying_card(game, f->tag, f->tx, f->ty + SETTLE_OFFSETS[i], f->card, f->hid, 1.0);
-    schedule_animation(game, SETTLE_STEP_MS, [&game, f, i] { settle_step(game, f, i + 1); });
+    draw_flying_card(view, f->tag, f->tx, f->ty + SETTLE_OFFSETS[i], f->card, f->hid, 1.0);
+    schedule_animation(view.effects.cards, view.scheduler, SETTLE_STEP_MS,
+                       [&view, f, i] { settle_step(view, f, i + 1); });
 }
 
-void move_step(BlackjackVelmoraMaster& game, const FlightPtr& f, int i) {
-    if (!animation_active(game, f->token))
+void move_step(const TableView& view, const FlightPtr& f, int i) {
+    if (!animation_active(view, f->token))
         return;
     const double progress = std::min(1.0, static_cast<double>(i) / FLIGHT_STEPS);
     const double eased = ease_out_cubic(progress);
     const double arc = -ARC_HEIGHT * std::sin(std::numbers::pi * progress);
-    draw_flying_card(game, f->tag, f->sx + (f->tx - f->sx) * eased, f->sy + (f->ty - f->sy) * eased + arc,
+    draw_flying_card(view, f->tag, f->sx + (f->tx - f->sx) * eased, f->sy + (f->ty - f->sy) * eased + arc,
                      f->card, f->hid, progress);
     if (i < FLIGHT_STEPS)
-        schedule_animation(game, FLIGHT_STEP_MS, [&game, f, i] { move_step(game, f, i + 1); });
+        schedule_animation(view.effects.cards, view.scheduler, FLIGHT_STEP_MS,
+                           [&view, f, i] { move_step(view, f, i + 1); });
     else
-        settle_step(game, f, 0);
+        settle_step(view, f, 0);
 }
 
 struct Reveal {
@@ -120,42 +135,48 @@ struct Reveal {
 };
 using RevealPtr = std::shared_ptr<const Reveal>;
 
-void reveal_step(BlackjackVelmoraMaster& game, const RevealPtr& r, int i) {
-    if (!animation_active(game, r->token))
+void reveal_step(const TableView& view, const RevealPtr& r, int i) {
+    if (!animation_active(view, r->token))
         return;
     const double progress = std::min(1.0, static_cast<double>(i) / REVEAL_STEPS);
     const bool back = progress < 0.5;
     const double visible = back ? 1 - ease_out_cubic(progress * 2) : ease_out_cubic((progress - 0.5) * 2);
-    draw_frame(game, r->tag, r->x, r->y, r->card, back, std::max(REVEAL_MIN_WIDTH, visible), 1.0);
+    draw_frame(view, r->tag, r->x, r->y, r->card, back, std::max(REVEAL_MIN_WIDTH, visible), 1.0);
     if (i < REVEAL_STEPS) {
-        schedule_animation(game, REVEAL_STEP_MS, [&game, r, i] { reveal_step(game, r, i + 1); });
+        schedule_animation(view.effects.cards, view.scheduler, REVEAL_STEP_MS,
+                           [&view, r, i] { reveal_step(view, r, i + 1); });
         return;
     }
-    end_animation(game, r->token, r->tag);
-    game.revealing_dealer_card = false;
-    game_screen_ui::render_scene(game, true);
+    end_animation(view, r->tag);
+    view.effects.cards.revealing_dealer_card = false;
+    game_screen_ui::render_scene(view, true);
     r->cb();
 }
 
-void chip_step(BlackjackVelmoraMaster& game, const QPointer<Canvas>& canvas, const std::string& tag,
-               double dx, double dy, int i) {
+void chip_step(const TableView& view, const QPointer<Canvas>& canvas, const std::string& tag, double dx,
+               double dy, int i) {
     if (!canvas || i == CHIP_STEPS)
         return;
     canvas->move(tag, dx, dy);
-    game.scheduler.after(CHIP_STEP_MS,
-                         [&game, canvas, tag, dx, dy, i] { chip_step(game, canvas, tag, dx, dy, i + 1); });
+    view.scheduler.after(CHIP_STEP_MS,
+                         [&view, canvas, tag, dx, dy, i] { chip_step(view, canvas, tag, dx, dy, i + 1); });
 }
 
 } // namespace
 
-void animate_card(BlackjackVelmoraMaster& game, const Card& card, double tx, double ty, bool hid,
+void cancel_card_animations(const TableView& view) {
+    animation_service::cancel_card_animations(view.effects.cards, view.scheduler);
+    remove_flying_cards(view);
+}
+
+void animate_card(const TableView& view, const Card& card, double tx, double ty, bool hid,
                   std::function<void()> cb) {
-    const std::int64_t token = animation_service::begin_card_animation(game);
-    if (!game.canvas)
+    const std::int64_t token = begin_animation(view);
+    if (!view.widgets.canvas)
         return;
-    const double w = game.canvas->width();
+    const double w = view.widgets.canvas->width();
     auto flight = std::make_shared<const Flight>(Flight{.token = token,
-                                                        .tag = frame_tag(game, "card_anim_"),
+                                                        .tag = frame_tag(view, "card_anim_"),
                                                         .card = card,
                                                         .hid = hid,
                                                         .sx = w - SHOE_RIGHT,
@@ -163,44 +184,45 @@ void animate_card(BlackjackVelmoraMaster& game, const Card& card, double tx, dou
                                                         .tx = tx,
                                                         .ty = ty,
                                                         .cb = std::move(cb)});
-    move_step(game, flight, 0);
+    move_step(view, flight, 0);
 }
 
-void animate_dealer_reveal(BlackjackVelmoraMaster& game, std::function<void()> cb) {
-    if (game.dealer_hand.size() < 2) {
+void animate_dealer_reveal(const TableView& view, std::function<void()> cb) {
+    if (view.round.dealer_hand.size() < 2) {
         cb();
         return;
     }
-    const std::int64_t token = animation_service::begin_card_animation(game);
-    game.revealing_dealer_card = true;
-    game_screen_ui::render_scene(game);
-    if (!game.canvas)
+    const std::int64_t token = begin_animation(view);
+    view.effects.cards.revealing_dealer_card = true;
+    game_screen_ui::render_scene(view);
+    if (!view.widgets.canvas)
         return;
-    const double w = game.canvas->width();
+    const double w = view.widgets.canvas->width();
     auto reveal = std::make_shared<const Reveal>(Reveal{.token = token,
-                                                        .tag = frame_tag(game, "dealer_reveal_"),
-                                                        .card = game.dealer_hand[1],
+                                                        .tag = frame_tag(view, "dealer_reveal_"),
+                                                        .card = view.round.dealer_hand[1],
                                                         .x = w / 2 + HOLE_CARD_DX,
                                                         .y = DEALER_ROW_Y,
                                                         .cb = std::move(cb)});
-    reveal_step(game, reveal, 0);
+    reveal_step(view, reveal, 0);
 }
 
-void animate_chip(BlackjackVelmoraMaster& game, std::int64_t val, const std::string& color) {
-    const QPointer<Canvas> canvas = game.canvas;
+void animate_chip(const TableView& view, std::int64_t val, const std::string& color) {
+    const QPointer<Canvas> canvas = view.widgets.canvas;
     if (!canvas)
         return;
     const double w = canvas->width();
     const double h = canvas->height();
     const double sx = w - CHIP_START_RIGHT;
     const double sy = h - CHIP_START_BOTTOM;
-    const double tx = w / 2 + static_cast<double>(game.random.randint(-CHIP_SPREAD, CHIP_SPREAD));
-    const double ty = h / 2 + static_cast<double>(game.random.randint(-CHIP_SPREAD, CHIP_SPREAD));
-    const std::string tag = "chip_" + std::to_string(game.random.randint(0, 9999));
+    const double tx = w / 2 + static_cast<double>(view.random.randint(-CHIP_SPREAD, CHIP_SPREAD));
+    const double ty = h / 2 + static_cast<double>(view.random.randint(-CHIP_SPREAD, CHIP_SPREAD));
+    const std::string tag = "chip_" + std::to_string(view.random.randint(0, 9999));
 
     ItemOptions chip;
     chip.tags = {tag};
-    if (const auto image = game.mini_chip_images.find(val); image != game.mini_chip_images.end()) {
+    if (const auto image = view.assets.mini_chip_images.find(val);
+        image != view.assets.mini_chip_images.end()) {
         chip.image = image->second;
         canvas->create_image(sx, sy, chip);
     } else {
@@ -208,7 +230,7 @@ void animate_chip(BlackjackVelmoraMaster& game, std::int64_t val, const std::str
         chip.outline = "white";
         canvas->create_oval(sx - CHIP_RADIUS, sy - CHIP_RADIUS, sx + CHIP_RADIUS, sy + CHIP_RADIUS, chip);
     }
-    chip_step(game, canvas, tag, (tx - sx) / CHIP_STEPS, (ty - sy) / CHIP_STEPS, 0);
+    chip_step(view, canvas, tag, (tx - sx) / CHIP_STEPS, (ty - sy) / CHIP_STEPS, 0);
 }
 
 } // namespace orvik::card_flight

@@ -5,10 +5,9 @@
 #include <string>
 
 #include "data/card.h"
+#include "scene/table_view.h"
 
 namespace orvik {
-
-class BlackjackVelmoraMaster;
 
 // The animations of the table: cards flying from the shoe, the dealer's hole card turning over,
 // chips flying to the middle of the table. Each frame redraws only the moving item.
@@ -27,18 +26,23 @@ inline constexpr int REVEAL_MS = REVEAL_STEPS * REVEAL_STEP_MS;
 inline constexpr int CHIP_STEPS = 15;
 inline constexpr int CHIP_STEP_MS = 15;
 
+// Ends any card animation at once: its frames stop, its flying card is removed, its callback
+// never runs.
+void cancel_card_animations(const TableView& view);
+
 // Flies `card` from the shoe to the top-left position (tx, ty), face down when `hid`, and calls
 // `cb` once it has landed. Another flight or turn started meanwhile ends this one without `cb`.
-void animate_card(BlackjackVelmoraMaster& game, const Card& card, double tx, double ty, bool hid,
+// Holding the table while the card flies is the caller's business.
+void animate_card(const TableView& view, const Card& card, double tx, double ty, bool hid,
                   std::function<void()> cb);
 
 // Turns the dealer's second card face up, then redraws the table with every card shown and
 // calls `cb`; with fewer than two dealer cards `cb` runs at once.
-void animate_dealer_reveal(BlackjackVelmoraMaster& game, std::function<void()> cb);
+void animate_dealer_reveal(const TableView& view, std::function<void()> cb);
 
 // Flies a chip of `val` from the chip rail to a random point near the middle of the table, where
 // it stays until the next redraw. Tied to no round: it only needs the canvas.
-void animate_chip(BlackjackVelmoraMaster& game, std::int64_t val, const std::string& color);
+void animate_chip(const TableView& view, std::int64_t val, const std::string& color);
 
 } // namespace card_flight
 } // namespace orvik

@@ -11,7 +11,7 @@
 
 namespace orvik {
 
-// What a card drawing reads from the controller at each draw.
+// What a card drawing reads from the game at each draw.
 struct CardDrawContext {
     Canvas& canvas;
     // The settings entry "theme"; normalised before use.

@@ -8,7 +8,6 @@
 #include <QFrame>
 #include <QLabel>
 
-#include "app/blackjack_velmora_master.h"
 #include "data/constants.h"
 #include "data/game_config.h"
 #include "data/lookup.h"
@@ -74,151 +73,152 @@ QLabel* label(QWidget* parent, std::string_view colour, const Font& font) {
     return lbl;
 }
 
-// Runs the controller's operation as it is set at click time; unset, the click does nothing.
-std::function<void()> action(BlackjackVelmoraMaster& game, std::function<void()> GameActions::*command) {
-    return action_command(game.game_actions, command);
+// Runs the game's operation as it is set at click time; unset, the click does nothing.
+std::function<void()> action(const TableView& view, std::function<void()> GameActions::*command) {
+    return action_command(view.actions, command);
 }
 
-std::function<void()> bet(BlackjackVelmoraMaster& game, std::int64_t value, std::string color) {
-    return [&game, value, color = std::move(color)] {
-        if (const auto run = game.game_actions.add_bet)
+std::function<void()> bet(const TableView& view, std::int64_t value, std::string color) {
+    return [&view, value, color = std::move(color)] {
+        if (const auto run = view.actions.add_bet)
             run(value, color);
     };
 }
 
-OrvikButton* casino_button_for(BlackjackVelmoraMaster& game, QWidget* parent, std::string_view text,
+OrvikButton* casino_button_for(const TableView& view, QWidget* parent, std::string_view text,
                                std::string_view color, std::function<void()> cmd, int w, int h) {
-    OrvikButton* button = casino_button::create_orvik_button(*game.vm, parent, std::string(text),
+    OrvikButton* button = casino_button::create_orvik_button(*view.assets.vm, parent, std::string(text),
                                                              std::string(color), std::move(cmd), w, h);
-    button->should_glow = [&game](const std::string& label) {
-        const auto ask = game.tutorial_queries.should_glow_button;
+    button->should_glow = [&view](const std::string& label) {
+        const auto ask = view.tutorial_queries.should_glow_button;
         return ask && ask(label);
     };
-    button->glow_phase = [&game] { return game.tutorial_glow_phase; };
+    button->glow_phase = [&view] { return view.tutorial.glow_phase; };
     button->render(button->state());
     return button;
 }
 
-std::string level_color(const BlackjackVelmoraMaster& game) {
-    return std::string(lookup::value(themes::LEVELS, static_cast<int>(game.current_level))
+std::string level_color(const TableView& view) {
+    return std::string(lookup::value(themes::LEVELS, static_cast<int>(view.progress.current_level))
                            .value_or(themes::LEVELS.front().second));
 }
 
 // The mode line as the screen first shows it; update_labels then follows the run, the race and
 // the lessons.
-std::string initial_mode_line(const BlackjackVelmoraMaster& game) {
-    if (game.game_mode == game_config::GAME_MODE_RUN)
-        return "RUN HEDEFİ: " + text::dollars(game.balance) + " / " + text::dollars(RUN_TARGET_BALANCE);
-    if (game.game_mode == game_config::GAME_MODE_RACE)
-        return "YARIŞ HEDEFİ: " + text::dollars(game.balance) + " / " + text::dollars(RACE_TARGET_BALANCE);
-    if (game.game_mode == game_config::GAME_MODE_TUTORIAL)
+std::string initial_mode_line(const TableView& view) {
+    if (view.round.game_mode == game_config::GAME_MODE_RUN)
+        return "RUN HEDEFİ: " + text::dollars(view.round.balance) + " / " + text::dollars(RUN_TARGET_BALANCE);
+    if (view.round.game_mode == game_config::GAME_MODE_RACE)
+        return "YARIŞ HEDEFİ: " + text::dollars(view.round.balance) + " / " +
+               text::dollars(RACE_TARGET_BALANCE);
+    if (view.round.game_mode == game_config::GAME_MODE_TUTORIAL)
         return "EĞİTİM MODU";
     return "KLASİK MOD";
 }
 
-std::string mode_line(const BlackjackVelmoraMaster& game) {
-    if (game.game_mode == game_config::GAME_MODE_RUN)
-        return game.is_run_complete
-                   ? "RUN TAMAMLANDI"
-                   : "RUN HEDEFİ: " + text::dollars(game.balance) + " / " + text::dollars(RUN_TARGET_BALANCE);
-    if (game.game_mode == game_config::GAME_MODE_RACE)
-        return game.race_winner ? "YARIŞ BİTTİ"
-                                : "YARIŞ HEDEFİ: " + text::dollars(game.balance) + " / " +
-                                      text::dollars(game.race_target_balance);
-    if (game.game_mode == game_config::GAME_MODE_TUTORIAL) {
-        const auto count = game.tutorial_queries.lesson_count;
+std::string mode_line(const TableView& view) {
+    if (view.round.game_mode == game_config::GAME_MODE_RUN)
+        return view.round.is_run_complete ? "RUN TAMAMLANDI"
+                                          : "RUN HEDEFİ: " + text::dollars(view.round.balance) + " / " +
+                                                text::dollars(RUN_TARGET_BALANCE);
+    if (view.round.game_mode == game_config::GAME_MODE_RACE)
+        return view.race.winner ? "YARIŞ BİTTİ"
+                                : "YARIŞ HEDEFİ: " + text::dollars(view.round.balance) + " / " +
+                                      text::dollars(view.race.target_balance);
+    if (view.round.game_mode == game_config::GAME_MODE_TUTORIAL) {
+        const auto count = view.tutorial_queries.lesson_count;
         if (!count)
-            return initial_mode_line(game);
-        return "EĞİTİM: " + std::to_string(game.tutorial_step + 1) + "/" + std::to_string(count());
+            return initial_mode_line(view);
+        return "EĞİTİM: " + std::to_string(view.tutorial.step + 1) + "/" + std::to_string(count());
     }
     return "KLASİK MOD";
 }
 
-std::string bet_line(const BlackjackVelmoraMaster& game) {
-    std::string line = "BAHİS: " + text::dollars(game.current_bet);
-    if (game.insurance_bet > 0)
-        line += "\nSİGORTA: " + text::dollars(game.insurance_bet);
+std::string bet_line(const TableView& view) {
+    std::string line = "BAHİS: " + text::dollars(view.round.current_bet);
+    if (view.round.insurance_bet > 0)
+        line += "\nSİGORTA: " + text::dollars(view.round.insurance_bet);
     return line;
 }
 
-void build_top_bar(BlackjackVelmoraMaster& game, QBoxLayout& column) {
-    QWidget* top = frame(game.main_container, TOP_BAR_BG);
-    game.top_ui = top;
+void build_top_bar(const TableView& view, QBoxLayout& column) {
+    QWidget* top = frame(view.window.main_container, TOP_BAR_BG);
+    view.widgets.top_ui = top;
     auto* row = bare_layout<QHBoxLayout>(top);
-    pack(*row, casino_button_for(game, top, "MENÜ", "#555", action(game, &GameActions::back_to_menu), 85, 38),
+    pack(*row, casino_button_for(view, top, "MENÜ", "#555", action(view, &GameActions::back_to_menu), 85, 38),
          {5, 0, 5, 0});
 
     QWidget* info = frame(top, TOP_BAR_BG);
-    game.info_f = info;
+    view.widgets.info_f = info;
     auto* lines = bare_layout<QVBoxLayout>(info);
-    game.lbl_bal = label(info, "gold", constants::FONTS.menu_title);
-    game.lbl_bal->setText(q("BAKİYE: " + text::dollars(game.balance)));
-    game.lbl_puan = label(info, "#00ff66", constants::FONTS.label_medium);
-    game.lbl_puan->setText(q("PUAN: " + std::to_string(game.stats.career_points)));
-    game.lbl_title = label(info, "#d8d0bb", Font{.family = "Segoe UI", .size = 11, .bold = true});
-    game.lbl_title->setText(q(progression_service::get_progression_label(game)));
-    game.lbl_run = label(info, "#f1c40f", Font{.family = "Segoe UI", .size = 10, .bold = true});
-    game.lbl_run->setText(q(initial_mode_line(game)));
-    for (QLabel* line :
-         {game.lbl_bal.data(), game.lbl_puan.data(), game.lbl_title.data(), game.lbl_run.data()})
+    view.widgets.lbl_bal = label(info, "gold", constants::FONTS.menu_title);
+    view.widgets.lbl_bal->setText(q("BAKİYE: " + text::dollars(view.round.balance)));
+    view.widgets.lbl_puan = label(info, "#00ff66", constants::FONTS.label_medium);
+    view.widgets.lbl_puan->setText(q("PUAN: " + std::to_string(view.progress.stats.career_points)));
+    view.widgets.lbl_title = label(info, "#d8d0bb", Font{.family = "Segoe UI", .size = 11, .bold = true});
+    view.widgets.lbl_title->setText(q(progression_service::get_progression_label(view.progress)));
+    view.widgets.lbl_run = label(info, "#f1c40f", Font{.family = "Segoe UI", .size = 10, .bold = true});
+    view.widgets.lbl_run->setText(q(initial_mode_line(view)));
+    for (QLabel* line : {view.widgets.lbl_bal.data(), view.widgets.lbl_puan.data(),
+                         view.widgets.lbl_title.data(), view.widgets.lbl_run.data()})
         lines->addWidget(line);
     pack(*row, info, {20, 0, 20, 0}, 1);
 
-    game.lbl_bet = label(top, "gold", constants::FONTS.menu_title);
-    game.lbl_bet->setText(q(bet_line(game)));
-    pack(*row, game.lbl_bet, {20, 0, 20, 0});
+    view.widgets.lbl_bet = label(top, "gold", constants::FONTS.menu_title);
+    view.widgets.lbl_bet->setText(q(bet_line(view)));
+    pack(*row, view.widgets.lbl_bet, {20, 0, 20, 0});
     pack(column, top, {20, 12, 20, 12}, 0, {});
 }
 
-void on_canvas_resize(BlackjackVelmoraMaster& game) {
-    if (game.in_menu || game.animating)
+void on_canvas_resize(const TableView& view) {
+    if (view.screen.in_menu || view.round.animating)
         return;
-    if (game._game_resize_job)
-        game.scheduler.cancel(*game._game_resize_job);
-    game._game_resize_job = game.scheduler.after(RESIZE_DEBOUNCE_MS, [&game] {
-        game._game_resize_job.reset();
-        render_scene(game);
+    if (view.widgets.resize_job)
+        view.scheduler.cancel(*view.widgets.resize_job);
+    view.widgets.resize_job = view.scheduler.after(RESIZE_DEBOUNCE_MS, [&view] {
+        view.widgets.resize_job.reset();
+        render_scene(view);
     });
 }
 
-void build_table_canvas(BlackjackVelmoraMaster& game, QBoxLayout& column) {
-    auto* table = new Canvas(game.main_container, level_color(game));
+void build_table_canvas(const TableView& view, QBoxLayout& column) {
+    auto* table = new Canvas(view.window.main_container, level_color(view));
     table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    game.canvas = table;
-    game._game_resize_job.reset();
-    table->bind_canvas(CanvasEventType::Resize, [&game](const CanvasEvent&) { on_canvas_resize(game); });
+    view.widgets.canvas = table;
+    view.widgets.resize_job.reset();
+    table->bind_canvas(CanvasEventType::Resize, [&view](const CanvasEvent&) { on_canvas_resize(view); });
     pack(column, table, {15, 10, 15, 10}, 1, {});
 }
 
-void build_bottom_bar(BlackjackVelmoraMaster& game, QBoxLayout& column) {
-    auto* bar = new QFrame(game.main_container);
+void build_bottom_bar(const TableView& view, QBoxLayout& column) {
+    auto* bar = new QFrame(view.window.main_container);
     paint(*bar, BOTTOM_BAR_BG);
     QPalette palette = bar->palette();
     palette.setColor(QPalette::WindowText, QColor(q(std::string(BOTTOM_BAR_BORDER))));
     bar->setPalette(palette);
     bar->setFrameStyle(QFrame::Box | QFrame::Plain);
     bar->setLineWidth(1);
-    game.bot_ui = bar;
+    view.widgets.bot_ui = bar;
     auto* row = bare_layout<QHBoxLayout>(bar);
     row->setContentsMargins(0, 8, 0, 8);
 
     QWidget* actions = frame(bar, BOTTOM_BAR_BG);
-    game.act_f = actions;
+    view.widgets.act_f = actions;
     auto* buttons = bare_layout<QHBoxLayout>(actions);
-    const ActionBar bar_spec = action_bar(game.game_mode);
-    game.game_action_buttons.clear();
+    const ActionBar bar_spec = action_bar(view.round.game_mode);
+    view.widgets.game_action_buttons.clear();
     for (const ActionButtonSpec& spec : bar_spec.buttons) {
         OrvikButton* button =
-            casino_button_for(game, actions, spec.text, spec.color, action(game, spec.command),
+            casino_button_for(view, actions, spec.text, spec.color, action(view, spec.command),
                               bar_spec.width, ACTION_BUTTON_HEIGHT);
-        game.game_action_buttons.emplace_back(button);
+        view.widgets.game_action_buttons.emplace_back(button);
         pack(*buttons, button, {bar_spec.margin, 2, bar_spec.margin, 2});
     }
     buttons->addStretch(1);
     pack(*row, actions, {10, 0, 5, 0}, 1, {});
 
     QWidget* chips = frame(bar, BOTTOM_BAR_BG);
-    game.chip_f = chips;
+    view.widgets.chip_f = chips;
     bare_layout<QHBoxLayout>(chips);
     pack(*row, chips, {5, 0, 10, 0});
     pack(column, bar, {15, 8, 15, 14}, 0, {});
@@ -249,18 +249,18 @@ ActionBar action_bar(std::string_view mode) {
     return {{hit, deal, stay, dbl, split, insurance, surrender}, 124, 5};
 }
 
-void setup_game_ui(BlackjackVelmoraMaster& game) {
-    QWidget& container = *game.main_container;
+void setup_game_ui(const TableView& view) {
+    QWidget& container = *view.window.main_container;
     // The previous screen's layout, if it left one, goes now; its widgets are already gone.
     std::unique_ptr<QLayout> previous(container.layout());
     previous.reset();
     auto* column = bare_layout<QVBoxLayout>(&container);
 
-    build_top_bar(game, *column);
-    build_table_canvas(game, *column);
-    build_bottom_bar(game, *column);
-    build_chip_controls(game);
-    render_scene(game);
+    build_top_bar(view, *column);
+    build_table_canvas(view, *column);
+    build_bottom_bar(view, *column);
+    build_chip_controls(view);
+    render_scene(view);
 }
 
 void scroll_rail(Canvas& rail, int units) {
@@ -275,8 +275,8 @@ void scroll_rail(Canvas& rail, int units) {
     rail.move("all", origin - target, 0);
 }
 
-void build_chip_controls(BlackjackVelmoraMaster& game) {
-    QWidget* chips = game.chip_f;
+void build_chip_controls(const TableView& view) {
+    QWidget* chips = view.widgets.chip_f;
     if (!chips)
         return;
     // Deferred: the rebuild may run inside a chip's own click.
@@ -304,23 +304,25 @@ void build_chip_controls(BlackjackVelmoraMaster& game) {
     auto* inner_row = bare_layout<QHBoxLayout>(inner);
     inner_row->setContentsMargins(CHIP_SIDE_MARGIN, CHIP_TOP_MARGIN, CHIP_SIDE_MARGIN, CHIP_TOP_MARGIN);
     inner_row->setSpacing(2 * CHIP_SIDE_MARGIN);
-    game.game_chip_buttons.clear();
-    for (const game_config::Chip& chip : game_config::chips_for_level(static_cast<int>(game.current_level))) {
+    view.widgets.game_chip_buttons.clear();
+    for (const game_config::Chip& chip :
+         game_config::chips_for_level(static_cast<int>(view.progress.current_level))) {
         const std::string color(chip.color);
         std::optional<QPixmap> image;
-        if (const auto found = game.chip_images.find(chip.value); found != game.chip_images.end())
+        if (const auto found = view.assets.chip_images.find(chip.value);
+            found != view.assets.chip_images.end())
             image = found->second;
         ChipButton* button = casino_button::create_chip_button(
-            inner, chip.value, color, bet(game, chip.value, color), bet(game, -chip.value, color), image);
-        button->should_glow = [&game] {
-            const auto ask = game.tutorial_queries.primary_action;
+            inner, chip.value, color, bet(view, chip.value, color), bet(view, -chip.value, color), image);
+        button->should_glow = [&view] {
+            const auto ask = view.tutorial_queries.primary_action;
             return ask && ask() == "bet";
         };
-        button->glow_phase = [&game] { return game.tutorial_glow_phase; };
+        button->glow_phase = [&view] { return view.tutorial.glow_phase; };
         button->render(button->state());
         button->bind_canvas(CanvasEventType::Wheel, wheel);
         inner_row->addWidget(button);
-        game.game_chip_buttons.emplace_back(button);
+        view.widgets.game_chip_buttons.emplace_back(button);
     }
     // The frame takes its natural width; the rail shows the part of it that is scrolled into view.
     ItemOptions window;
@@ -336,7 +338,7 @@ void build_chip_controls(BlackjackVelmoraMaster& game) {
             if (rail_ref)
                 scroll_rail(*rail_ref, units);
         };
-        pack(*strip_row, casino_button_for(game, strip, text, "#444", scroll, 46, 52), margins);
+        pack(*strip_row, casino_button_for(view, strip, text, "#444", scroll, 46, 52), margins);
     };
     arrow("<", -RAIL_SCROLL_UNITS, {4, 15, 2, 15});
     arrow(">", RAIL_SCROLL_UNITS, {2, 15, 0, 15});
@@ -345,23 +347,23 @@ void build_chip_controls(BlackjackVelmoraMaster& game) {
     QWidget* reset_box = frame(chips, BOTTOM_BAR_BG);
     auto* reset_row = bare_layout<QHBoxLayout>(reset_box);
     reset_row->setContentsMargins(7, 8, 4, 8);
-    reset_row->addWidget(casino_button_for(game, reset_box, "SIFIRLA", "#c0392b",
-                                           action(game, &GameActions::clear_all_bet), 112, 52));
+    reset_row->addWidget(casino_button_for(view, reset_box, "SIFIRLA", "#c0392b",
+                                           action(view, &GameActions::clear_all_bet), 112, 52));
     row->addWidget(reset_box, 0, Qt::AlignVCenter);
 }
 
-void update_labels(BlackjackVelmoraMaster& game) {
+void update_labels(const TableView& view) {
     try {
-        if (game.lbl_bal)
-            game.lbl_bal->setText(q("BAKİYE: " + text::dollars(game.balance)));
-        if (game.lbl_bet)
-            game.lbl_bet->setText(q(bet_line(game)));
-        if (game.lbl_puan)
-            game.lbl_puan->setText(q("PUAN: " + std::to_string(game.stats.career_points)));
-        if (game.lbl_title)
-            game.lbl_title->setText(q(progression_service::get_progression_label(game)));
-        if (game.lbl_run)
-            game.lbl_run->setText(q(mode_line(game)));
+        if (view.widgets.lbl_bal)
+            view.widgets.lbl_bal->setText(q("BAKİYE: " + text::dollars(view.round.balance)));
+        if (view.widgets.lbl_bet)
+            view.widgets.lbl_bet->setText(q(bet_line(view)));
+        if (view.widgets.lbl_puan)
+            view.widgets.lbl_puan->setText(q("PUAN: " + std::to_string(view.progress.stats.career_points)));
+        if (view.widgets.lbl_title)
+            view.widgets.lbl_title->setText(q(progression_service::get_progression_label(view.progress)));
+        if (view.widgets.lbl_run)
+            view.widgets.lbl_run->setText(q(mode_line(view)));
     } catch (const std::exception& e) {
         log_line(std::string("[HATA] Etiket güncelleme hatası: ") + e.what());
     }

@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/game_actions.h"
+#include "game/game_actions.h"
+#include "scene/table_view.h"
 
 namespace orvik {
 
-class BlackjackVelmoraMaster;
 class Canvas;
 
 // The game screen: the top bar with the money labels, the table canvas, the bottom bar with the
@@ -39,13 +39,13 @@ struct ActionBar {
 ActionBar action_bar(std::string_view mode);
 
 // Builds the screen inside main_container and draws the scene once.
-void setup_game_ui(BlackjackVelmoraMaster& game);
+void setup_game_ui(const TableView& view);
 // (Re)builds the chip rail with the chips of the current level.
-void build_chip_controls(BlackjackVelmoraMaster& game);
+void build_chip_controls(const TableView& view);
 // Rewrites the five labels from the state.
-void update_labels(BlackjackVelmoraMaster& game);
+void update_labels(const TableView& view);
 // Redraws the table from the state; `show_all` shows the dealer's second card face up.
-void render_scene(BlackjackVelmoraMaster& game, bool show_all = false);
+void render_scene(const TableView& view, bool show_all = false);
 
 // Scrolls the rail by `units` tenths of its visible width, kept within its contents.
 void scroll_rail(Canvas& rail, int units);

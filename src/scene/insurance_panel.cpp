@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "app/blackjack_velmora_master.h"
+#include "game/engine.h"
 #include "scene/panel_items.h"
 #include "scene/panel_widgets.h"
 #include "ui/ui_layout.h"
@@ -35,15 +35,14 @@ struct Answer {
 };
 
 // An invisible area around a button, bound to the same action, with the hand cursor over it.
-void draw_hit_area(Canvas& canvas, const BlackjackVelmoraMaster& game, double cx, double cy,
-                   const Answer& answer) {
+void draw_hit_area(Canvas& canvas, const TableView& view, double cx, double cy, const Answer& answer) {
     const std::string tag(answer.hit_tag);
     const double half_w = answer.width / 2.0 + HIT_MARGIN_X;
     const double half_h = BUTTON_HEIGHT / 2.0 + HIT_MARGIN_Y;
     canvas.create_rectangle(cx - half_w, cy - half_h, cx + half_w, cy + half_h,
                             shape("", "", {std::string(INSURANCE_PANEL_TAG), tag}));
     canvas.bind(tag, CanvasEventType::LeftPress,
-                [run = action_command(game.game_actions, answer.action)](const CanvasEvent&) { run(); });
+                [run = action_command(view.actions, answer.action)](const CanvasEvent&) { run(); });
     canvas.bind(tag, CanvasEventType::Enter,
                 [&canvas](const CanvasEvent&) { canvas.set_cursor(CursorShape::Hand); });
     canvas.bind(tag, CanvasEventType::Leave,
@@ -52,16 +51,16 @@ void draw_hit_area(Canvas& canvas, const BlackjackVelmoraMaster& game, double cx
 
 } // namespace
 
-void draw_insurance_offer(BlackjackVelmoraMaster& game, double w, double h) {
-    panel_widgets::clear_insurance_widgets(game);
-    if (!game.insurance_pending)
+void draw_insurance_offer(const TableView& view, double w, double h) {
+    panel_widgets::clear_insurance_widgets(view.widgets);
+    if (!view.round.insurance_pending)
         return;
-    Canvas& canvas = *game.canvas;
+    Canvas& canvas = *view.widgets.canvas;
     const Tags tags{std::string(INSURANCE_PANEL_TAG)};
     const int panel_w = static_cast<int>(std::min(700.0, std::max(540.0, w * 0.42)));
     const Rect panel = ui_layout::canvas_modal_rect(w, h, panel_w, PANEL_HEIGHT, MODAL_MARGIN, MODAL_MARGIN);
     const double cx = w / 2;
-    const std::int64_t amount = BlackjackEngine::insurance_offer(game.current_bet, game.balance);
+    const std::int64_t amount = BlackjackEngine::insurance_offer(view.round.current_bet, view.round.balance);
 
     dim_canvas(canvas, w, h, "#000", Stipple::Gray75, tags);
     ui_panels::draw_panel(canvas, panel, "", ACCENT, tags, "#101820", true);
@@ -79,13 +78,13 @@ void draw_insurance_offer(BlackjackVelmoraMaster& game, double w, double h) {
     const double centres[] = {cx - BUTTON_OFFSET, cx + BUTTON_OFFSET};
     for (int i = 0; i < 2; ++i) {
         panel_widgets::place_panel_button(
-            game, game.insurance_widgets, centres[i], by, std::string(answers[i].text),
+            view, view.widgets.insurance_widgets, centres[i], by, std::string(answers[i].text),
             std::string(answers[i].color), answers[i].action, answers[i].width, BUTTON_HEIGHT,
             {std::string(INSURANCE_PANEL_TAG), std::string(INSURANCE_WIDGET_TAG)});
     }
     canvas.raise(INSURANCE_WIDGET_TAG);
     for (int i = 0; i < 2; ++i)
-        draw_hit_area(canvas, game, centres[i], by, answers[i]);
+        draw_hit_area(canvas, view, centres[i], by, answers[i]);
 }
 
 } // namespace orvik::insurance_panel

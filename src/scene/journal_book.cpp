@@ -7,7 +7,6 @@
 #include <string_view>
 #include <utility>
 
-#include "app/blackjack_velmora_master.h"
 #include "data/lookup.h"
 #include "scene/game_screen_ui.h"
 #include "ui/round_rect.h"
@@ -63,9 +62,9 @@ ItemOptions label(std::string_view tag, std::string text, std::string colour, Fo
 }
 
 // A tag's left clicks toggle the journal.
-void bind_toggle(BlackjackVelmoraMaster& game, Canvas& canvas, std::string_view tag) {
+void bind_toggle(const TableView& view, Canvas& canvas, std::string_view tag) {
     canvas.bind(std::string(tag), CanvasEventType::LeftPress,
-                [&game](const CanvasEvent&) { toggle_hand_journal(game); });
+                [&view](const CanvasEvent&) { toggle_hand_journal(view); });
 }
 
 std::string text_of(const nlohmann::ordered_json& score) {
@@ -87,10 +86,10 @@ void draw_entry(Canvas& canvas, const JournalEntry& entry, double left, double t
 
 } // namespace
 
-void draw_hand_journal_book(BlackjackVelmoraMaster& game, double /*w*/, double h) {
-    if (!game.canvas)
+void draw_hand_journal_book(const TableView& view, double /*w*/, double h) {
+    if (!view.widgets.canvas)
         return;
-    Canvas& canvas = *game.canvas;
+    Canvas& canvas = *view.widgets.canvas;
     canvas.delete_items(std::string(BOOK_TAG));
     const double x = BOOK_X;
     const double y = std::max(106.0, std::min(h - 220, h * 0.24));
@@ -112,10 +111,10 @@ void draw_hand_journal_book(BlackjackVelmoraMaster& game, double /*w*/, double h
         x + 59, y + 57,
         label(BOOK_TAG, "DEFTERİ", "#2b1b10", Font{.family = "Georgia", .size = 10, .bold = true}));
     canvas.create_text(x + 104, y + 14,
-                       label(BOOK_TAG, std::to_string(game.hand_journal.size()), "#ffef9e",
+                       label(BOOK_TAG, std::to_string(view.journal.entries.size()), "#ffef9e",
                              Font{.family = "Segoe UI", .size = 8, .bold = true}));
 
-    bind_toggle(game, canvas, BOOK_TAG);
+    bind_toggle(view, canvas, BOOK_TAG);
     const std::string tag(BOOK_TAG);
     canvas.bind(tag, CanvasEventType::Enter,
                 [&canvas](const CanvasEvent&) { canvas.set_cursor(CursorShape::Hand); });
@@ -123,10 +122,10 @@ void draw_hand_journal_book(BlackjackVelmoraMaster& game, double /*w*/, double h
                 [&canvas](const CanvasEvent&) { canvas.set_cursor(CursorShape::Default); });
 }
 
-void draw_hand_journal_overlay(BlackjackVelmoraMaster& game, double w, double h) {
-    if (!game.canvas)
+void draw_hand_journal_overlay(const TableView& view, double w, double h) {
+    if (!view.widgets.canvas)
         return;
-    Canvas& canvas = *game.canvas;
+    Canvas& canvas = *view.widgets.canvas;
 
     ItemOptions backdrop;
     backdrop.fill = "black";
@@ -155,9 +154,9 @@ void draw_hand_journal_overlay(BlackjackVelmoraMaster& game, double w, double h)
         label(OVERLAY_TAG, "X", "#7b1f10", Font{.family = "Segoe UI", .size = 14, .bold = true});
     close.tags.emplace_back(CLOSE_TAG);
     canvas.create_text(px + pw - 34, py + 34, close);
-    bind_toggle(game, canvas, CLOSE_TAG);
+    bind_toggle(view, canvas, CLOSE_TAG);
 
-    const auto& journal = game.hand_journal;
+    const auto& journal = view.journal.entries;
     if (journal.empty()) {
         ItemOptions empty = label(OVERLAY_TAG, "Henüz not alınmış el yok.\nİlk eli bitirince buraya düşecek.",
                                   "#5b3718", Font{.family = "Segoe UI", .size = 13, .italic = true});
@@ -174,9 +173,9 @@ void draw_hand_journal_overlay(BlackjackVelmoraMaster& game, double w, double h)
     }
 }
 
-void toggle_hand_journal(BlackjackVelmoraMaster& game) {
-    game.journal_open = !game.journal_open;
-    game_screen_ui::render_scene(game, game.game_over);
+void toggle_hand_journal(const TableView& view) {
+    view.widgets.journal_open = !view.widgets.journal_open;
+    game_screen_ui::render_scene(view, view.round.game_over);
 }
 
 } // namespace orvik::journal_book

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace orvik {
+#include "scene/table_view.h"
 
-class BlackjackVelmoraMaster;
+namespace orvik {
 
 // The hand journal on the table: a little book at the left edge, and the open book over the
 // whole table with the newest hands.
@@ -10,14 +10,14 @@ namespace journal_book {
 
 // The closed book with the number of entries, tagged "journal_book"; a click on it opens the
 // journal and the pointer turns into a hand over it.
-void draw_hand_journal_book(BlackjackVelmoraMaster& game, double w, double h);
+void draw_hand_journal_book(const TableView& view, double w, double h);
 
 // The open book with the last 12 entries, newest first, tagged "journal_overlay"; its "X"
 // (also tagged "journal_close") closes it.
-void draw_hand_journal_overlay(BlackjackVelmoraMaster& game, double w, double h);
+void draw_hand_journal_overlay(const TableView& view, double w, double h);
 
 // Opens or closes the journal and redraws the table, the dealer's hand in full once it is over.
-void toggle_hand_journal(BlackjackVelmoraMaster& game);
+void toggle_hand_journal(const TableView& view);
 
 } // namespace journal_book
 } // namespace orvik

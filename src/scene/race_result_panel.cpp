@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/blackjack_velmora_master.h"
 #include "data/progression_config.h"
 #include "platform/text.h"
 #include "scene/panel_items.h"
@@ -38,30 +37,30 @@ double progress_ratio(std::int64_t balance, std::int64_t target) {
 }
 
 // Richest first; equal balances keep the player ahead, then the seating order.
-std::vector<Racer> standings(const BlackjackVelmoraMaster& game, bool player_won) {
-    std::vector<Racer> racers{{"SEN", game.balance, "Oyuncu", player_won}};
-    for (const RaceOpponent& opponent : game.race_ai_players) {
+std::vector<Racer> standings(const TableView& view, bool player_won) {
+    std::vector<Racer> racers{{"SEN", view.round.balance, "Oyuncu", player_won}};
+    for (const RaceOpponent& opponent : view.race.ai_players) {
         racers.push_back({opponent.name.empty() ? "Rakip" : opponent.name, opponent.balance,
                           opponent.personality_label.empty() ? "Rakip" : opponent.personality_label,
-                          game.race_winner == opponent.name});
+                          view.race.winner == opponent.name});
     }
     std::ranges::stable_sort(racers, std::ranges::greater{}, &Racer::balance);
     return racers;
 }
 
-void draw_info_bar(Canvas& canvas, const BlackjackVelmoraMaster& game, const Rect& panel, double iy, bool won,
+void draw_info_bar(Canvas& canvas, const TableView& view, const Rect& panel, double iy, bool won,
                    const Tags& tags) {
     draw_round_rect(canvas, panel.x + 54, iy, panel.w - 108, 40, 12, shape(TABLE_FILL, TABLE_LINE, tags));
     const double y = iy + 20;
     canvas.create_text(
         panel.x + 82, y,
-        label("Hedef: " + text::dollars(game.race_target_balance), "gold", segoe(11), tags, Anchor::W));
+        label("Hedef: " + text::dollars(view.race.target_balance), "gold", segoe(11), tags, Anchor::W));
     canvas.create_text(
         panel.cx(), y,
-        label("Toplam El: " + std::to_string(game.race_round_count), "#d8d0bb", segoe(11), tags));
+        label("Toplam El: " + std::to_string(view.race.round_count), "#d8d0bb", segoe(11), tags));
     canvas.create_text(panel.right() - 82, y,
-                       label("Sen: " + text::dollars(game.balance), won ? "#2ecc71" : "#f1c40f", segoe(11),
-                             tags, Anchor::E));
+                       label("Sen: " + text::dollars(view.round.balance), won ? "#2ecc71" : "#f1c40f",
+                             segoe(11), tags, Anchor::E));
 }
 
 void draw_row(Canvas& canvas, const Racer& racer, int place, double tx, double tw, double ry, double rh,
@@ -89,14 +88,14 @@ void draw_row(Canvas& canvas, const Racer& racer, int place, double tx, double t
 
 } // namespace
 
-void draw_race_result_panel(BlackjackVelmoraMaster& game, double w, double h) {
-    if (!game.race_winner)
+void draw_race_result_panel(const TableView& view, double w, double h) {
+    if (!view.race.winner)
         return;
-    Canvas& canvas = *game.canvas;
+    Canvas& canvas = *view.widgets.canvas;
     const Tags tags{std::string(RESULT_PANEL_TAG)};
     dim_canvas(canvas, w, h, "#000000", Stipple::Gray50, tags);
 
-    const bool won = *game.race_winner == PLAYER_WINNER;
+    const bool won = *view.race.winner == PLAYER_WINNER;
     const std::string_view accent = won ? WON_ACCENT : LOST_ACCENT;
     const int target_w = static_cast<int>(std::min(1080.0, std::max(840.0, w * 0.64)));
     const int target_h = static_cast<int>(std::min(640.0, std::max(520.0, h * 0.74)));
@@ -110,13 +109,13 @@ void draw_race_result_panel(BlackjackVelmoraMaster& game, double w, double h) {
     canvas.create_text(cx + 2, panel.y + 40, label(title, "#000000", georgia(22), tags));
     canvas.create_text(cx, panel.y + 38, label(title, accent, georgia(22), tags));
     const std::string subtitle =
-        won ? "Hedefe ilk sen ulaştın. Masa senin." : *game.race_winner + " hedefe önce ulaştı.";
+        won ? "Hedefe ilk sen ulaştın. Masa senin." : *view.race.winner + " hedefe önce ulaştı.";
     canvas.create_text(cx, panel.y + 70, label(subtitle, "#fff7df", segoe(12), tags));
 
     const double iy = panel.y + 104;
-    draw_info_bar(canvas, game, panel, iy, won, tags);
+    draw_info_bar(canvas, view, panel, iy, won, tags);
 
-    const std::vector<Racer> racers = standings(game, won);
+    const std::vector<Racer> racers = standings(view, won);
     const double tx = panel.x + 70;
     const double ty = iy + 64;
     const double tw = panel.w - 140;
@@ -129,7 +128,7 @@ void draw_race_result_panel(BlackjackVelmoraMaster& game, double w, double h) {
     canvas.create_text(tx + 18, ty + 20, label("FİNAL SIRALAMASI", "gold", georgia(13), tags, Anchor::W));
     for (std::size_t k = 0; k < racers.size(); ++k) {
         draw_row(canvas, racers[k], static_cast<int>(k) + 1, tx, tw, ty + 42 + static_cast<double>(k) * rh,
-                 rh, game.race_target_balance, accent, tags);
+                 rh, view.race.target_balance, accent, tags);
     }
 
     const std::string note =
@@ -139,9 +138,9 @@ void draw_race_result_panel(BlackjackVelmoraMaster& game, double w, double h) {
 
     ui_controls::draw_canvas_button(
         canvas, cx - 210, by, 180, 38, "TEKRAR YARIŞ", accent, "race_result_restart",
-        action_command(game.game_actions, &GameActions::reset_current_mode), TABLE_FILL);
+        action_command(view.actions, &GameActions::reset_current_mode), TABLE_FILL);
     ui_controls::draw_canvas_button(canvas, cx + 30, by, 180, 38, "ANA MENÜ", "#555555", "race_result_menu",
-                                    action_command(game.game_actions, &GameActions::reset_game), TABLE_FILL);
+                                    action_command(view.actions, &GameActions::reset_game), TABLE_FILL);
     for (const char* button : {"race_result_restart", "race_result_menu"})
         canvas.addtag(button, std::string(RESULT_PANEL_TAG));
 }

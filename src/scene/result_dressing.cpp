@@ -5,7 +5,6 @@
 #include <span>
 #include <string_view>
 
-#include "app/blackjack_velmora_master.h"
 #include "data/game_config.h"
 #include "platform/text.h"
 #include "scene/panel_items.h"
@@ -77,16 +76,16 @@ void draw_stars(Canvas& canvas, const Rect& p) {
 
 } // namespace
 
-ResultDressing active_dressing(const BlackjackVelmoraMaster& game) {
+ResultDressing active_dressing(const TableView& view) {
     ResultDressing dressing;
-    dressing.tier = item_service::get_active_result_effect_tier(game);
-    dressing.rarity = item_service::get_active_skin_rarity(game);
+    dressing.tier = item_service::get_active_result_effect_tier(view.progress, view.profile.settings);
+    dressing.rarity = item_service::get_active_skin_rarity(view.progress, view.profile.settings);
     dressing.color = item_service::get_rarity_color(dressing.rarity);
-    for (const std::string& source : item_service::get_active_epic_effect_sources(game)) {
+    for (const std::string& source : item_service::get_active_epic_effect_sources(view.profile.settings)) {
         dressing.hell_table = dressing.hell_table || source == "HELL_TABLE";
         dressing.devil_card = dressing.devil_card || source == "DEVIL_CARD";
     }
-    dressing.devil_level = progression_service::get_devil_card_level(game);
+    dressing.devil_level = progression_service::get_devil_card_level(view.progress);
     return dressing;
 }
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "scene/table_view.h"
 #include "ui/ui_layout.h"
 
 namespace orvik {
 
-class BlackjackVelmoraMaster;
 class Canvas;
 
 // The hand result panel's dressing by the equipped look: sparkles over the table, and rings,
@@ -25,7 +25,7 @@ struct ResultDressing {
     bool dressed() const { return tier != "NONE"; }
 };
 
-ResultDressing active_dressing(const BlackjackVelmoraMaster& game);
+ResultDressing active_dressing(const TableView& view);
 
 // 34 sparkles strewn over the w x h canvas in the dressing's colours.
 void draw_sparkles(Canvas& canvas, const ResultDressing& dressing, double w, double h);

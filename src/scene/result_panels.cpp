@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/blackjack_velmora_master.h"
 #include "data/game_config.h"
 #include "scene/panel_items.h"
 #include "scene/panel_widgets.h"
@@ -26,8 +25,8 @@ constexpr double CONTENT_INSET = 90;
 constexpr double MIN_PANEL_HEIGHT = 330;
 constexpr int NEXT_BUTTON_HEIGHT = 48;
 
-bool has_level_reward(const BlackjackVelmoraMaster& game) {
-    return game.level_reward_message && !game.level_reward_message->empty();
+bool has_level_reward(const TableView& view) {
+    return view.round.level_reward_message && !view.round.level_reward_message->empty();
 }
 
 // Tested in this order, a later match overriding: a win, a push, a surrender, a dressed look.
@@ -53,25 +52,25 @@ void draw_level_reward_block(Canvas& canvas, const Rect& panel, double top, cons
 
 } // namespace
 
-bool result_panel_active(const BlackjackVelmoraMaster& game) {
-    return game.game_mode != game_config::GAME_MODE_TUTORIAL && !game.status_message.empty() &&
-           game.game_over && (game.awaiting_new_bet || game.is_bankrupt);
+bool result_panel_active(const TableView& view) {
+    return view.round.game_mode != game_config::GAME_MODE_TUTORIAL && !view.round.status_message.empty() &&
+           view.round.game_over && (view.round.awaiting_new_bet || view.round.is_bankrupt);
 }
 
-void draw_result_panel(BlackjackVelmoraMaster& game, double w, double h) {
-    Canvas& canvas = *game.canvas;
+void draw_result_panel(const TableView& view, double w, double h) {
+    Canvas& canvas = *view.widgets.canvas;
     const Tags tags{std::string(RESULT_PANEL_TAG)};
     dim_canvas(canvas, w, h, "#000", Stipple::Gray50, tags);
 
-    const bool reward = has_level_reward(game);
+    const bool reward = has_level_reward(view);
     const int panel_w = static_cast<int>(std::min(880.0, std::max(620.0, w * (reward ? 0.46 : 0.4))));
-    const FittedText result = fit_canvas_text(canvas, game.status_message, "Segoe UI", 23, 13,
+    const FittedText result = fit_canvas_text(canvas, view.round.status_message, "Segoe UI", 23, 13,
                                               panel_w - CONTENT_INSET, reward ? 210 : 240);
-    const FittedText reward_text = reward ? fit_canvas_text(canvas, *game.level_reward_message, "Segoe UI",
-                                                            13, 10, panel_w - CONTENT_INSET, 210)
+    const FittedText reward_text = reward ? fit_canvas_text(canvas, *view.round.level_reward_message,
+                                                            "Segoe UI", 13, 10, panel_w - CONTENT_INSET, 210)
                                           : FittedText{};
 
-    const bool next_hand = game.awaiting_new_bet && !game.is_bankrupt;
+    const bool next_hand = view.round.awaiting_new_bet && !view.round.is_bankrupt;
     const double button_area = next_hand ? 92 : 34;
     const double reward_area = reward ? 50 + reward_text.height + 8 : 0;
     const double panel_h = std::min(
@@ -80,8 +79,8 @@ void draw_result_panel(BlackjackVelmoraMaster& game, double w, double h) {
     const double content_w = panel.w - CONTENT_INSET;
     const double cx = panel.cx();
 
-    const result_dressing::ResultDressing dressing = result_dressing::active_dressing(game);
-    const std::string border = border_color(game.status_message, dressing);
+    const result_dressing::ResultDressing dressing = result_dressing::active_dressing(view);
+    const std::string border = border_color(view.round.status_message, dressing);
     if (dressing.dressed())
         result_dressing::draw_sparkles(canvas, dressing, w, h);
     draw_round_rect(canvas, panel.x + 6, panel.y + 7, panel.w, panel.h, 20, shape("#000000", "", tags));
@@ -100,29 +99,29 @@ void draw_result_panel(BlackjackVelmoraMaster& game, double w, double h) {
 
     if (!next_hand)
         return;
-    const bool run_over = game.game_mode == game_config::GAME_MODE_RUN && game.is_run_complete;
+    const bool run_over = view.round.game_mode == game_config::GAME_MODE_RUN && view.round.is_run_complete;
     panel_widgets::place_panel_button(
-        game, game.result_widgets, cx, panel.bottom() - 44, run_over ? "YENİ RUN" : "YENİ EL", border,
+        view, view.widgets.result_widgets, cx, panel.bottom() - 44, run_over ? "YENİ RUN" : "YENİ EL", border,
         run_over ? &GameActions::reset_current_mode : &GameActions::prepare_next_hand, run_over ? 170 : 150,
         NEXT_BUTTON_HEIGHT, {std::string(RESULT_PANEL_TAG), std::string(ROUND_WIDGET_TAG)});
 }
 
-void draw_level_reward_panel(BlackjackVelmoraMaster& game, double w, double h) {
-    if (!has_level_reward(game))
+void draw_level_reward_panel(const TableView& view, double w, double h) {
+    if (!has_level_reward(view))
         return;
-    Canvas& canvas = *game.canvas;
+    Canvas& canvas = *view.widgets.canvas;
     const Tags tags{std::string(LEVEL_REWARD_TAG)};
     const Rect panel = ui_layout::canvas_modal_rect(w, h, 520, 230, MODAL_MARGIN, MODAL_MARGIN);
     ui_panels::draw_panel(canvas, panel, "", "gold", tags, "#101010", true);
     canvas.create_text(panel.cx(), panel.y + 34, label("LEVEL ÖDÜLÜ", "gold", segoe(18), tags));
-    const FittedText reward =
-        fit_canvas_text(canvas, *game.level_reward_message, "Segoe UI", 12, 9, panel.w - 52, panel.h - 84);
+    const FittedText reward = fit_canvas_text(canvas, *view.round.level_reward_message, "Segoe UI", 12, 9,
+                                              panel.w - 52, panel.h - 84);
     canvas.create_text(panel.cx(), panel.y + 120,
                        block(reward.text, "white", reward.font, panel.w - 52, tags));
 }
 
-void draw_bankrupt_panel(BlackjackVelmoraMaster& game, double w, double h) {
-    Canvas& canvas = *game.canvas;
+void draw_bankrupt_panel(const TableView& view, double w, double h) {
+    Canvas& canvas = *view.widgets.canvas;
     const Tags tags{std::string(BANKRUPT_PANEL_TAG)};
     dim_canvas(canvas, w, h, "#000", Stipple::Gray75, tags);
     const Rect panel = ui_layout::canvas_modal_rect(w, h, 560, 320, MODAL_MARGIN, MODAL_MARGIN);
@@ -130,15 +129,15 @@ void draw_bankrupt_panel(BlackjackVelmoraMaster& game, double w, double h) {
     canvas.create_text(panel.cx(), h / 2 - 50, label("İFLAS ETTİN!", "red", segoe(40), tags));
 
     std::string ending = "Klasik oyun sona erdi.";
-    if (game.game_mode == game_config::GAME_MODE_RUN)
+    if (view.round.game_mode == game_config::GAME_MODE_RUN)
         ending = "Bu run burada sona erdi.";
-    else if (game.game_mode == game_config::GAME_MODE_RACE)
+    else if (view.round.game_mode == game_config::GAME_MODE_RACE)
         ending = "Yarış masasından elendin.";
     ItemOptions lines = label("Tüm bakiyen tükendi.\n" + ending, "white", segoe(14, false), tags);
     lines.justify = Justify::Center;
     canvas.create_text(panel.cx(), panel.y + 158, lines);
 
-    panel_widgets::place_panel_button(game, game.result_widgets, panel.cx(), panel.bottom() - 70,
+    panel_widgets::place_panel_button(view, view.widgets.result_widgets, panel.cx(), panel.bottom() - 70,
                                       "ANA MENÜYE DÖN", "#555", &GameActions::reset_game, 200, 50, tags);
 }
 

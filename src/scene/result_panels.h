@@ -2,13 +2,13 @@
 
 #include <string_view>
 
-namespace orvik {
+#include "scene/table_view.h"
 
-class BlackjackVelmoraMaster;
+namespace orvik {
 
 // The panels over the table at the end of a hand: the hand result with its rarity dressing, the
 // race standings, a pending level reward and bankruptcy. Their buttons float over the canvas and
-// call the controller through its GameActions.
+// go out through the GameActions.
 namespace result_panels {
 
 // Every item of the hand and race result panels; the next-hand button also carries ROUND_WIDGET_TAG.
@@ -19,16 +19,16 @@ inline constexpr std::string_view BANKRUPT_PANEL_TAG = "bankrupt_panel";
 
 // Whether the scene shows a result panel: a settled hand outside the tutorial, waiting for the
 // next bet or ended by bankruptcy.
-bool result_panel_active(const BlackjackVelmoraMaster& game);
+bool result_panel_active(const TableView& view);
 
 // The hand result with the next-hand button ("YENİ EL", or "YENİ RUN" after a completed run).
-void draw_result_panel(BlackjackVelmoraMaster& game, double w, double h);
+void draw_result_panel(const TableView& view, double w, double h);
 // The final standings of a decided race; nothing before the race has a winner.
-void draw_race_result_panel(BlackjackVelmoraMaster& game, double w, double h);
+void draw_race_result_panel(const TableView& view, double w, double h);
 // A pending level reward while no result panel shows it (after a prestige); nothing without one.
-void draw_level_reward_panel(BlackjackVelmoraMaster& game, double w, double h);
+void draw_level_reward_panel(const TableView& view, double w, double h);
 // Bankruptcy: the table is covered and only the way back to the menu is offered.
-void draw_bankrupt_panel(BlackjackVelmoraMaster& game, double w, double h);
+void draw_bankrupt_panel(const TableView& view, double w, double h);
 
 } // namespace result_panels
 } // namespace orvik

@@ -14,7 +14,7 @@ class VisualManager;
 // The table cloth under every scene, and the theme embers and arcs drawn just above it.
 namespace orvik::table_surface {
 
-// What the surface reads from the game for one render; the controller fills it.
+// What the surface reads from the game for one render; the table scene fills it.
 struct SurfaceContext {
     Canvas& canvas;
     VisualManager& vm;
@@ -28,7 +28,7 @@ struct SurfaceContext {
     int height = 0;
 };
 
-// Puts the cloth image on the canvas (tag "table_texture") and returns it, for the controller to
+// Puts the cloth image on the canvas (tag "table_texture") and returns it, for the caller to
 // keep while the canvas shows it. When the image cannot be made, draws the cloth from canvas
 // items instead and returns nothing.
 std::optional<QPixmap> draw_table_texture(const SurfaceContext& context);

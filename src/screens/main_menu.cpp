@@ -8,7 +8,6 @@
 
 #include <QVBoxLayout>
 
-#include "app/blackjack_velmora_master.h"
 #include "data/constants.h"
 #include "platform/text.h"
 #include "scene/casino_button.h"
@@ -41,7 +40,7 @@ constexpr int FALL_BELOW = 100;
 struct MenuButton {
     std::string_view label;
     std::string_view color;
-    std::function<void(BlackjackVelmoraMaster&)> action;
+    std::function<void(const MenuView&)> action;
 };
 
 // The shop, the inventory and the profile screen are not built yet: their buttons do nothing.
@@ -54,15 +53,15 @@ const std::vector<MenuButton>& menu_buttons() {
         {"AYARLAR", "#555", settings_screen::open_settings},
         {"PROFİL", "#34495e", {}},
         {"ÇIKIŞ", "#e74c3c",
-         [](BlackjackVelmoraMaster& game) {
-             if (const auto quit = game.game_actions.quit_game)
+         [](const MenuView& view) {
+             if (const auto quit = view.actions.quit_game)
                  quit();
          }},
     };
     return buttons;
 }
 
-QWidget* build_button_column(BlackjackVelmoraMaster& game, Canvas& canvas) {
+QWidget* build_button_column(const MenuView& view, Canvas& canvas) {
     auto* frame = new QWidget(&canvas);
     QPalette palette = frame->palette();
     palette.setColor(QPalette::Window, QColor(QString::fromUtf8(constants::WINDOW_BG_COLOR)));
@@ -74,10 +73,10 @@ QWidget* build_button_column(BlackjackVelmoraMaster& game, Canvas& canvas) {
     for (const MenuButton& button : menu_buttons()) {
         std::function<void()> command;
         if (button.action)
-            command = [&game, action = button.action] { action(game); };
-        column->addWidget(casino_button::create_orvik_button(*game.vm, frame, std::string(button.label),
-                                                             std::string(button.color), command, BUTTON_WIDTH,
-                                                             BUTTON_HEIGHT));
+            command = [&view, action = button.action] { action(view); };
+        column->addWidget(casino_button::create_orvik_button(
+            *view.assets.vm, frame, std::string(button.label), std::string(button.color), command,
+            BUTTON_WIDTH, BUTTON_HEIGHT));
     }
     return frame;
 }
@@ -90,24 +89,25 @@ const std::vector<std::pair<std::string, std::string>>& falling_suits() {
 
 } // namespace
 
-void show_main_menu(BlackjackVelmoraMaster& game) {
-    game.in_menu = true;
-    menu_screen::stop_menu_animations(game);
+void show_main_menu(const MenuView& view) {
+    view.screen.in_menu = true;
+    menu_screen::stop_menu_animations(view);
 
-    Canvas& canvas = menu_screen::new_menu_canvas(game);
-    QWidget* column = build_button_column(game, canvas);
-    game.menu_btn_frame = column;
+    Canvas& canvas = menu_screen::new_menu_canvas(view);
+    QWidget* column = build_button_column(view, canvas);
+    view.widgets.menu_btn_frame = column;
     menu_screen::embed(canvas, column, 0, 0);
 
-    canvas.bind_canvas(CanvasEventType::Resize, [&game](const CanvasEvent&) { draw_menu_content(game); });
-    game.scheduler.after(FIRST_DRAW_MS, [&game] { draw_menu_content(game); });
-    game.scheduler.after(SECOND_DRAW_MS, [&game] { draw_menu_content(game); });
-    game.menu_animation_job = game.scheduler.after(FIRST_FALL_MS, [&game] { animate_falling_cards(game); });
+    canvas.bind_canvas(CanvasEventType::Resize, [&view](const CanvasEvent&) { draw_menu_content(view); });
+    view.scheduler.after(FIRST_DRAW_MS, [&view] { draw_menu_content(view); });
+    view.scheduler.after(SECOND_DRAW_MS, [&view] { draw_menu_content(view); });
+    view.widgets.menu_animation_job =
+        view.scheduler.after(FIRST_FALL_MS, [&view] { animate_falling_cards(view); });
 }
 
-void draw_menu_content(BlackjackVelmoraMaster& game) {
-    Canvas* canvas = game.menu_canvas;
-    if (!game.in_menu || !canvas)
+void draw_menu_content(const MenuView& view) {
+    Canvas* canvas = view.widgets.menu_canvas;
+    if (!view.screen.in_menu || !canvas)
         return;
     const double w = canvas->width();
     const double h = canvas->height();
@@ -116,15 +116,15 @@ void draw_menu_content(BlackjackVelmoraMaster& game) {
     for (std::string_view tag : {BG_STATIC_TAG, FRAME_TAG, TEXT_TAG})
         canvas->delete_items(tag);
 
-    if (game.panel_pattern_img) {
+    if (view.assets.panel_pattern_img) {
         ItemOptions image;
-        image.image = *game.panel_pattern_img;
+        image.image = *view.assets.panel_pattern_img;
         image.anchor = Anchor::NW;
         image.tags = {std::string(BG_STATIC_TAG), std::string(BG_TAG)};
         canvas->create_image(0, 0, image);
     } else {
-        canvas->create_rectangle(0, 0, w, h,
-                                 shape_options(constants::WINDOW_BG_COLOR, "", 1, {std::string(BG_STATIC_TAG)}));
+        canvas->create_rectangle(
+            0, 0, w, h, shape_options(constants::WINDOW_BG_COLOR, "", 1, {std::string(BG_STATIC_TAG)}));
     }
     ItemOptions dim = shape_options("#000000", "", 1, {std::string(BG_STATIC_TAG)});
     dim.stipple = Stipple::Gray50;
@@ -145,9 +145,10 @@ void draw_menu_content(BlackjackVelmoraMaster& game) {
     canvas->create_text(cx, title_y, text("BLACKJACK", "gold", georgia(title_size), logo));
     canvas->create_text(cx + 1, subtitle_y + 1, text("VELMORA", "#000000", georgia(subtitle_size), logo));
     canvas->create_text(cx, subtitle_y, text("VELMORA", "#00ff66", georgia(subtitle_size), logo));
-    canvas->create_text(cx, subtitle_y + 42,
-                        text("SLOT " + game.active_profile_slot + "  |  " + text::upper(game.player_name),
-                             "#d8d0bb", segoe(13), logo));
+    canvas->create_text(
+        cx, subtitle_y + 42,
+        text("SLOT " + view.profile.active_profile_slot + "  |  " + text::upper(view.profile.player_name),
+             "#d8d0bb", segoe(13), logo));
 
     const double button_y = std::max(subtitle_y + 190, std::min(0.64 * h, h - 250));
     canvas->set_coords(menu_screen::MENU_WINDOW_TAG, {cx, button_y});
@@ -157,39 +158,39 @@ void draw_menu_content(BlackjackVelmoraMaster& game) {
     canvas->raise(TEXT_TAG);
 }
 
-void animate_falling_cards(BlackjackVelmoraMaster& game) {
-    if (!game.in_menu) {
-        game.falling_cards.clear();
-        game.menu_animation_job.reset();
+void animate_falling_cards(const MenuView& view) {
+    if (!view.screen.in_menu) {
+        view.widgets.falling_cards.clear();
+        view.widgets.menu_animation_job.reset();
         return;
     }
-    Canvas* canvas = game.menu_canvas;
+    Canvas* canvas = view.widgets.menu_canvas;
     if (!canvas) {
-        game.menu_animation_job.reset();
+        view.widgets.menu_animation_job.reset();
         return;
     }
     const int w = canvas->width();
     const double h = canvas->height();
     if (w <= 10) {
-        game.menu_animation_job =
-            game.scheduler.after(FALL_RETRY_MS, [&game] { animate_falling_cards(game); });
+        view.widgets.menu_animation_job =
+            view.scheduler.after(FALL_RETRY_MS, [&view] { animate_falling_cards(view); });
         return;
     }
 
-    if (game.random.uniform(0, 1) < NEW_CARD_CHANCE) {
+    if (view.random.uniform(0, 1) < NEW_CARD_CHANCE) {
         FallingCard card;
-        card.x = static_cast<int>(game.random.randint(0, w));
+        card.x = static_cast<int>(view.random.randint(0, w));
         card.y = -100;
-        card.s = game.random.uniform(2, 5);
-        card.c = game.random.choice(falling_suits());
-        game.falling_cards.push_back(std::move(card));
+        card.s = view.random.uniform(2, 5);
+        card.c = view.random.choice(falling_suits());
+        view.widgets.falling_cards.push_back(std::move(card));
     }
 
     canvas->delete_items(FALLING_TAG);
     const std::vector<std::string> tags{std::string(FALLING_TAG)};
     // A card is still drawn in the tick in which it passes the bottom, and gone from the next.
     std::vector<FallingCard> still_falling;
-    for (FallingCard& card : game.falling_cards) {
+    for (FallingCard& card : view.widgets.falling_cards) {
         card.y += card.s;
         draw_round_rect(*canvas, card.x, card.y, FALLING_CARD_W, FALLING_CARD_H, 5,
                         shape_options("#1a1a1a", "#333", 1, tags));
@@ -198,12 +199,13 @@ void animate_falling_cards(BlackjackVelmoraMaster& game) {
         if (card.y <= h + FALL_BELOW)
             still_falling.push_back(std::move(card));
     }
-    game.falling_cards = std::move(still_falling);
+    view.widgets.falling_cards = std::move(still_falling);
 
     canvas->raise(FALLING_TAG);
     canvas->lower(FALLING_TAG, Target(FRAME_TAG));
     canvas->raise(TEXT_TAG);
-    game.menu_animation_job = game.scheduler.after(FALL_TICK_MS, [&game] { animate_falling_cards(game); });
+    view.widgets.menu_animation_job =
+        view.scheduler.after(FALL_TICK_MS, [&view] { animate_falling_cards(view); });
 }
 
 } // namespace orvik::main_menu

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace orvik {
+#include "screens/menu_view.h"
 
-class BlackjackVelmoraMaster;
+namespace orvik {
 
 // The main menu: the game's name, the active profile, seven casino buttons and a rain of
 // falling cards. Every way back to the menus ends here.
@@ -20,12 +20,12 @@ inline constexpr int FALL_TICK_MS = 30;
 inline constexpr int FALL_RETRY_MS = 100;
 
 // Builds the menu on a fresh menu canvas and starts the falling cards.
-void show_main_menu(BlackjackVelmoraMaster& game);
+void show_main_menu(const MenuView& view);
 // Draws the background, frame, title and profile line for the canvas's current size and
 // centres the button column; also the resize handler.
-void draw_menu_content(BlackjackVelmoraMaster& game);
+void draw_menu_content(const MenuView& view);
 // One tick of the falling cards; re-arms itself while the menu is shown.
-void animate_falling_cards(BlackjackVelmoraMaster& game);
+void animate_falling_cards(const MenuView& view);
 
 } // namespace main_menu
 } // namespace orvik

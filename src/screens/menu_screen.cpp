@@ -4,7 +4,6 @@
 
 #include <QVBoxLayout>
 
-#include "app/blackjack_velmora_master.h"
 #include "data/constants.h"
 
 namespace orvik::menu_screen {
@@ -25,12 +24,12 @@ void destroy_embedded(Canvas& canvas) {
 
 } // namespace
 
-void destroy_container_widgets(BlackjackVelmoraMaster& game, const QWidget* keep) {
-    if (!game.main_container)
+void destroy_container_widgets(const MenuView& view, const QWidget* keep) {
+    if (!view.window.main_container)
         return;
     // Screen switches run inside the clicks of the widgets they remove, so the widgets only go
     // once the event is over; hidden at once, they are never seen again.
-    for (QWidget* child : game.main_container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget* child : view.window.main_container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (child == keep)
             continue;
         child->hide();
@@ -38,19 +37,19 @@ void destroy_container_widgets(BlackjackVelmoraMaster& game, const QWidget* keep
     }
 }
 
-void stop_menu_animations(BlackjackVelmoraMaster& game) {
-    game.falling_cards.clear();
-    if (game.press_start_job)
-        game.scheduler.cancel(*game.press_start_job);
-    if (game.menu_animation_job)
-        game.scheduler.cancel(*game.menu_animation_job);
-    game.press_start_job.reset();
-    game.menu_animation_job.reset();
+void stop_menu_animations(const MenuView& view) {
+    view.widgets.falling_cards.clear();
+    if (view.widgets.press_start_job)
+        view.scheduler.cancel(*view.widgets.press_start_job);
+    if (view.widgets.menu_animation_job)
+        view.scheduler.cancel(*view.widgets.menu_animation_job);
+    view.widgets.press_start_job.reset();
+    view.widgets.menu_animation_job.reset();
 }
 
-Canvas& new_menu_canvas(BlackjackVelmoraMaster& game) {
-    QWidget& container = *game.main_container;
-    destroy_container_widgets(game);
+Canvas& new_menu_canvas(const MenuView& view) {
+    QWidget& container = *view.window.main_container;
+    destroy_container_widgets(view);
     // The previous screen's layout goes too; its widgets are already on their way out.
     std::unique_ptr<QLayout> previous(container.layout());
     previous.reset();
@@ -61,18 +60,18 @@ Canvas& new_menu_canvas(BlackjackVelmoraMaster& game) {
     layout->setSpacing(0);
     layout->addWidget(canvas);
     canvas->show();
-    game.menu_canvas = canvas;
-    game.menu_btn_frame = nullptr;
+    view.widgets.menu_canvas = canvas;
+    view.widgets.menu_btn_frame = nullptr;
     return *canvas;
 }
 
-Canvas& clear_menu_canvas(BlackjackVelmoraMaster& game) {
-    if (!game.menu_canvas)
-        return new_menu_canvas(game);
-    destroy_embedded(*game.menu_canvas);
-    destroy_container_widgets(game, game.menu_canvas);
-    game.menu_btn_frame = nullptr;
-    return *game.menu_canvas;
+Canvas& clear_menu_canvas(const MenuView& view) {
+    if (!view.widgets.menu_canvas)
+        return new_menu_canvas(view);
+    destroy_embedded(*view.widgets.menu_canvas);
+    destroy_container_widgets(view, view.widgets.menu_canvas);
+    view.widgets.menu_btn_frame = nullptr;
+    return *view.widgets.menu_canvas;
 }
 
 ItemOptions text(std::string words, std::string_view fill, Font font, std::vector<std::string> tags) {

@@ -5,12 +5,11 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "screens/menu_view.h"
 
 class QWidget;
 
 namespace orvik {
-
-class BlackjackVelmoraMaster;
 
 // What every full-window menu screen does with the main container and its menu canvas.
 namespace menu_screen {
@@ -19,18 +18,18 @@ namespace menu_screen {
 inline constexpr std::string_view MENU_WINDOW_TAG = "menu_window";
 
 // Destroys every widget of the main container but `keep`.
-void destroy_container_widgets(BlackjackVelmoraMaster& game, const QWidget* keep = nullptr);
+void destroy_container_widgets(const MenuView& view, const QWidget* keep = nullptr);
 
 // Stops the press-start blink and the falling cards: the cards are gone and both timers
 // forgotten.
-void stop_menu_animations(BlackjackVelmoraMaster& game);
+void stop_menu_animations(const MenuView& view);
 
 // Destroys every widget of the main container and fills it with a fresh, empty menu canvas.
-Canvas& new_menu_canvas(BlackjackVelmoraMaster& game);
+Canvas& new_menu_canvas(const MenuView& view);
 
 // Keeps the menu canvas (a fresh one when there is none) but deletes all its items and embedded
 // widgets, and destroys every other widget of the main container.
-Canvas& clear_menu_canvas(BlackjackVelmoraMaster& game);
+Canvas& clear_menu_canvas(const MenuView& view);
 
 // A text's options, its lines centred on one another.
 ItemOptions text(std::string words, std::string_view fill, Font font, std::vector<std::string> tags = {});

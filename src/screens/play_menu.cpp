@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/blackjack_velmora_master.h"
 #include "data/constants.h"
 #include "data/game_config.h"
 #include "data/progression_config.h"
@@ -88,9 +87,9 @@ std::vector<InfoColumn> info_columns() {
     };
 }
 
-QWidget* mode_button(BlackjackVelmoraMaster& game, Canvas& canvas, const std::string& label,
-                     std::string_view color, int w, std::function<void()> command) {
-    return casino_button::create_orvik_button(*game.vm, &canvas, label, std::string(color),
+QWidget* mode_button(const MenuView& view, Canvas& canvas, const std::string& label, std::string_view color,
+                     int w, std::function<void()> command) {
+    return casino_button::create_orvik_button(*view.assets.vm, &canvas, label, std::string(color),
                                               std::move(command), w, MODE_BUTTON_H,
                                               std::string(constants::WINDOW_BG_COLOR));
 }
@@ -120,15 +119,15 @@ void draw_info_columns(Canvas& canvas, double px, double py, double panel_w, dou
 
 } // namespace
 
-void open_play_menu(BlackjackVelmoraMaster& game) {
-    game.in_menu = false;
-    menu_screen::stop_menu_animations(game);
-    Canvas& canvas = menu_screen::clear_menu_canvas(game);
+void open_play_menu(const MenuView& view) {
+    view.screen.in_menu = false;
+    menu_screen::stop_menu_animations(view);
+    Canvas& canvas = menu_screen::clear_menu_canvas(view);
 
     const auto [w, h] = ui_layout::menu_size(canvas);
     const double cx = w / 2.0;
     const double cy = h / 2.0;
-    ui_panels::draw_full_overlay(canvas, game.panel_pattern_img, "OYUN MODU", "#0d0d0d", "#2ecc71");
+    ui_panels::draw_full_overlay(canvas, view.assets.panel_pattern_img, "OYUN MODU", "#0d0d0d", "#2ecc71");
 
     const double px = cx - PANEL_W / 2.0;
     const double py = cy - PANEL_H / 2.0 + 30;
@@ -143,29 +142,30 @@ void open_play_menu(BlackjackVelmoraMaster& game) {
     canvas.create_oval(ix - 17, iy - 17, ix + 17, iy + 17, shape_options("#0a1018", "gold", 3, icon));
     canvas.create_text(ix, iy, text("i", "#fff4be", georgia(20), icon));
     canvas.bind(std::string(ICON_TAG), CanvasEventType::LeftPress,
-                [&game](const CanvasEvent&) { toggle_mode_info_panel(game); });
+                [&view](const CanvasEvent&) { toggle_mode_info_panel(view); });
 
     for (const ModeCard& card : mode_cards()) {
         const double x = cx + card.dx;
-        draw_round_rect(canvas, x - 128, py + 88, 256, 170, 18, shape_options("#0d141c", card.accent, 2, panel));
+        draw_round_rect(canvas, x - 128, py + 88, 256, 170, 18,
+                        shape_options("#0d141c", card.accent, 2, panel));
         canvas.create_text(x, py + 124, text(card.title, card.accent, georgia(20), panel));
         canvas.create_text(x, py + 176, text(card.description, BODY_INK, segoe(10), panel));
 
         std::function<void()> start;
         if (card.mode) {
-            start = [&game, mode = std::string(*card.mode)] {
-                if (const auto enter = game.game_actions.transition_to_game)
+            start = [&view, mode = std::string(*card.mode)] {
+                if (const auto enter = view.actions.transition_to_game)
                     enter(mode);
             };
         }
         menu_screen::embed(canvas,
-                           mode_button(game, canvas, card.button, card.button_color, MODE_BUTTON_W, start), x,
+                           mode_button(view, canvas, card.button, card.button_color, MODE_BUTTON_W, start), x,
                            py + 292);
     }
     menu_screen::embed(canvas,
-                       mode_button(game, canvas, "ANA MENÜYE DÖN", "#444", BACK_BUTTON_W,
-                                   [&game] {
-                                       if (const auto back = game.game_actions.back_to_menu)
+                       mode_button(view, canvas, "ANA MENÜYE DÖN", "#444", BACK_BUTTON_W,
+                                   [&view] {
+                                       if (const auto back = view.actions.back_to_menu)
                                            back();
                                    }),
                        cx, py + PANEL_H + 55);
@@ -173,12 +173,12 @@ void open_play_menu(BlackjackVelmoraMaster& game) {
     canvas.lower(ui_panels::BACKDROP_TAG);
 }
 
-void toggle_mode_info_panel(BlackjackVelmoraMaster& game) {
-    Canvas* canvas = game.menu_canvas;
+void toggle_mode_info_panel(const MenuView& view) {
+    Canvas* canvas = view.widgets.menu_canvas;
     if (!canvas)
         return;
     if (!canvas->find_withtag(INFO_TAG).empty()) {
-        close_mode_info_panel(game);
+        close_mode_info_panel(view);
         return;
     }
     const auto [w, h] = ui_layout::menu_size(*canvas);
@@ -221,14 +221,14 @@ void toggle_mode_info_panel(BlackjackVelmoraMaster& game) {
     canvas->create_text(cx, py + panel_h - 51, footer);
 
     canvas->bind(std::string(CLOSE_TAG), CanvasEventType::LeftPress,
-                 [&game](const CanvasEvent&) { close_mode_info_panel(game); });
+                 [&view](const CanvasEvent&) { close_mode_info_panel(view); });
     canvas->bind(std::string(INFO_TAG), CanvasEventType::RightPress,
-                 [&game](const CanvasEvent&) { close_mode_info_panel(game); });
+                 [&view](const CanvasEvent&) { close_mode_info_panel(view); });
     canvas->raise(INFO_TAG);
 }
 
-void close_mode_info_panel(BlackjackVelmoraMaster& game) {
-    Canvas* canvas = game.menu_canvas;
+void close_mode_info_panel(const MenuView& view) {
+    Canvas* canvas = view.widgets.menu_canvas;
     if (!canvas)
         return;
     canvas->delete_items(INFO_TAG);

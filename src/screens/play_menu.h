@@ -1,8 +1,8 @@
 #pragma once
 
-namespace orvik {
+#include "screens/menu_view.h"
 
-class BlackjackVelmoraMaster;
+namespace orvik {
 
 // The play menu: four mode cards with their start buttons, and an information panel that
 // compares the classic table, the run and the race.
@@ -15,11 +15,11 @@ inline constexpr int MODE_BUTTON_H = 50;
 inline constexpr int BACK_BUTTON_W = 220;
 
 // Builds the play menu on the menu canvas, laid out once for its size at opening.
-void open_play_menu(BlackjackVelmoraMaster& game);
+void open_play_menu(const MenuView& view);
 // Opens the information panel, or closes it when it is open.
-void toggle_mode_info_panel(BlackjackVelmoraMaster& game);
+void toggle_mode_info_panel(const MenuView& view);
 // Removes the information panel and shows the mode cards and buttons again.
-void close_mode_info_panel(BlackjackVelmoraMaster& game);
+void close_mode_info_panel(const MenuView& view);
 
 } // namespace play_menu
 } // namespace orvik

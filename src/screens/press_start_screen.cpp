@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QKeyEvent>
 
-#include "app/blackjack_velmora_master.h"
 #include "data/constants.h"
 #include "screens/main_menu.h"
 #include "screens/menu_screen.h"
@@ -29,7 +28,7 @@ constexpr const char* KEYS_NAME = "press_start_keys";
 // Return and the space bar anywhere in the main window leave the press-start screen.
 class StartKeys final : public QObject {
 public:
-    StartKeys(QWidget& window, BlackjackVelmoraMaster& game) : QObject(&window), game_(game) {
+    StartKeys(QWidget& window, const MenuView& view) : QObject(&window), view_(view) {
         setObjectName(KEYS_NAME);
         window.installEventFilter(this);
     }
@@ -41,17 +40,17 @@ protected:
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key != Qt::Key_Return && key != Qt::Key_Space)
             return QObject::eventFilter(watched, event);
-        enter_main_menu_from_press_start(game_);
+        enter_main_menu_from_press_start(view_);
         return true;
     }
 
 private:
-    BlackjackVelmoraMaster& game_;
+    const MenuView& view_;
 };
 
-void unbind_keys(BlackjackVelmoraMaster& game) {
-    for (QObject* keys : game.root.findChildren<QObject*>(KEYS_NAME, Qt::FindDirectChildrenOnly)) {
-        game.root.removeEventFilter(keys);
+void unbind_keys(const MenuView& view) {
+    for (QObject* keys : view.window.root.findChildren<QObject*>(KEYS_NAME, Qt::FindDirectChildrenOnly)) {
+        view.window.root.removeEventFilter(keys);
         // It may be the filter running right now.
         keys->setParent(nullptr);
         keys->deleteLater();
@@ -60,24 +59,25 @@ void unbind_keys(BlackjackVelmoraMaster& game) {
 
 } // namespace
 
-void show_press_start_screen(BlackjackVelmoraMaster& game) {
-    game.in_menu = true;
-    menu_screen::stop_menu_animations(game);
+void show_press_start_screen(const MenuView& view) {
+    view.screen.in_menu = true;
+    menu_screen::stop_menu_animations(view);
 
-    Canvas& canvas = menu_screen::new_menu_canvas(game);
+    Canvas& canvas = menu_screen::new_menu_canvas(view);
     canvas.bind_canvas(CanvasEventType::Resize,
-                       [&game](const CanvasEvent&) { draw_press_start_content(game); });
+                       [&view](const CanvasEvent&) { draw_press_start_content(view); });
     canvas.bind_canvas(CanvasEventType::LeftPress,
-                       [&game](const CanvasEvent&) { enter_main_menu_from_press_start(game); });
-    unbind_keys(game);
-    new StartKeys(game.root, game);
+                       [&view](const CanvasEvent&) { enter_main_menu_from_press_start(view); });
+    unbind_keys(view);
+    new StartKeys(view.window.root, view);
 
-    game.scheduler.after(FIRST_DRAW_MS, [&game] { draw_press_start_content(game); });
-    game.press_start_job = game.scheduler.after(BLINK_MS, [&game] { animate_press_start_prompt(game); });
+    view.scheduler.after(FIRST_DRAW_MS, [&view] { draw_press_start_content(view); });
+    view.widgets.press_start_job =
+        view.scheduler.after(BLINK_MS, [&view] { animate_press_start_prompt(view); });
 }
 
-void draw_press_start_content(BlackjackVelmoraMaster& game) {
-    Canvas* canvas = game.menu_canvas;
+void draw_press_start_content(const MenuView& view) {
+    Canvas* canvas = view.widgets.menu_canvas;
     if (!canvas)
         return;
     const double w = canvas->width();
@@ -88,9 +88,9 @@ void draw_press_start_content(BlackjackVelmoraMaster& game) {
 
     const std::vector<std::string> all{std::string(TAG)};
     const std::vector<std::string> bg{std::string(TAG), std::string(BG_TAG)};
-    if (game.panel_pattern_img) {
+    if (view.assets.panel_pattern_img) {
         ItemOptions image;
-        image.image = *game.panel_pattern_img;
+        image.image = *view.assets.panel_pattern_img;
         image.anchor = Anchor::NW;
         image.tags = bg;
         canvas->create_image(0, 0, image);
@@ -116,33 +116,34 @@ void draw_press_start_content(BlackjackVelmoraMaster& game) {
     canvas->create_text(cx + 2, subtitle_y + 2, text("VELMORA", "#000000", georgia(subtitle_size), all));
     canvas->create_text(cx, subtitle_y, text("VELMORA", "#00ff66", georgia(subtitle_size), all));
 
-    const std::string_view prompt_colour = game.press_start_phase % 2 == 0 ? "#fff4be" : "#8fb6d3";
+    const std::string_view prompt_colour = view.widgets.press_start_phase % 2 == 0 ? "#fff4be" : "#8fb6d3";
     canvas->create_text(
         cx, std::min(h - 120, subtitle_y + 125),
         text(std::string(PROMPT), prompt_colour, segoe(15), {std::string(TAG), std::string(PROMPT_TAG)}));
 }
 
-void animate_press_start_prompt(BlackjackVelmoraMaster& game) {
-    if (!game.menu_canvas) {
-        game.press_start_job.reset();
+void animate_press_start_prompt(const MenuView& view) {
+    if (!view.widgets.menu_canvas) {
+        view.widgets.press_start_job.reset();
         return;
     }
-    game.press_start_phase = (game.press_start_phase + 1) % 2;
-    draw_press_start_content(game);
-    game.press_start_job = game.scheduler.after(BLINK_MS, [&game] { animate_press_start_prompt(game); });
+    view.widgets.press_start_phase = (view.widgets.press_start_phase + 1) % 2;
+    draw_press_start_content(view);
+    view.widgets.press_start_job =
+        view.scheduler.after(BLINK_MS, [&view] { animate_press_start_prompt(view); });
 }
 
-void enter_main_menu_from_press_start(BlackjackVelmoraMaster& game) {
-    if (game.press_start_job)
-        game.scheduler.cancel(*game.press_start_job);
-    game.press_start_job.reset();
-    unbind_keys(game);
-    main_menu::show_main_menu(game);
-    if (game.first_profile_setup) {
+void enter_main_menu_from_press_start(const MenuView& view) {
+    if (view.widgets.press_start_job)
+        view.scheduler.cancel(*view.widgets.press_start_job);
+    view.widgets.press_start_job.reset();
+    unbind_keys(view);
+    main_menu::show_main_menu(view);
+    if (view.profile.first_profile_setup) {
         // Only while the main menu is still up: a quick player may already be at the table.
-        game.scheduler.after(PROFILE_SETUP_DELAY_MS, [&game] {
-            if (game.in_menu)
-                profile_slots_screen::open_profile_slots(game);
+        view.scheduler.after(PROFILE_SETUP_DELAY_MS, [&view] {
+            if (view.screen.in_menu)
+                profile_slots_screen::open_profile_slots(view);
         });
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace orvik {
+#include "screens/menu_view.h"
 
-class BlackjackVelmoraMaster;
+namespace orvik {
 
 // The title screen shown once at start-up: the game's name over the dimmed backdrop and a
 // blinking prompt; a click, Return or the space bar opens the main menu.
@@ -14,13 +14,13 @@ inline constexpr int BLINK_MS = 450;
 inline constexpr int PROFILE_SETUP_DELAY_MS = 250;
 
 // Builds the screen on a fresh menu canvas and binds the ways out.
-void show_press_start_screen(BlackjackVelmoraMaster& game);
+void show_press_start_screen(const MenuView& view);
 // Draws the screen for the canvas's current size; also the resize handler.
-void draw_press_start_content(BlackjackVelmoraMaster& game);
+void draw_press_start_content(const MenuView& view);
 // One blink step of the prompt; re-arms itself while the canvas lives.
-void animate_press_start_prompt(BlackjackVelmoraMaster& game);
+void animate_press_start_prompt(const MenuView& view);
 // Opens the main menu, and on a first start the profile slots after it.
-void enter_main_menu_from_press_start(BlackjackVelmoraMaster& game);
+void enter_main_menu_from_press_start(const MenuView& view);
 
 } // namespace press_start_screen
 } // namespace orvik

@@ -1,15 +1,11 @@
 #include "screens/profile_slots_screen.h"
 
 #include <algorithm>
-#include <exception>
 #include <vector>
 
-#include "app/blackjack_velmora_master.h"
-#include "platform/diagnostics.h"
 #include "platform/text.h"
 #include "screens/main_menu.h"
 #include "screens/menu_screen.h"
-#include "screens/settings_screen.h"
 #include "services/json_values.h"
 #include "services/save_manager.h"
 #include "ui/round_rect.h"
@@ -40,27 +36,8 @@ const std::vector<std::string>& panel_tags() {
     return tags;
 }
 
-std::string fallback_name(const std::string& slot) {
-    return "Oyuncu " + slot;
-}
-
-// The slot keys "1".."5" in order.
-std::vector<std::string> slot_keys() {
-    std::vector<std::string> keys;
-    for (int i = 1; i <= save_manager::PROFILE_SLOT_COUNT; ++i)
-        keys.push_back(std::to_string(i));
-    return keys;
-}
-
-void normalize_slots(BlackjackVelmoraMaster& game) {
-    auto [records, active] =
-        save_manager::normalize_profile_slots(game.profile_slots, game.active_profile_slot);
-    game.profile_slots = std::move(records);
-    game.active_profile_slot = std::move(active);
-}
-
-const std::optional<Json>& record_of(const BlackjackVelmoraMaster& game, const std::string& slot) {
-    return game.profile_slots.at(slot);
+const std::optional<Json>& record_of(const MenuView& view, const std::string& slot) {
+    return view.profile.profile_slots.at(slot);
 }
 
 std::optional<std::int64_t> whole(const Json& record, std::string_view key) {
@@ -73,12 +50,6 @@ std::optional<std::int64_t> stat(const Json& record, std::string_view key) {
     return stats == record.end() || !stats->is_object() ? std::nullopt : whole(*stats, key);
 }
 
-std::string profile_name(const Json& record, const std::string& slot) {
-    const auto name = record.find("name");
-    return name == record.end() ? fallback_name(slot)
-                                : save_manager::sanitize_profile_name(json_values::as_text(*name));
-}
-
 struct CardBox {
     double x;
     double top;
@@ -86,15 +57,15 @@ struct CardBox {
     double h;
 };
 
-std::function<void()> slot_action(BlackjackVelmoraMaster& game, const std::string& slot,
-                                  void (*action)(BlackjackVelmoraMaster&, const std::string&)) {
-    return [&game, slot, action] { action(game, slot); };
+std::function<void()> slot_action(const MenuView& view, const std::string& slot,
+                                  std::function<void(const std::string&)> GameActions::*action) {
+    return action_command(view.actions, action, slot);
 }
 
-void draw_filled_card(BlackjackVelmoraMaster& game, Canvas& canvas, const CardBox& box,
-                      const std::string& slot, const Json& record, bool active) {
+void draw_filled_card(const MenuView& view, Canvas& canvas, const CardBox& box, const std::string& slot,
+                      const Json& record, bool active) {
     const double cx = box.x + box.w / 2;
-    const std::string name = text::cut(text::upper(profile_name(record, slot)), 16);
+    const std::string name = text::cut(text::upper(save_manager::stored_profile_name(record, slot)), 16);
     ItemOptions title = text(name, "white", georgia(ui_layout::fit_font_size(name, 13, 11, 8)), panel_tags());
     title.wrap_width = box.w - 26;
     canvas.create_text(cx, box.top + 66, title);
@@ -128,17 +99,16 @@ void draw_filled_card(BlackjackVelmoraMaster& game, Canvas& canvas, const CardBo
     const double small_w = (box.w - 50) / 2;
     ui_controls::draw_canvas_button(canvas, box.x + 20, band - 4, box.w - 40, 30, active ? "AKTİF" : "GEÇ",
                                     active ? ACTIVE_ACCENT : "#2ecc71", "profile_switch_" + slot,
-                                    slot_action(game, slot, switch_profile_slot), FILLED_BG);
+                                    slot_action(view, slot, &GameActions::switch_profile_slot), FILLED_BG);
     ui_controls::draw_canvas_button(canvas, box.x + 20, band + 36, small_w, 28, "İSİM", "#555",
-                                    "profile_rename_" + slot, slot_action(game, slot, rename_profile_slot),
-                                    FILLED_BG);
+                                    "profile_rename_" + slot,
+                                    slot_action(view, slot, &GameActions::rename_profile_slot), FILLED_BG);
     ui_controls::draw_canvas_button(canvas, box.x + 30 + small_w, band + 36, small_w, 28, "SİL", "#c0392b",
-                                    "profile_delete_" + slot, slot_action(game, slot, delete_profile_slot),
-                                    FILLED_BG);
+                                    "profile_delete_" + slot,
+                                    slot_action(view, slot, &GameActions::delete_profile_slot), FILLED_BG);
 }
 
-void draw_empty_card(BlackjackVelmoraMaster& game, Canvas& canvas, const CardBox& box,
-                     const std::string& slot) {
+void draw_empty_card(const MenuView& view, Canvas& canvas, const CardBox& box, const std::string& slot) {
     const double cx = box.x + box.w / 2;
     const double cy = box.top + box.h / 2;
     canvas.create_text(cx, cy - 34, text("BOŞ SLOT", "#7f8c8d", georgia(16), panel_tags()));
@@ -146,35 +116,24 @@ void draw_empty_card(BlackjackVelmoraMaster& game, Canvas& canvas, const CardBox
     hint.wrap_width = box.w - 26;
     canvas.create_text(cx, cy + 6, hint);
     ui_controls::draw_canvas_button(canvas, cx - 68, box.top + box.h - 74, 136, 36, "YENİ PROFİL", ACCENT,
-                                    "profile_create_" + slot, slot_action(game, slot, create_profile_slot),
-                                    EMPTY_BG);
-}
-
-// Makes the profile of `slot` the running state; false, with the state unchanged, when its
-// record cannot be used.
-bool apply_slot(BlackjackVelmoraMaster& game, const std::string& slot) {
-    try {
-        save_manager::apply_profile_data(game, *record_of(game, slot), fallback_name(slot));
-    } catch (const std::exception& e) {
-        log_line("[HATA] Profil yüklenemedi (SLOT " + slot + "): " + e.what());
-        return false;
-    }
-    game.active_profile_slot = slot;
-    return true;
+                                    "profile_create_" + slot,
+                                    slot_action(view, slot, &GameActions::create_profile_slot), EMPTY_BG);
 }
 
 } // namespace
 
-void open_profile_slots(BlackjackVelmoraMaster& game) {
-    save_manager::save_game(game);
-    game.in_menu = false;
-    menu_screen::stop_menu_animations(game);
-    Canvas& canvas = menu_screen::clear_menu_canvas(game);
+void open_profile_slots(const MenuView& view) {
+    // The slot of the running profile shows it as it is now.
+    if (view.actions.save_game)
+        view.actions.save_game();
+    view.screen.in_menu = false;
+    menu_screen::stop_menu_animations(view);
+    Canvas& canvas = menu_screen::clear_menu_canvas(view);
 
     const auto [iw, ih] = ui_layout::menu_size(canvas);
     const double w = iw;
     const double h = ih;
-    ui_panels::draw_full_overlay(canvas, game.panel_pattern_img, "PROFİL SLOTLARI", "#0d0d0d", ACCENT);
+    ui_panels::draw_full_overlay(canvas, view.assets.panel_pattern_img, "PROFİL SLOTLARI", "#0d0d0d", ACCENT);
 
     const Rect safe = ui_layout::screen_content_rect(w, h, 118, h - 82);
     const double panel_w = std::min(1240.0, safe.w);
@@ -183,13 +142,13 @@ void open_profile_slots(BlackjackVelmoraMaster& game) {
         canvas, Rect{safe.x + (safe.w - panel_w) / 2, safe.y + (safe.h - panel_h) / 2, panel_w, panel_h}, "",
         ACCENT, {std::string(PANEL_TAG)}, ui_panels::PANEL_BG);
 
-    const std::string title = ui_layout::trim_label(
-        "AKTİF PROFİL: SLOT " + game.active_profile_slot + " - " + text::upper(game.player_name), 46);
+    const std::string title = ui_layout::trim_label("AKTİF PROFİL: SLOT " + view.profile.active_profile_slot +
+                                                        " - " + text::upper(view.profile.player_name),
+                                                    46);
     canvas.create_text(
         w / 2, panel.top() + 30,
         text(title, ACTIVE_ACCENT, georgia(ui_layout::fit_font_size(title, 34, 15, 11)), panel_tags()));
 
-    normalize_slots(game);
     const double gap = std::max(12.0, std::min(18.0, panel.w * 0.014));
     const double card_w = std::min(214.0, (panel.w - 4 * gap - 72) / 5);
     const double card_h = std::min(334.0, panel.h - 162);
@@ -198,9 +157,9 @@ void open_profile_slots(BlackjackVelmoraMaster& game) {
     for (int i = 1; i <= save_manager::PROFILE_SLOT_COUNT; ++i) {
         const std::string slot = std::to_string(i);
         const CardBox box{row_left + (i - 1) * (card_w + gap), top, card_w, card_h};
-        const bool active = slot == game.active_profile_slot;
+        const bool active = slot == view.profile.active_profile_slot;
         const std::string_view accent = active ? ACTIVE_ACCENT : IDLE_ACCENT;
-        const std::optional<Json>& record = record_of(game, slot);
+        const std::optional<Json>& record = record_of(view, slot);
 
         draw_round_rect(canvas, box.x + 4, box.top + 5, box.w, box.h, 18,
                         shape_options("#000000", "", 1, panel_tags()));
@@ -209,104 +168,16 @@ void open_profile_slots(BlackjackVelmoraMaster& game) {
         canvas.create_text(box.x + box.w / 2, box.top + 30,
                            text("SLOT " + slot, accent, georgia(15), panel_tags()));
         if (record)
-            draw_filled_card(game, canvas, box, slot, *record, active);
+            draw_filled_card(view, canvas, box, slot, *record, active);
         else
-            draw_empty_card(game, canvas, box, slot);
+            draw_empty_card(view, canvas, box, slot);
     }
 
     ui_controls::draw_canvas_button(
         canvas, w / 2 - 105, panel.bottom() - 62, 210, 38, "ANA MENÜYE DÖN", "#444", "profile_back",
-        [&game] { game.scheduler.after(BACK_DELAY_MS, [&game] { main_menu::show_main_menu(game); }); },
+        [&view] { view.scheduler.after(BACK_DELAY_MS, [&view] { main_menu::show_main_menu(view); }); },
         ui_panels::PANEL_BG);
     canvas.lower(ui_panels::BACKDROP_TAG);
-}
-
-std::optional<std::string> ask_profile_name(BlackjackVelmoraMaster& game, const std::string& title,
-                                            const std::string& initial) {
-    const std::optional<std::string> entered = game.dialogs.ask_text(title, "Profil adını gir:", initial);
-    if (!entered)
-        return std::nullopt;
-    return save_manager::sanitize_profile_name(*entered);
-}
-
-void create_profile_slot(BlackjackVelmoraMaster& game, const std::string& slot) {
-    normalize_slots(game);
-    if (record_of(game, slot))
-        return;
-    const std::optional<std::string> name = ask_profile_name(game, "Yeni Profil", fallback_name(slot));
-    if (!name)
-        return;
-    game.profile_slots[slot] = save_manager::get_default_profile_data(*name);
-    switch_profile_slot(game, slot);
-}
-
-void switch_profile_slot(BlackjackVelmoraMaster& game, const std::string& slot) {
-    normalize_slots(game);
-    if (slot == game.active_profile_slot || !record_of(game, slot)) {
-        open_profile_slots(game);
-        return;
-    }
-    game.profile_slots[game.active_profile_slot] = save_manager::snapshot_profile_data(game);
-    if (apply_slot(game, slot)) {
-        settings_screen::apply_window_mode(game);
-        save_manager::save_game(game);
-    }
-    open_profile_slots(game);
-}
-
-void rename_profile_slot(BlackjackVelmoraMaster& game, const std::string& slot) {
-    normalize_slots(game);
-    const std::optional<Json>& record = record_of(game, slot);
-    if (!record)
-        return;
-    const std::optional<std::string> name =
-        ask_profile_name(game, "Profil İsmi", profile_name(*record, slot));
-    if (!name)
-        return;
-    (*game.profile_slots[slot])["name"] = *name;
-    if (slot == game.active_profile_slot)
-        game.player_name = *name;
-    save_manager::save_game(game);
-    open_profile_slots(game);
-}
-
-void delete_profile_slot(BlackjackVelmoraMaster& game, const std::string& slot) {
-    normalize_slots(game);
-    const std::optional<Json>& record = record_of(game, slot);
-    if (!record) {
-        open_profile_slots(game);
-        return;
-    }
-    const std::string question = "SLOT " + slot + " - " + profile_name(*record, slot) +
-                                 "\n\nBu profili silmek istediğine emin misin?\nBu işlem geri alınamaz.";
-    if (!game.dialogs.ask_yes_no("Profil Sil", question)) {
-        open_profile_slots(game);
-        return;
-    }
-    if (record_of(game, game.active_profile_slot))
-        game.profile_slots[game.active_profile_slot] = save_manager::snapshot_profile_data(game);
-
-    std::vector<std::string> others;
-    for (const std::string& key : slot_keys())
-        if (key != slot && record_of(game, key))
-            others.push_back(key);
-
-    if (others.empty()) {
-        // The game is never without a profile: the last one is replaced by a fresh one.
-        game.profile_slots[slot] = save_manager::get_default_profile_data(fallback_name(slot));
-        apply_slot(game, slot);
-    } else {
-        const bool was_active = slot == game.active_profile_slot;
-        game.profile_slots[slot] = std::nullopt;
-        // The first other profile that can be used takes over.
-        for (const std::string& key : others) {
-            if (!was_active || apply_slot(game, key))
-                break;
-        }
-    }
-    settings_screen::apply_window_mode(game);
-    save_manager::save_game(game);
-    open_profile_slots(game);
 }
 
 } // namespace orvik::profile_slots_screen

@@ -1,30 +1,18 @@
 #pragma once
 
-#include <optional>
-#include <string>
+#include "screens/menu_view.h"
 
 namespace orvik {
 
-class BlackjackVelmoraMaster;
-
 // The five profile slots of the save file side by side: create a profile in an empty slot,
-// switch to another one, rename or delete one. Every action saves and redraws the whole screen.
+// switch to another one, rename or delete one. Every operation saves and draws the whole screen
+// again.
 namespace profile_slots_screen {
 
 inline constexpr int BACK_DELAY_MS = 180;
 
 // Saves, then draws the screen.
-void open_profile_slots(BlackjackVelmoraMaster& game);
-// Asks for a profile name; the sanitised name, or nothing when the player cancels.
-std::optional<std::string> ask_profile_name(BlackjackVelmoraMaster& game, const std::string& title,
-                                            const std::string& initial = "");
-// A new profile in an empty slot, named by the player and made active.
-void create_profile_slot(BlackjackVelmoraMaster& game, const std::string& slot);
-// Makes a filled slot the running profile.
-void switch_profile_slot(BlackjackVelmoraMaster& game, const std::string& slot);
-void rename_profile_slot(BlackjackVelmoraMaster& game, const std::string& slot);
-// Empties a slot once the player confirms; the last profile is replaced by a fresh one instead.
-void delete_profile_slot(BlackjackVelmoraMaster& game, const std::string& slot);
+void open_profile_slots(const MenuView& view);
 
 } // namespace profile_slots_screen
 } // namespace orvik

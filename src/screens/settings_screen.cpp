@@ -1,6 +1,5 @@
 #include "screens/settings_screen.h"
 
-#include <algorithm>
 #include <array>
 #include <exception>
 #include <optional>
@@ -13,12 +12,10 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/blackjack_velmora_master.h"
 #include "data/constants.h"
 #include "platform/diagnostics.h"
 #include "scene/casino_button.h"
 #include "screens/menu_screen.h"
-#include "services/save_manager.h"
 #include "ui/ui_layout.h"
 #include "ui/ui_panels.h"
 
@@ -29,7 +26,6 @@ namespace {
 constexpr std::string_view FRAME_BG = "#080808";
 constexpr std::string_view FRAME_BORDER = "#555";
 constexpr std::string_view LABEL_INK = "#d0d0d0";
-constexpr std::array<std::int64_t, 4> DECK_CHOICES{1, 4, 6, 8};
 
 struct Geometry {
     int width;
@@ -72,31 +68,40 @@ QLabel* label(QWidget* parent, const std::string& words) {
     return lbl;
 }
 
-OrvikButton* button(BlackjackVelmoraMaster& game, QWidget* parent, const std::string& text,
-                    std::string_view color, int w, int h, std::function<void()> command) {
-    return casino_button::create_orvik_button(*game.vm, parent, text, std::string(color), std::move(command),
-                                              w, h);
+OrvikButton* button(const MenuView& view, QWidget* parent, const std::string& text, std::string_view color,
+                    int w, int h, std::function<void()> command) {
+    return casino_button::create_orvik_button(*view.assets.vm, parent, text, std::string(color),
+                                              std::move(command), w, h);
 }
 
-QWidget* deck_row(BlackjackVelmoraMaster& game, QWidget* parent) {
+// A switch's command: the change through the game's actions, then the screen drawn again.
+std::function<void()> change_then_redraw(const MenuView& view, std::function<void()> change) {
+    return [&view, change = std::move(change)] {
+        change();
+        open_settings(view);
+    };
+}
+
+QWidget* deck_row(const MenuView& view, QWidget* parent) {
     auto* row = new QWidget(parent);
     paint(*row, FRAME_BG);
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(0);
-    for (const std::int64_t decks : DECK_CHOICES) {
-        const std::string_view color = decks == game.settings.deck_count ? "gold" : "#444";
+    for (const std::int64_t decks : constants::DECK_CHOICES) {
+        const std::string_view color = decks == view.profile.settings.deck_count ? "gold" : "#444";
         line->addSpacing(5);
-        line->addWidget(button(game, row, std::to_string(decks), color, 65, 50, [&game, decks] {
-            set_decks(game, decks);
-            open_settings(game);
-        }));
+        line->addWidget(
+            button(view, row, std::to_string(decks), color, 65, 50, change_then_redraw(view, [&view, decks] {
+                       if (const auto set = view.actions.set_decks)
+                           set(decks);
+                   })));
         line->addSpacing(5);
     }
     return row;
 }
 
-QFrame* build_frame(BlackjackVelmoraMaster& game, Canvas& canvas) {
+QFrame* build_frame(const MenuView& view, Canvas& canvas) {
     auto* frame = new QFrame(&canvas);
     paint(*frame, FRAME_BG, FRAME_BORDER);
     frame->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -105,30 +110,28 @@ QFrame* build_frame(BlackjackVelmoraMaster& game, Canvas& canvas) {
     column->setContentsMargins(35, 25, 35, 25);
     column->setSpacing(0);
 
-    const bool sound = game.settings.sound_on;
-    const bool borderless = game.settings.borderless_fullscreen;
+    const bool sound = view.profile.settings.sound_on;
+    const bool borderless = view.profile.settings.borderless_fullscreen;
     stack(*column, label(frame, "SES SEVİYESİ"), 10);
     stack(*column,
-          button(game, frame, std::string("SES: ") + (sound ? "AÇIK" : "KAPALI"),
+          button(view, frame, std::string("SES: ") + (sound ? "AÇIK" : "KAPALI"),
                  sound ? "#2ecc71" : "#c0392b", 240, 55,
-                 [&game] {
-                     game.settings.sound_on = !game.settings.sound_on;
-                     save_manager::save_game(game);
-                     open_settings(game);
-                 }),
+                 change_then_redraw(view, action_command(view.actions, &GameActions::toggle_sound))),
           10);
     stack(*column,
-          button(game, frame, std::string("PENCERESİZ FULLSCREEN: ") + (borderless ? "AÇIK" : "KAPALI"),
-                 borderless ? "#2ecc71" : "#444", 340, 55, [&game] { toggle_borderless_fullscreen(game); }),
+          button(view, frame, std::string("PENCERESİZ FULLSCREEN: ") + (borderless ? "AÇIK" : "KAPALI"),
+                 borderless ? "#2ecc71" : "#444", 340, 55,
+                 change_then_redraw(
+                     view, action_command(view.actions, &GameActions::toggle_borderless_fullscreen))),
           10);
-    stack(*column, label(frame, "DESTE SAYISI: " + std::to_string(game.settings.deck_count)), 20);
-    stack(*column, deck_row(game, frame), 0);
+    stack(*column, label(frame, "DESTE SAYISI: " + std::to_string(view.profile.settings.deck_count)), 20);
+    stack(*column, deck_row(view, frame), 0);
     // An empty row two text lines high.
     column->addSpacing(2 * frame->fontMetrics().lineSpacing());
     stack(*column,
-          button(game, frame, "KAYDET VE DÖN", "#2ecc71", 260, 60,
-                 [&game] {
-                     if (const auto back = game.game_actions.back_to_menu)
+          button(view, frame, "KAYDET VE DÖN", "#2ecc71", 260, 60,
+                 [&view] {
+                     if (const auto back = view.actions.back_to_menu)
                          back();
                  }),
           30);
@@ -147,50 +150,30 @@ void set_frameless(QWidget& window, bool frameless) {
 
 } // namespace
 
-void open_settings(BlackjackVelmoraMaster& game) {
-    game.in_menu = false;
-    Canvas& canvas = menu_screen::clear_menu_canvas(game);
+void open_settings(const MenuView& view) {
+    view.screen.in_menu = false;
+    Canvas& canvas = menu_screen::clear_menu_canvas(view);
     const auto [w, h] = ui_layout::menu_size(canvas);
-    ui_panels::draw_full_overlay(canvas, game.panel_pattern_img, "AYARLAR", "#0d0d0d", "#555");
+    ui_panels::draw_full_overlay(canvas, view.assets.panel_pattern_img, "AYARLAR", "#0d0d0d", "#555");
 
-    QFrame* frame = build_frame(game, canvas);
-    game.sett_f = frame;
+    QFrame* frame = build_frame(view, canvas);
+    view.widgets.sett_f = frame;
     menu_screen::embed(canvas, frame, w / 2.0, h / 2.0 + 60);
     // A switch of the window mode changes the canvas's size after this drawing: draw again then.
-    canvas.bind_canvas(CanvasEventType::Resize, [&game](const CanvasEvent&) {
-        if (game.sett_f && !game.sett_f->isHidden())
-            open_settings(game);
+    canvas.bind_canvas(CanvasEventType::Resize, [&view](const CanvasEvent&) {
+        if (view.widgets.sett_f && !view.widgets.sett_f->isHidden())
+            open_settings(view);
     });
 }
 
-void set_decks(BlackjackVelmoraMaster& game, std::int64_t deck_count) {
-    if (std::find(DECK_CHOICES.begin(), DECK_CHOICES.end(), deck_count) == DECK_CHOICES.end())
-        return;
-    game.settings.deck_count = deck_count;
-    game.engine.deck_count = static_cast<int>(deck_count);
-    // A hand in play keeps its shoe; every hand is dealt from a new one.
-    if (game.game_over)
-        game.deck = game.engine.create_deck();
-    save_manager::save_game(game);
-    game.play_sound("click");
-}
-
-void toggle_borderless_fullscreen(BlackjackVelmoraMaster& game) {
-    game.settings.borderless_fullscreen = !game.settings.borderless_fullscreen;
-    game.global_settings["borderless_fullscreen"] = game.settings.borderless_fullscreen;
-    apply_window_mode(game);
-    save_manager::save_game(game);
-    open_settings(game);
-}
-
-void apply_window_mode(BlackjackVelmoraMaster& game) {
-    QWidget& window = game.root;
+void apply_window_mode(const MenuView& view) {
+    QWidget& window = view.window.root;
     try {
-        if (game.settings.borderless_fullscreen) {
-            if (!game._is_borderless_fullscreen) {
+        if (view.profile.settings.borderless_fullscreen) {
+            if (!view.window.is_borderless_fullscreen) {
                 const std::string current = geometry_text(window);
                 if (current.find('x') != std::string::npos)
-                    game.windowed_geometry = current;
+                    view.window.windowed_geometry = current;
             }
             set_frameless(window, true);
             window.setWindowState(window.windowState() & ~Qt::WindowFullScreen);
@@ -199,17 +182,17 @@ void apply_window_mode(BlackjackVelmoraMaster& game) {
                 throw std::runtime_error("ekran bulunamadı");
             window.setGeometry(QRect(QPoint(0, 0), screen->size()));
             window.raise();
-            game._is_borderless_fullscreen = true;
+            view.window.is_borderless_fullscreen = true;
         } else {
             set_frameless(window, false);
             window.setWindowState(window.windowState() & ~Qt::WindowFullScreen);
             const Geometry geometry =
-                parse_geometry(game.windowed_geometry)
+                parse_geometry(view.window.windowed_geometry)
                     .value_or(Geometry{constants::WINDOW_WIDTH, constants::WINDOW_HEIGHT, {}});
             window.resize(geometry.width, geometry.height);
             if (geometry.position)
                 window.move(*geometry.position);
-            game._is_borderless_fullscreen = false;
+            view.window.is_borderless_fullscreen = false;
         }
     } catch (const std::exception& e) {
         log_line(std::string("[UYARI] Pencere modu uygulanamadı: ") + e.what());

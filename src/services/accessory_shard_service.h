@@ -1,14 +1,14 @@
 #pragma once
 
-namespace orvik {
+#include "game/progress_state.h"
 
-class BlackjackVelmoraMaster;
+namespace orvik {
 
 // Accessory shards: collected per accessory until the shop sells it.
 namespace accessory_shard_service {
 
 // One count of at least 0 for every accessory, others dropped; the win counter at least 0.
-void normalize_accessory_shards(BlackjackVelmoraMaster& game);
+void normalize_accessory_shards(ProgressState& progress);
 
 } // namespace accessory_shard_service
 } // namespace orvik

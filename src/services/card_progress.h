@@ -4,7 +4,7 @@
 #include <string>
 
 // Levels of the two progressing card themes, as pure functions of the player's numbers. The
-// controller feeds them from its stats and skin progress.
+// progression feeds them from the stats and skin progress.
 namespace orvik::card_progress {
 
 // Devil-card level 1..5 from the dollars won with the devil card equipped.

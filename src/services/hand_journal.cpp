@@ -3,10 +3,9 @@
 #include <array>
 #include <utility>
 
-#include "app/blackjack_velmora_master.h"
-#include "app/engine.h"
 #include "data/game_config.h"
 #include "data/lookup.h"
+#include "game/engine.h"
 
 namespace orvik::hand_journal {
 
@@ -20,9 +19,9 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 5> RESULT_LA
     {"SURRENDER", "PES"},
 }};
 
-std::string player_totals(const BlackjackVelmoraMaster& game) {
+std::string player_totals(const RoundState& round) {
     std::string totals;
-    for (const Hand& hand : game.player_hands) {
+    for (const Hand& hand : round.player_hands) {
         if (hand.empty())
             continue;
         if (!totals.empty())
@@ -32,10 +31,10 @@ std::string player_totals(const BlackjackVelmoraMaster& game) {
     return totals.empty() ? "-" : totals;
 }
 
-nlohmann::ordered_json dealer_total(const BlackjackVelmoraMaster& game) {
-    if (game.dealer_hand.empty())
+nlohmann::ordered_json dealer_total(const RoundState& round) {
+    if (round.dealer_hand.empty())
         return "-";
-    return BlackjackEngine::calc_score(game.dealer_hand);
+    return BlackjackEngine::calc_score(round.dealer_hand);
 }
 
 std::string mode_label(std::string_view mode) {
@@ -56,21 +55,22 @@ std::string format_net(std::int64_t net) {
     return (net < 0 ? "-" : "+") + std::to_string(net < 0 ? -net : net);
 }
 
-void record_hand_journal(BlackjackVelmoraMaster& game, std::string_view result, std::int64_t bet,
-                         std::int64_t net, std::optional<nlohmann::ordered_json> player_score,
+void record_hand_journal(JournalState& journal, const RoundState& round, std::int64_t hand_no,
+                         std::string_view result, std::int64_t bet, std::int64_t net,
+                         std::optional<nlohmann::ordered_json> player_score,
                          std::optional<nlohmann::ordered_json> dealer_score) {
-    game.hand_journal.push_back(JournalEntry{
-        .no = game.stats.total_games,
+    std::vector<JournalEntry>& entries = journal.entries;
+    entries.push_back(JournalEntry{
+        .no = hand_no,
         .result = result_label(result),
         .bet = bet,
         .net = format_net(net),
-        .player = player_score ? std::move(*player_score) : nlohmann::ordered_json(player_totals(game)),
-        .dealer = dealer_score ? std::move(*dealer_score) : dealer_total(game),
-        .mode = mode_label(game.game_mode),
+        .player = player_score ? std::move(*player_score) : nlohmann::ordered_json(player_totals(round)),
+        .dealer = dealer_score ? std::move(*dealer_score) : dealer_total(round),
+        .mode = mode_label(round.game_mode),
     });
-    if (game.hand_journal.size() > HAND_JOURNAL_LIMIT)
-        game.hand_journal.erase(game.hand_journal.begin(),
-                                game.hand_journal.end() - static_cast<std::ptrdiff_t>(HAND_JOURNAL_LIMIT));
+    if (entries.size() > HAND_JOURNAL_LIMIT)
+        entries.erase(entries.begin(), entries.end() - static_cast<std::ptrdiff_t>(HAND_JOURNAL_LIMIT));
 }
 
 } // namespace orvik::hand_journal

@@ -8,9 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
-namespace orvik {
+#include "game/journal_state.h"
+#include "game/round_state.h"
 
-class BlackjackVelmoraMaster;
+namespace orvik {
 
 // The journal of settled hands that the table's little book shows and the profile keeps.
 namespace hand_journal {
@@ -24,12 +25,13 @@ std::string result_label(std::string_view result);
 // "+{amount}" or "-{amount}"; no change is "+0".
 std::string format_net(std::int64_t net);
 
-// Appends one entry for the hand just counted in the stats and keeps the last 30. Without a
-// player score the totals of the non-empty hands are joined by "/" ("-" for none); without a
-// dealer score the dealer's total is taken ("-" when the dealer holds no cards). Race hands pass
-// both totals as numbers.
-void record_hand_journal(BlackjackVelmoraMaster& game, std::string_view result, std::int64_t bet,
-                         std::int64_t net, std::optional<nlohmann::ordered_json> player_score = std::nullopt,
+// Appends entry `hand_no` (the count of games with this hand) for the hand of `round` and keeps
+// the last 30. Without a player score the totals of the non-empty hands are joined by "/" ("-"
+// for none); without a dealer score the dealer's total is taken ("-" when the dealer holds no
+// cards). Race hands pass both totals as numbers.
+void record_hand_journal(JournalState& journal, const RoundState& round, std::int64_t hand_no,
+                         std::string_view result, std::int64_t bet, std::int64_t net,
+                         std::optional<nlohmann::ordered_json> player_score = std::nullopt,
                          std::optional<nlohmann::ordered_json> dealer_score = std::nullopt);
 
 } // namespace hand_journal

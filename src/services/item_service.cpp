@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <tuple>
 
-#include "app/blackjack_velmora_master.h"
 #include "data/card_themes.h"
 #include "data/game_data.h"
 #include "data/lookup.h"
@@ -14,8 +13,6 @@
 namespace orvik::item_service {
 
 namespace {
-
-static_assert(std::tuple_size_v<decltype(BlackjackVelmoraMaster::accessory_slots)> == ACCESSORY_SLOT_COUNT);
 
 constexpr std::string_view STARTER_SET_ID = "BASLANGIC_SETI";
 constexpr std::string_view DEFAULT_TABLE_THEME = "STANDART";
@@ -34,9 +31,9 @@ std::string_view type_of(const themes::ShopItem& item) {
 }
 
 // Accessory ids are compared exactly as written; theme ids after folding their older forms.
-std::optional<themes::ShopItem> find_shop_item(const BlackjackVelmoraMaster& game, std::string_view item_id) {
+std::optional<themes::ShopItem> find_shop_item(std::string_view item_id) {
     const std::string wanted = normalized(item_id);
-    for (const themes::ShopItem& item : game.shop_items) {
+    for (const themes::ShopItem& item : themes::SHOP_ITEMS) {
         const bool match = type_of(item) == "ACCESSORY" ? item.id == item_id : normalized(item.id) == wanted;
         if (match)
             return item;
@@ -57,11 +54,11 @@ bool same_item(std::string_view type, std::string_view listed, std::string_view 
     return type == "ACCESSORY" ? listed == item_id : normalized(listed) == normalized(item_id);
 }
 
-bool owns(const BlackjackVelmoraMaster& game, std::string_view type, std::string_view id) {
+bool owns(const ProgressState& progress, std::string_view type, std::string_view id) {
     if (type == "ACCESSORY")
-        return std::ranges::find(game.unlocked_accessories, id) != game.unlocked_accessories.end();
+        return std::ranges::find(progress.unlocked_accessories, id) != progress.unlocked_accessories.end();
     const std::string wanted = normalized(id);
-    return std::ranges::any_of(game.unlocked_themes,
+    return std::ranges::any_of(progress.unlocked_themes,
                                [&](const std::string& owned) { return normalized(owned) == wanted; });
 }
 
@@ -70,8 +67,8 @@ std::size_t rarity_rank(std::string_view rarity) {
     return found == RARITY_ORDER.end() ? 0 : static_cast<std::size_t>(found - RARITY_ORDER.begin());
 }
 
-std::string equipped_table_theme(const BlackjackVelmoraMaster& game) {
-    return game.settings.table_theme.empty() ? std::string(DEFAULT_TABLE_THEME) : game.settings.table_theme;
+std::string equipped_table_theme(const SettingsRecord& settings) {
+    return settings.table_theme.empty() ? std::string(DEFAULT_TABLE_THEME) : settings.table_theme;
 }
 
 } // namespace
@@ -84,8 +81,8 @@ int get_item_required_prestige(std::string_view item_id) {
     return requirement(game_config::SHOP_PRESTIGE_REQUIREMENTS, item_id).value_or(0);
 }
 
-std::string get_inventory_item_type(const BlackjackVelmoraMaster& game, std::string_view item_id) {
-    if (const auto item = find_shop_item(game, item_id))
+std::string get_inventory_item_type(std::string_view item_id) {
+    if (const auto item = find_shop_item(item_id))
         return std::string(type_of(*item));
     const std::string upper = text::upper(normalized(item_id));
     const bool table = std::ranges::any_of(TABLE_THEME_MARKERS, [&](std::string_view marker) {
@@ -94,9 +91,9 @@ std::string get_inventory_item_type(const BlackjackVelmoraMaster& game, std::str
     return table ? "TABLE" : "CARD";
 }
 
-std::vector<std::string> get_item_set_names(const BlackjackVelmoraMaster& game, std::string_view item_id,
+std::vector<std::string> get_item_set_names(std::string_view item_id,
                                             const std::optional<std::string>& item_type) {
-    const std::string type = item_type.value_or(get_inventory_item_type(game, item_id));
+    const std::string type = item_type.value_or(get_inventory_item_type(item_id));
     std::vector<std::string> names;
     for (const game_data::ItemSet& set : game_data::ITEM_SETS) {
         if (set.id == STARTER_SET_ID)
@@ -110,22 +107,21 @@ std::vector<std::string> get_item_set_names(const BlackjackVelmoraMaster& game, 
     return names;
 }
 
-std::string get_item_set_label(const BlackjackVelmoraMaster& game, std::string_view item_id,
-                               const std::optional<std::string>& item_type) {
+std::string get_item_set_label(std::string_view item_id, const std::optional<std::string>& item_type) {
     std::string label;
-    for (const std::string& name : get_item_set_names(game, item_id, item_type))
+    for (const std::string& name : get_item_set_names(item_id, item_type))
         label += (label.empty() ? "" : ", ") + name;
     return label;
 }
 
-bool is_item_set_completed(const BlackjackVelmoraMaster& game, std::string_view set_id) {
+bool is_item_set_completed(const ProgressState& progress, std::string_view set_id) {
     const auto set = lookup::record(game_data::ITEM_SETS, set_id);
     if (!set || set->id == STARTER_SET_ID)
         return false;
     bool any = false;
     for (std::string_view type : {"CARD", "TABLE", "ACCESSORY"}) {
         for (std::string_view id : set->items(type)) {
-            if (!owns(game, type, id))
+            if (!owns(progress, type, id))
                 return false;
             any = true;
         }
@@ -133,20 +129,20 @@ bool is_item_set_completed(const BlackjackVelmoraMaster& game, std::string_view 
     return any;
 }
 
-int get_completed_set_count(const BlackjackVelmoraMaster& game) {
+int get_completed_set_count(const ProgressState& progress) {
     return static_cast<int>(std::ranges::count_if(game_data::ITEM_SETS, [&](const game_data::ItemSet& set) {
-        return is_item_set_completed(game, set.id);
+        return is_item_set_completed(progress, set.id);
     }));
 }
 
-std::string get_item_rarity(const BlackjackVelmoraMaster& game, std::string_view item_id,
+std::string get_item_rarity(const ProgressState& progress, std::string_view item_id,
                             const std::optional<themes::ShopItem>& item_data) {
     if (item_data && !item_data->rarity.empty())
         return std::string(game_config::normalize_rarity(item_data->rarity));
     // The run card rises in rarity with the player's successful runs.
     if (normalized(item_id) == card_themes::RUN_THEME_ID)
-        return progression_service::get_run_theme_level(game) == RUN_CARD_TOP_LEVEL ? "BULUNMAZ" : "EPİK";
-    const auto item = find_shop_item(game, item_id);
+        return progression_service::get_run_theme_level(progress) == RUN_CARD_TOP_LEVEL ? "BULUNMAZ" : "EPİK";
+    const auto item = find_shop_item(item_id);
     return std::string(game_config::normalize_rarity(item ? std::optional(item->rarity) : std::nullopt));
 }
 
@@ -155,34 +151,33 @@ std::string get_rarity_color(std::string_view rarity) {
     return std::string(*game_config::rarity_color(game_config::normalize_rarity(rarity)));
 }
 
-std::int64_t get_accessory_shard_requirement(const BlackjackVelmoraMaster& game,
-                                             std::string_view accessory_id) {
-    return lookup::value(shard_tables::ACCESSORY_SHARD_REQUIREMENTS, get_item_rarity(game, accessory_id))
+std::int64_t get_accessory_shard_requirement(const ProgressState& progress, std::string_view accessory_id) {
+    return lookup::value(shard_tables::ACCESSORY_SHARD_REQUIREMENTS, get_item_rarity(progress, accessory_id))
         .value_or(shard_tables::ACCESSORY_SHARD_REQUIREMENTS.front().second);
 }
 
-std::int64_t get_accessory_shard_count(const BlackjackVelmoraMaster& game, std::string_view accessory_id) {
-    const auto found = game.accessory_shards.find(std::string(accessory_id));
-    return found == game.accessory_shards.end() ? 0 : std::max<std::int64_t>(0, found->second);
+std::int64_t get_accessory_shard_count(const ProgressState& progress, std::string_view accessory_id) {
+    const auto found = progress.accessory_shards.find(std::string(accessory_id));
+    return found == progress.accessory_shards.end() ? 0 : std::max<std::int64_t>(0, found->second);
 }
 
-bool is_accessory_shard_complete(const BlackjackVelmoraMaster& game, std::string_view accessory_id) {
-    return get_accessory_shard_count(game, accessory_id) >=
-           get_accessory_shard_requirement(game, accessory_id);
+bool is_accessory_shard_complete(const ProgressState& progress, std::string_view accessory_id) {
+    return get_accessory_shard_count(progress, accessory_id) >=
+           get_accessory_shard_requirement(progress, accessory_id);
 }
 
-std::string get_accessory_shard_label(const BlackjackVelmoraMaster& game, std::string_view accessory_id) {
-    const std::int64_t required = get_accessory_shard_requirement(game, accessory_id);
-    const std::int64_t count = std::min(get_accessory_shard_count(game, accessory_id), required);
+std::string get_accessory_shard_label(const ProgressState& progress, std::string_view accessory_id) {
+    const std::int64_t required = get_accessory_shard_requirement(progress, accessory_id);
+    const std::int64_t count = std::min(get_accessory_shard_count(progress, accessory_id), required);
     return std::to_string(count) + "/" + std::to_string(required) + " shard";
 }
 
-std::string get_active_skin_rarity(const BlackjackVelmoraMaster& game) {
-    std::vector<std::string> rarities{get_item_rarity(game, game.settings.theme),
-                                      get_item_rarity(game, equipped_table_theme(game))};
-    for (const std::optional<std::string>& slot : game.accessory_slots) {
+std::string get_active_skin_rarity(const ProgressState& progress, const SettingsRecord& settings) {
+    std::vector<std::string> rarities{get_item_rarity(progress, settings.theme),
+                                      get_item_rarity(progress, equipped_table_theme(settings))};
+    for (const std::optional<std::string>& slot : progress.accessory_slots) {
         if (slot)
-            rarities.push_back(get_item_rarity(game, *slot));
+            rarities.push_back(get_item_rarity(progress, *slot));
     }
     // The first of the highest wins.
     std::string best = rarities.front();
@@ -193,20 +188,20 @@ std::string get_active_skin_rarity(const BlackjackVelmoraMaster& game) {
     return best;
 }
 
-std::vector<std::string> get_active_epic_effect_sources(const BlackjackVelmoraMaster& game) {
+std::vector<std::string> get_active_epic_effect_sources(const SettingsRecord& settings) {
     std::vector<std::string> sources;
-    if (normalized(game.settings.theme) == card_themes::DEVIL_CARD_THEME_ID)
+    if (normalized(settings.theme) == card_themes::DEVIL_CARD_THEME_ID)
         sources.emplace_back("DEVIL_CARD");
-    if (game.settings.table_theme == HELL_TABLE_THEME_ID)
+    if (settings.table_theme == HELL_TABLE_THEME_ID)
         sources.emplace_back("HELL_TABLE");
     return sources;
 }
 
-std::string get_active_result_effect_tier(const BlackjackVelmoraMaster& game) {
-    if (!get_active_epic_effect_sources(game).empty())
+std::string get_active_result_effect_tier(const ProgressState& progress, const SettingsRecord& settings) {
+    if (!get_active_epic_effect_sources(settings).empty())
         return "EPIC_THEME";
-    const std::string card = get_item_rarity(game, game.settings.theme);
-    const std::string table = get_item_rarity(game, equipped_table_theme(game));
+    const std::string card = get_item_rarity(progress, settings.theme);
+    const std::string table = get_item_rarity(progress, equipped_table_theme(settings));
     for (std::string_view tier : {"BULUNMAZ", "ULTRA"}) {
         if (card == tier || table == tier)
             return std::string(tier);
@@ -214,8 +209,8 @@ std::string get_active_result_effect_tier(const BlackjackVelmoraMaster& game) {
     return "NONE";
 }
 
-void normalize_accessory_slots(BlackjackVelmoraMaster& game) {
-    for (std::optional<std::string>& slot : game.accessory_slots) {
+void normalize_accessory_slots(ProgressState& progress) {
+    for (std::optional<std::string>& slot : progress.accessory_slots) {
         if (slot && !is_accessory_id(*slot))
             slot.reset();
     }
@@ -224,14 +219,14 @@ void normalize_accessory_slots(BlackjackVelmoraMaster& game) {
         if (is_accessory_id(id) && std::ranges::find(owned, id) == owned.end())
             owned.push_back(id);
     };
-    for (const std::string& id : game.unlocked_accessories)
+    for (const std::string& id : progress.unlocked_accessories)
         keep(id);
     // An equipped accessory is owned even when an older save forgot to list it.
-    for (const std::optional<std::string>& slot : game.accessory_slots) {
+    for (const std::optional<std::string>& slot : progress.accessory_slots) {
         if (slot)
             keep(*slot);
     }
-    game.unlocked_accessories = std::move(owned);
+    progress.unlocked_accessories = std::move(owned);
 }
 
 } // namespace orvik::item_service

@@ -9,17 +9,15 @@
 
 #include "data/game_config.h"
 #include "data/themes.h"
+#include "game/progress_state.h"
+#include "game/records.h"
 
 namespace orvik {
-
-class BlackjackVelmoraMaster;
 
 // The rules about owned items: their type, unlock requirements, rarity, sets and shards, the
 // equipped accessory slots, and the summaries of the equipped look that the result panel dresses
 // itself with.
 namespace item_service {
-
-inline constexpr int ACCESSORY_SLOT_COUNT = 4;
 
 // Lowest first, as the rarity table ranks them.
 inline constexpr std::array<std::string_view, game_config::RARITIES.size()> RARITY_ORDER = [] {
@@ -43,38 +41,37 @@ int get_item_required_level(std::string_view item_id);
 int get_item_required_prestige(std::string_view item_id);
 
 // "CARD", "TABLE" or "ACCESSORY".
-std::string get_inventory_item_type(const BlackjackVelmoraMaster& game, std::string_view item_id);
+std::string get_inventory_item_type(std::string_view item_id);
 
 // The names of the sets the item belongs to ("Başlangıç Seti" when none), and them joined.
-std::vector<std::string> get_item_set_names(const BlackjackVelmoraMaster& game, std::string_view item_id,
+std::vector<std::string> get_item_set_names(std::string_view item_id,
                                             const std::optional<std::string>& item_type = std::nullopt);
-std::string get_item_set_label(const BlackjackVelmoraMaster& game, std::string_view item_id,
+std::string get_item_set_label(std::string_view item_id,
                                const std::optional<std::string>& item_type = std::nullopt);
-bool is_item_set_completed(const BlackjackVelmoraMaster& game, std::string_view set_id);
-int get_completed_set_count(const BlackjackVelmoraMaster& game);
+bool is_item_set_completed(const ProgressState& progress, std::string_view set_id);
+int get_completed_set_count(const ProgressState& progress);
 
 // A given record's own rarity wins; else the run card's follows the player's runs, and other
 // items are as the shop lists them ("SIRADAN" when it does not).
-std::string get_item_rarity(const BlackjackVelmoraMaster& game, std::string_view item_id,
+std::string get_item_rarity(const ProgressState& progress, std::string_view item_id,
                             const std::optional<themes::ShopItem>& item_data = std::nullopt);
 std::string get_rarity_color(std::string_view rarity);
 
-std::int64_t get_accessory_shard_requirement(const BlackjackVelmoraMaster& game,
-                                             std::string_view accessory_id);
-std::int64_t get_accessory_shard_count(const BlackjackVelmoraMaster& game, std::string_view accessory_id);
-bool is_accessory_shard_complete(const BlackjackVelmoraMaster& game, std::string_view accessory_id);
+std::int64_t get_accessory_shard_requirement(const ProgressState& progress, std::string_view accessory_id);
+std::int64_t get_accessory_shard_count(const ProgressState& progress, std::string_view accessory_id);
+bool is_accessory_shard_complete(const ProgressState& progress, std::string_view accessory_id);
 // "{count}/{required} shard", the count capped at the requirement.
-std::string get_accessory_shard_label(const BlackjackVelmoraMaster& game, std::string_view accessory_id);
+std::string get_accessory_shard_label(const ProgressState& progress, std::string_view accessory_id);
 
 // The highest rarity among the equipped card theme, table theme and accessories.
-std::string get_active_skin_rarity(const BlackjackVelmoraMaster& game);
+std::string get_active_skin_rarity(const ProgressState& progress, const SettingsRecord& settings);
 // "DEVIL_CARD" and "HELL_TABLE" for the equipped themes with their own fire dressing.
-std::vector<std::string> get_active_epic_effect_sources(const BlackjackVelmoraMaster& game);
+std::vector<std::string> get_active_epic_effect_sources(const SettingsRecord& settings);
 // "EPIC_THEME", "BULUNMAZ", "ULTRA" or "NONE"; accessories never count.
-std::string get_active_result_effect_tier(const BlackjackVelmoraMaster& game);
+std::string get_active_result_effect_tier(const ProgressState& progress, const SettingsRecord& settings);
 
 // Slots hold only known accessories, and every equipped accessory is owned, once.
-void normalize_accessory_slots(BlackjackVelmoraMaster& game);
+void normalize_accessory_slots(ProgressState& progress);
 
 } // namespace item_service
 } // namespace orvik

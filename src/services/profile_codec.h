@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/game_records.h"
+#include "game/records.h"
 
 // One profile of the save file: the record as the file holds it (a JSON object whose keys come
 // in the file's order) and the running state it stands for. Keys the game does not know, left
@@ -23,7 +23,7 @@ using Json = nlohmann::ordered_json;
 inline constexpr std::size_t PROFILE_NAME_LIMIT = 18;
 inline constexpr std::size_t HAND_JOURNAL_LIMIT = 30;
 
-// What a profile record becomes in the controller's fields.
+// What a profile record becomes in the game's state.
 struct ProfileFields {
     std::string player_name = "Oyuncu 1";
     std::int64_t balance = 1000;

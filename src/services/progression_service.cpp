@@ -4,14 +4,12 @@
 #include <cmath>
 #include <vector>
 
-#include "app/blackjack_velmora_master.h"
 #include "data/card_themes.h"
 #include "data/game_config.h"
 #include "data/lookup.h"
 #include "data/progression_config.h"
 #include "platform/diagnostics.h"
 #include "services/card_progress.h"
-#include "services/save_manager.h"
 
 namespace orvik::progression_service {
 
@@ -38,13 +36,11 @@ std::int64_t round_half_even(double value) {
     return static_cast<std::int64_t>(above > 0.5 || (above == 0.5 && lower_is_odd) ? lower + 1.0 : lower);
 }
 
-std::int64_t apply_mode_multiplier(const BlackjackVelmoraMaster& game, std::int64_t amount, double run,
-                                   double race, double classic) {
+std::int64_t apply_mode_multiplier(std::string_view mode, std::int64_t amount, double run, double race,
+                                   double classic) {
     if (amount <= 0)
         return amount;
-    const double multiplier = game.game_mode == GAME_MODE_RUN    ? run
-                              : game.game_mode == GAME_MODE_RACE ? race
-                                                                 : classic;
+    const double multiplier = mode == GAME_MODE_RUN ? run : mode == GAME_MODE_RACE ? race : classic;
     return std::max<std::int64_t>(1, round_half_even(static_cast<double>(amount) * multiplier));
 }
 
@@ -74,18 +70,18 @@ std::string _format_level_reward(std::int64_t level, const std::optional<LevelRe
     return join(lines, "\n");
 }
 
-std::int64_t devil_card_winnings(const BlackjackVelmoraMaster& game) {
-    const auto& winnings = game.skin_progress.theme_winnings;
+std::int64_t devil_card_winnings(const ProgressState& progress) {
+    const auto& winnings = progress.skin_progress.theme_winnings;
     const auto found = winnings.find(std::string(card_themes::DEVIL_CARD_THEME_ID));
     return found == winnings.end() ? 0 : found->second;
 }
 
 } // namespace
 
-LevelProgress get_level_progress(const BlackjackVelmoraMaster& game) {
-    const std::int64_t xp = std::max<std::int64_t>(0, game.stats.xp);
-    const std::int64_t floor = xp_floor(game.current_level);
-    const auto next = lookup::value(XP_THRESHOLDS, game.current_level + 1);
+LevelProgress get_level_progress(const ProgressState& progress) {
+    const std::int64_t xp = std::max<std::int64_t>(0, progress.stats.xp);
+    const std::int64_t floor = xp_floor(progress.current_level);
+    const auto next = lookup::value(XP_THRESHOLDS, progress.current_level + 1);
     if (!next)
         return {floor, floor, 1.0, "Maksimum seviye - Prestij hazir"};
     const std::int64_t span = std::max<std::int64_t>(1, *next - floor);
@@ -93,93 +89,84 @@ LevelProgress get_level_progress(const BlackjackVelmoraMaster& game) {
     return {floor, *next, fraction, std::to_string(xp) + " XP / " + std::to_string(*next) + " XP"};
 }
 
-std::string get_level_title(const BlackjackVelmoraMaster& game) {
-    const auto title = lookup::value(LEVEL_TITLES, game.current_level);
+std::string get_level_title(const ProgressState& progress) {
+    const auto title = lookup::value(LEVEL_TITLES, progress.current_level);
     return std::string(title.value_or(LEVEL_TITLES.front().second));
 }
 
-std::string get_progression_label(BlackjackVelmoraMaster& game) {
-    const std::int64_t prestige = get_prestige(game);
-    const std::string label = "LVL " + std::to_string(game.current_level) + " - " + get_level_title(game);
+std::string get_progression_label(const ProgressState& progress) {
+    const std::int64_t prestige = get_prestige(progress);
+    const std::string label =
+        "LVL " + std::to_string(progress.current_level) + " - " + get_level_title(progress);
     return prestige > 0 ? "PRESTIJ " + std::to_string(prestige) + " | " + label : label;
 }
 
-std::int64_t get_prestige(BlackjackVelmoraMaster& game) {
-    save_manager::ensure_profile_fields(game);
-    return std::max<std::int64_t>(0, game.stats.prestige);
+std::int64_t get_prestige(const ProgressState& progress) {
+    return std::max<std::int64_t>(0, progress.stats.prestige);
 }
 
-bool can_prestige(const BlackjackVelmoraMaster& game) {
-    return game.current_level >= PRESTIGE_MAX_LEVEL;
+bool can_prestige(const ProgressState& progress) {
+    return progress.current_level >= PRESTIGE_MAX_LEVEL;
 }
 
-void perform_prestige(BlackjackVelmoraMaster& game) {
-    save_manager::ensure_profile_fields(game);
-    if (!can_prestige(game)) {
-        game.play_sound("error");
-        return;
-    }
-    const std::int64_t prestige = get_prestige(game) + 1;
-    game.stats.prestige = prestige;
-    game.current_level = 1;
-    game.stats.current_level = 1;
-    game.stats.xp = xp_floor(1);
-    game.balance += PRESTIGE_CASH_REWARD;
-    game.stats.career_points += PRESTIGE_POINT_REWARD;
-    game.stats.highest_bal = std::max(game.stats.highest_bal, game.balance);
-    game.level_reward_message =
-        "PRESTIJ " + std::to_string(prestige) + "\nLevel 1'e donuldu\n+$" +
-        std::to_string(PRESTIGE_CASH_REWARD) + " bonus bakiye\n+" + std::to_string(PRESTIGE_POINT_REWARD) +
-        " kariyer puani\nKalici kariyer bonusu: +%" + std::to_string(prestige * PRESTIGE_CAREER_BONUS);
-    game.play_sound("win");
-    save_manager::save_game(game);
+std::string prestige(ProgressState& progress, std::int64_t& balance) {
+    StatsRecord& stats = progress.stats;
+    const std::int64_t prestige = get_prestige(progress) + 1;
+    stats.prestige = prestige;
+    progress.current_level = 1;
+    stats.current_level = 1;
+    stats.xp = xp_floor(1);
+    balance += PRESTIGE_CASH_REWARD;
+    stats.career_points += PRESTIGE_POINT_REWARD;
+    stats.highest_bal = std::max(stats.highest_bal, balance);
+    return "PRESTIJ " + std::to_string(prestige) + "\nLevel 1'e donuldu\n+$" +
+           std::to_string(PRESTIGE_CASH_REWARD) + " bonus bakiye\n+" + std::to_string(PRESTIGE_POINT_REWARD) +
+           " kariyer puani\nKalici kariyer bonusu: +%" + std::to_string(prestige * PRESTIGE_CAREER_BONUS);
 }
 
-std::int64_t get_career_bonus_percent(BlackjackVelmoraMaster& game) {
-    const auto reward = level_reward(game.current_level);
-    return (reward ? reward->bonus : 0) + get_prestige(game) * PRESTIGE_CAREER_BONUS;
+std::int64_t get_career_bonus_percent(const ProgressState& progress) {
+    const auto reward = level_reward(progress.current_level);
+    return (reward ? reward->bonus : 0) + get_prestige(progress) * PRESTIGE_CAREER_BONUS;
 }
 
-std::int64_t apply_mode_xp_bonus(const BlackjackVelmoraMaster& game, std::int64_t amount) {
-    return apply_mode_multiplier(game, amount, RUN_XP_MULTIPLIER, RACE_XP_MULTIPLIER, CLASSIC_XP_MULTIPLIER);
+std::int64_t apply_mode_xp_bonus(std::string_view mode, std::int64_t amount) {
+    return apply_mode_multiplier(mode, amount, RUN_XP_MULTIPLIER, RACE_XP_MULTIPLIER, CLASSIC_XP_MULTIPLIER);
 }
 
-std::int64_t apply_mode_career_points(const BlackjackVelmoraMaster& game, std::int64_t amount) {
-    return apply_mode_multiplier(game, amount, RUN_CAREER_POINT_MULTIPLIER, RACE_CAREER_POINT_MULTIPLIER,
+std::int64_t apply_mode_career_points(std::string_view mode, std::int64_t amount) {
+    return apply_mode_multiplier(mode, amount, RUN_CAREER_POINT_MULTIPLIER, RACE_CAREER_POINT_MULTIPLIER,
                                  CLASSIC_CAREER_POINT_MULTIPLIER);
 }
 
-std::int64_t award_career_points(BlackjackVelmoraMaster& game, std::int64_t base_points) {
+std::int64_t award_career_points(ProgressState& progress, std::string_view mode, std::int64_t base_points) {
     std::int64_t points = base_points;
-    const std::int64_t percent = get_career_bonus_percent(game);
+    const std::int64_t percent = get_career_bonus_percent(progress);
     if (percent > 0)
         points += std::max<std::int64_t>(1, base_points * percent / 100);
-    points = apply_mode_career_points(game, points);
-    game.stats.career_points += points;
+    points = apply_mode_career_points(mode, points);
+    progress.stats.career_points += points;
     return points;
 }
 
-std::int64_t calculate_round_xp(const BlackjackVelmoraMaster& game, std::string_view result,
-                                bool is_blackjack) {
+std::int64_t calculate_round_xp(const RoundState& round, std::string_view result, bool is_blackjack) {
     const auto reward = [](std::string_view key) { return *lookup::value(XP_REWARDS, key); };
     if (result == "WIN") {
         std::int64_t xp = reward(is_blackjack ? "BLACKJACK" : "WIN");
-        if (game.round_used_double)
+        if (round.round_used_double)
             xp += reward("DOUBLE_WIN_BONUS");
-        if (game.round_used_split)
+        if (round.round_used_split)
             xp += reward("SPLIT_WIN_BONUS");
-        return apply_mode_xp_bonus(game, xp);
+        return apply_mode_xp_bonus(round.game_mode, xp);
     }
     if (result == "PUSH" || result == "BUST" || result == "SURRENDER")
         return reward(result);
     return reward("LOSE");
 }
 
-std::int64_t add_xp(BlackjackVelmoraMaster& game, std::int64_t amount) {
-    save_manager::ensure_profile_fields(game);
-    const std::int64_t before = game.stats.xp;
-    game.stats.xp = std::max(xp_floor(game.current_level), before + amount);
-    return game.stats.xp - before;
+std::int64_t add_xp(ProgressState& progress, std::int64_t amount) {
+    const std::int64_t before = progress.stats.xp;
+    progress.stats.xp = std::max(xp_floor(progress.current_level), before + amount);
+    return progress.stats.xp - before;
 }
 
 std::string format_xp_delta(std::int64_t delta) {
@@ -188,66 +175,63 @@ std::string format_xp_delta(std::int64_t delta) {
     return (delta > 0 ? "+" : "") + std::to_string(delta) + " XP";
 }
 
-void check_level(BlackjackVelmoraMaster& game) {
+LevelUps check_level(ProgressState& progress, std::int64_t& balance) {
+    StatsRecord& stats = progress.stats;
     std::vector<std::string> reward_texts;
-    while (game.current_level < PRESTIGE_MAX_LEVEL) {
-        const auto next = lookup::value(XP_THRESHOLDS, game.current_level + 1);
-        if (!next || game.stats.xp < *next)
+    while (progress.current_level < PRESTIGE_MAX_LEVEL) {
+        const auto next = lookup::value(XP_THRESHOLDS, progress.current_level + 1);
+        if (!next || stats.xp < *next)
             break;
-        const std::int64_t level = ++game.current_level;
-        game.stats.current_level = level;
+        const std::int64_t level = ++progress.current_level;
+        stats.current_level = level;
         const std::optional<LevelReward> reward = level_reward(level);
         if (reward) {
-            game.balance += reward->cash;
-            game.stats.career_points += reward->points;
+            balance += reward->cash;
+            stats.career_points += reward->points;
         }
-        game.stats.highest_bal = std::max(game.stats.highest_bal, game.balance);
+        stats.highest_bal = std::max(stats.highest_bal, balance);
         reward_texts.push_back(_format_level_reward(level, reward));
-        game.play_sound("win");
         log_line("[LEVEL UP] Seviye " + std::to_string(level) + "'e yukseltildi!");
     }
-    if (reward_texts.empty())
-        return;
-    game.level_reward_message = join(reward_texts, "\n\n");
-    save_manager::save_game(game);
+    return {static_cast<int>(reward_texts.size()), join(reward_texts, "\n\n")};
 }
 
-int get_run_theme_level(const BlackjackVelmoraMaster& game, std::optional<std::int64_t> successful_runs) {
-    return card_progress::run_theme_level(successful_runs.value_or(game.stats.successful_runs));
+int get_run_theme_level(const ProgressState& progress, std::optional<std::int64_t> successful_runs) {
+    return card_progress::run_theme_level(successful_runs.value_or(progress.stats.successful_runs));
 }
 
-void sync_run_theme_unlock(BlackjackVelmoraMaster& game) {
-    const int level = get_run_theme_level(game);
-    game.stats.run_card_level = level;
+void sync_run_theme_unlock(ProgressState& progress) {
+    const int level = get_run_theme_level(progress);
+    progress.stats.run_card_level = level;
     if (level <= 0)
         return;
-    const bool owned = std::ranges::any_of(game.unlocked_themes, [](const std::string& theme) {
+    const bool owned = std::ranges::any_of(progress.unlocked_themes, [](const std::string& theme) {
         return game_config::normalize_theme_id(theme) == card_themes::RUN_THEME_ID;
     });
     if (!owned)
-        game.unlocked_themes.emplace_back(card_themes::RUN_THEME_ID);
+        progress.unlocked_themes.emplace_back(card_themes::RUN_THEME_ID);
 }
 
-std::string complete_run_if_needed(BlackjackVelmoraMaster& game) {
-    if (game.game_mode != GAME_MODE_RUN || game.is_bankrupt || game.stats.current_run_completed)
+std::string complete_run_if_needed(ProgressState& progress, RoundState& round) {
+    if (round.game_mode != GAME_MODE_RUN || round.is_bankrupt || progress.stats.current_run_completed)
         return "";
-    game.stats.best_run_balance = std::max(game.stats.best_run_balance, game.balance);
-    if (game.balance < RUN_TARGET_BALANCE)
+    progress.stats.best_run_balance = std::max(progress.stats.best_run_balance, round.balance);
+    if (round.balance < RUN_TARGET_BALANCE)
         return "";
 
-    const int old_level = get_run_theme_level(game);
-    game.stats.successful_runs += 1;
-    game.stats.total_runs += 1;
-    game.stats.career_points += RUN_COMPLETION_POINT_BONUS;
-    game.stats.current_run_completed = true;
-    game.is_run_complete = true;
-    sync_run_theme_unlock(game);
-    const std::int64_t new_level = game.stats.run_card_level;
+    const int old_level = get_run_theme_level(progress);
+    progress.stats.successful_runs += 1;
+    progress.stats.total_runs += 1;
+    progress.stats.career_points += RUN_COMPLETION_POINT_BONUS;
+    progress.stats.current_run_completed = true;
+    round.is_run_complete = true;
+    sync_run_theme_unlock(progress);
+    const std::int64_t new_level = progress.stats.run_card_level;
 
     std::vector<std::string> lines{
         "RUN TAMAMLANDI!",
         "Hedef bakiye: $" + std::to_string(RUN_TARGET_BALANCE),
-        "Basarili run: " + std::to_string(game.stats.successful_runs),
+        "Basarili run: " + std::to_string(progress.stats.successful_runs),
         "+" + std::to_string(RUN_COMPLETION_POINT_BONUS) + " run bonus puani",
     };
     if (new_level > old_level)
@@ -255,19 +239,18 @@ std::string complete_run_if_needed(BlackjackVelmoraMaster& game) {
     return join(lines, "\n");
 }
 
-int get_devil_card_level(const BlackjackVelmoraMaster& game) {
-    return card_progress::devil_card_level(devil_card_winnings(game));
+int get_devil_card_level(const ProgressState& progress) {
+    return card_progress::devil_card_level(devil_card_winnings(progress));
 }
 
-std::string get_devil_card_progress_label(const BlackjackVelmoraMaster& game) {
-    return card_progress::devil_card_progress_label(devil_card_winnings(game));
+std::string get_devil_card_progress_label(const ProgressState& progress) {
+    return card_progress::devil_card_progress_label(devil_card_winnings(progress));
 }
 
-void add_active_theme_winnings(BlackjackVelmoraMaster& game, std::int64_t amount) {
-    if (amount <= 0 ||
-        game_config::normalize_theme_id(game.settings.theme) != card_themes::DEVIL_CARD_THEME_ID)
+void add_active_theme_winnings(ProgressState& progress, std::string_view card_theme, std::int64_t amount) {
+    if (amount <= 0 || game_config::normalize_theme_id(card_theme) != card_themes::DEVIL_CARD_THEME_ID)
         return;
-    game.skin_progress.theme_winnings[std::string(card_themes::DEVIL_CARD_THEME_ID)] += amount;
+    progress.skin_progress.theme_winnings[std::string(card_themes::DEVIL_CARD_THEME_ID)] += amount;
 }
 
 } // namespace orvik::progression_service

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/game_records.h"
+#include "game/records.h"
 
 // The race opponents' minds and what they remember of the player across races.
 namespace orvik::race_ai_service {

@@ -15,10 +15,9 @@
 
 namespace orvik {
 
-class BlackjackVelmoraMaster;
-
 // The save file: five profile slots, the active slot and the installation's window setting,
-// read at start-up and written whole after every change worth keeping.
+// read at start-up and written whole after every change worth keeping. What the running game
+// makes of a profile is the profile flow's business; this module knows the file.
 namespace save_manager {
 
 using Json = nlohmann::ordered_json;
@@ -36,6 +35,10 @@ using profile_codec::normalize_profile_data;
 using profile_codec::sanitize_profile_name;
 
 ProfileSlots empty_profile_slots();
+// "Oyuncu {slot}": the name of a profile stored without one.
+std::string fallback_profile_name(std::string_view slot);
+// The cleaned name of a stored profile record.
+std::string stored_profile_name(const Json& record, std::string_view slot);
 // Exactly the keys "1".."5"; a slot that is not a non-empty object is empty. An active key
 // outside them becomes "1".
 std::pair<ProfileSlots, std::string> normalize_profile_slots(const ProfileSlots& slot_records,
@@ -44,30 +47,24 @@ std::pair<ProfileSlots, std::string> normalize_profile_slots(const ProfileSlots&
 // The file's "global_settings" over the defaults, "borderless_fullscreen" always a flag.
 Json get_global_settings_from_save(const Json& data, const Json& active_profile);
 
-// The record written for the running profile. A race or a tutorial in progress is never
-// stored: the profile keeps the balance and mode it had before.
-Json snapshot_profile_data(const BlackjackVelmoraMaster& game);
-// Makes a profile record the running state and clears the table. Throws
-// json_values::ValueError, changing nothing, when a value cannot be converted.
-void apply_profile_data(BlackjackVelmoraMaster& game, const Json& data,
-                        std::string_view fallback_name = "Oyuncu");
-// One new profile in slot "1", applied: the state when nothing can be loaded.
-Json apply_default_profile(BlackjackVelmoraMaster& game, std::string_view name = "Oyuncu 1");
-// Repairs the running profile and recounts what derives from it.
-void ensure_profile_fields(BlackjackVelmoraMaster& game);
+// A save file as the game uses it: every slot repaired, the active one filled.
+struct SaveFile {
+    ProfileSlots slot_records;
+    std::string active;
+    Json global_settings;
+};
 
-std::filesystem::path save_file_path(const BlackjackVelmoraMaster& game);
-// Reads the file into the controller; true when a fresh profile had to be made instead. An
-// existing file that cannot be used is first moved aside (see keep_damaged_save).
-bool load_profiles(BlackjackVelmoraMaster& game, const std::filesystem::path& path);
-// Writes every slot, the running profile freshly snapshotted. The file is put together here
-// and written on `game.save_writer`'s thread, which reports the outcome; a failure leaves the
-// file on disk as it was. `game.save_writer.wait()` waits for the disk.
-void save_profiles(BlackjackVelmoraMaster& game, const std::filesystem::path& path);
+// The slots of a parsed save file, a file from before profile slots read as slot "1". Every
+// stored profile is read once here, so that a value no profile switch could use fails now,
+// while the file is still kept: throws json_values::ValueError for a file that cannot be used.
+SaveFile read_save_file(const Json& data);
 
-// The controller's start-up load (sets `first_profile_setup`) and its save.
-void load_game(BlackjackVelmoraMaster& game);
-void save_game(BlackjackVelmoraMaster& game);
+// The text written to the file: every slot, the active key and the window setting.
+std::string save_file_text(const ProfileSlots& slot_records, std::string_view active,
+                           bool borderless_fullscreen);
+
+// Whether the installation's window setting asks for borderless full screen.
+bool borderless_flag(const Json& global_settings);
 
 // Renames an unusable save to "<name>.bozuk-YYYYMMDD-HHMMSS" beside it (with "-2", "-3", ...
 // when that name is taken), so that the next save cannot destroy the player's progress. The new

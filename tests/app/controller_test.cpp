@@ -16,57 +16,56 @@ TEST(Controller, StartsWithEveryDefault) {
     EXPECT_EQ(t.root.windowTitle(), "Blackjack Orvik");
     EXPECT_EQ(t.root.size(), QSize(1400, 950));
     EXPECT_EQ(t.root.palette().color(QPalette::Window), QColor("#0a0a0a"));
-    EXPECT_EQ(g.windowed_geometry, "1400x950");
+    EXPECT_EQ(g.window.windowed_geometry, "1400x950");
 
-    EXPECT_EQ(g.balance, 1000);
-    EXPECT_EQ(g.current_bet, 0);
-    EXPECT_EQ(g.current_level, 1);
-    EXPECT_EQ(g.game_mode, "CLASSIC");
-    ASSERT_EQ(g.player_hands.size(), 1u);
-    EXPECT_TRUE(g.player_hands[0].empty());
-    EXPECT_TRUE(g.game_over);
-    EXPECT_TRUE(g.dealer_revealed);
-    EXPECT_FALSE(g.animating);
-    EXPECT_FALSE(g.level_reward_message.has_value());
-    EXPECT_EQ(g.dealer_message_kind, "welcome");
+    EXPECT_EQ(g.round.balance, 1000);
+    EXPECT_EQ(g.round.current_bet, 0);
+    EXPECT_EQ(g.progress.current_level, 1);
+    EXPECT_EQ(g.round.game_mode, "CLASSIC");
+    ASSERT_EQ(g.round.player_hands.size(), 1u);
+    EXPECT_TRUE(g.round.player_hands[0].empty());
+    EXPECT_TRUE(g.round.game_over);
+    EXPECT_TRUE(g.round.dealer_revealed);
+    EXPECT_FALSE(g.round.animating);
+    EXPECT_FALSE(g.round.level_reward_message.has_value());
+    EXPECT_EQ(g.dealer.message_kind, "welcome");
 
-    EXPECT_EQ(g.stats.career_points, 100);
-    EXPECT_EQ(g.stats.highest_bal, 1000);
-    EXPECT_EQ(g.stats.best_run_balance, 1000);
-    EXPECT_EQ(g.stats.collection_count, 1);
-    EXPECT_FALSE(g.stats.current_run_completed);
-    EXPECT_EQ(g.unlocked_themes, std::vector<std::string>{"KLASİK"});
-    for (const auto& slot : g.accessory_slots)
+    EXPECT_EQ(g.progress.stats.career_points, 100);
+    EXPECT_EQ(g.progress.stats.highest_bal, 1000);
+    EXPECT_EQ(g.progress.stats.best_run_balance, 1000);
+    EXPECT_EQ(g.progress.stats.collection_count, 1);
+    EXPECT_FALSE(g.progress.stats.current_run_completed);
+    EXPECT_EQ(g.progress.unlocked_themes, std::vector<std::string>{"KLASİK"});
+    for (const auto& slot : g.progress.accessory_slots)
         EXPECT_FALSE(slot.has_value());
 
-    EXPECT_EQ(g.settings.deck_count, 6);
-    EXPECT_TRUE(g.settings.sound_on);
-    EXPECT_EQ(g.settings.theme, "KLASİK");
-    EXPECT_EQ(g.settings.table_theme, "STANDART");
-    EXPECT_FALSE(g.settings.borderless_fullscreen);
+    EXPECT_EQ(g.profile.settings.deck_count, 6);
+    EXPECT_TRUE(g.profile.settings.sound_on);
+    EXPECT_EQ(g.profile.settings.theme, "KLASİK");
+    EXPECT_EQ(g.profile.settings.table_theme, "STANDART");
+    EXPECT_FALSE(g.profile.settings.borderless_fullscreen);
     EXPECT_EQ(g.engine.deck_count, 6);
 
-    EXPECT_EQ(g.race_target_balance, 10000);
-    EXPECT_EQ(g.race_round_start_balance, 1000);
-    EXPECT_DOUBLE_EQ(g.race_player_memory.avg_bet_ratio, 0.1);
-    EXPECT_EQ(g.tutorial_stage, "intro");
-    EXPECT_EQ(g.tutorial_auto_bet, 100);
-    EXPECT_TRUE(g.in_menu);
+    EXPECT_EQ(g.race.target_balance, 10000);
+    EXPECT_EQ(g.race.round_start_balance, 1000);
+    EXPECT_DOUBLE_EQ(g.race.player_memory.avg_bet_ratio, 0.1);
+    EXPECT_EQ(g.tutorial.stage, "intro");
+    EXPECT_EQ(g.tutorial.auto_bet, 100);
+    EXPECT_TRUE(g.screen.in_menu);
 
     // Without a save file: one new profile in slot "1", and the slots screen will ask for a name.
-    EXPECT_EQ(g.profile_slots.size(), 5u);
-    for (const auto& [key, profile] : g.profile_slots)
+    EXPECT_EQ(g.profile.profile_slots.size(), 5u);
+    for (const auto& [key, profile] : g.profile.profile_slots)
         EXPECT_EQ(profile.has_value(), key == "1") << key;
-    EXPECT_TRUE(g.first_profile_setup);
-    EXPECT_EQ(g.active_profile_slot, "1");
-    EXPECT_EQ(g.player_name, "Oyuncu 1");
-    EXPECT_EQ(g.global_settings, (nlohmann::ordered_json{{"borderless_fullscreen", false}}));
-    EXPECT_EQ(g.shop_items.size(), 48u);
-    EXPECT_EQ(g.chip_images.size(), 7u);
-    EXPECT_EQ(g.mini_chip_images.size(), 7u);
-    EXPECT_EQ(g.chip_images.at(5000).deviceIndependentSize().toSize(), QSize(65, 65));
-    EXPECT_EQ(g.mini_chip_images.at(10).deviceIndependentSize().toSize(), QSize(32, 32));
-    ASSERT_TRUE(g.main_container);
+    EXPECT_TRUE(g.profile.first_profile_setup);
+    EXPECT_EQ(g.profile.active_profile_slot, "1");
+    EXPECT_EQ(g.profile.player_name, "Oyuncu 1");
+    EXPECT_EQ(g.profile.global_settings, (nlohmann::ordered_json{{"borderless_fullscreen", false}}));
+    EXPECT_EQ(g.assets.chip_images.size(), 7u);
+    EXPECT_EQ(g.assets.mini_chip_images.size(), 7u);
+    EXPECT_EQ(g.assets.chip_images.at(5000).deviceIndependentSize().toSize(), QSize(65, 65));
+    EXPECT_EQ(g.assets.mini_chip_images.at(10).deviceIndependentSize().toSize(), QSize(32, 32));
+    ASSERT_TRUE(g.window.main_container);
 }
 
 // The card backs and the menu backdrop that come with the game load without a warning.
@@ -74,10 +73,10 @@ TEST(Controller, TheGamesOwnPicturesLoadAtStartUp) {
     DiagnosticCapture capture;
     testing::TestGame t;
     const auto& g = *t.game;
-    ASSERT_TRUE(g.card_back_pixel && g.card_back_retro && g.panel_pattern_img);
-    EXPECT_EQ(g.card_back_pixel->size(), QSize(95, 135));
-    EXPECT_EQ(g.card_back_retro->size(), QSize(95, 135));
-    EXPECT_EQ(g.panel_pattern_img->size(), QSize(1920, 1080));
+    ASSERT_TRUE(g.assets.card_back_pixel && g.assets.card_back_retro && g.assets.panel_pattern_img);
+    EXPECT_EQ(g.assets.card_back_pixel->size(), QSize(95, 135));
+    EXPECT_EQ(g.assets.card_back_retro->size(), QSize(95, 135));
+    EXPECT_EQ(g.assets.panel_pattern_img->size(), QSize(1920, 1080));
     for (const std::string& line : capture.lines())
         EXPECT_NE(line.rfind("[UYARI]", 0), 0u) << line;
 }
@@ -108,7 +107,7 @@ TEST(Controller, PlaySoundFollowsItsTable) {
     };
     for (const auto& c : cases) {
         testing::TestGame t;
-        t.game->settings.sound_on = c.sound_on;
+        t.game->profile.settings.sound_on = c.sound_on;
         DiagnosticCapture capture;
         t.game->play_sound(c.kind);
         EXPECT_EQ(t.beeper->tones, c.tones) << c.kind << " sound_on=" << c.sound_on;
@@ -118,7 +117,7 @@ TEST(Controller, PlaySoundFollowsItsTable) {
 
 TEST(Controller, RefusalBeepSoundsEvenWithSoundOff) {
     testing::TestGame t;
-    t.game->settings.sound_on = false;
+    t.game->profile.settings.sound_on = false;
     t.game->play_refusal_beep();
     EXPECT_EQ(t.beeper->tones, (std::vector<Tone>{{400, 200}}));
 }

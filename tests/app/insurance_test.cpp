@@ -24,47 +24,47 @@ protected:
 TEST_F(Insurance, TakenInsurancePaysTwoToOneOnADealerNatural) {
     bet(100);
     deal(cards({"9", "A", "8", "K"}));
-    ASSERT_TRUE(game.insurance_pending);
-    EXPECT_EQ(game.insurance_message, "Krupiye As gösteriyor. Sigorta bahsi: $50");
-    EXPECT_EQ(game.dealer_message_kind, "insurance");
+    ASSERT_TRUE(game.round.insurance_pending);
+    EXPECT_EQ(game.round.insurance_message, "Krupiye As gösteriyor. Sigorta bahsi: $50");
+    EXPECT_EQ(game.dealer.message_kind, "insurance");
     try_every_action();
-    EXPECT_EQ(game.player_hands.front().size(), 2u);
-    EXPECT_FALSE(game.game_over);
-    EXPECT_EQ(game.balance, 900);
+    EXPECT_EQ(game.round.player_hands.front().size(), 2u);
+    EXPECT_FALSE(game.round.game_over);
+    EXPECT_EQ(game.round.balance, 900);
 
     game.game_actions.take_insurance();
-    EXPECT_FALSE(game.insurance_pending);
-    EXPECT_EQ(game.insurance_bet, 50);
-    EXPECT_EQ(game.lbl_bet->text().toStdString(), "BAHİS: $100\nSİGORTA: $50");
-    EXPECT_EQ(game.insurance_message, "SİGORTA KAZANDI: +$150");
-    EXPECT_EQ(game.balance, 1000);
-    EXPECT_TRUE(game.game_over);
-    EXPECT_TRUE(game.dealer_revealed);
+    EXPECT_FALSE(game.round.insurance_pending);
+    EXPECT_EQ(game.round.insurance_bet, 50);
+    EXPECT_EQ(game.table_widgets.lbl_bet->text().toStdString(), "BAHİS: $100\nSİGORTA: $50");
+    EXPECT_EQ(game.round.insurance_message, "SİGORTA KAZANDI: +$150");
+    EXPECT_EQ(game.round.balance, 1000);
+    EXPECT_TRUE(game.round.game_over);
+    EXPECT_TRUE(game.round.dealer_revealed);
 
     // The hand itself is lost half a second later: net 0 for the hand with its insurance.
     advance(insurance::DEALER_NATURAL_SETTLE_MS - 1);
-    EXPECT_FALSE(game.awaiting_new_bet);
+    EXPECT_FALSE(game.round.awaiting_new_bet);
     advance(1);
-    EXPECT_TRUE(game.awaiting_new_bet);
-    EXPECT_EQ(game.balance, 1000);
-    EXPECT_NE(game.status_message.find("SİGORTA KAZANDI: +$150"), std::string::npos);
+    EXPECT_TRUE(game.round.awaiting_new_bet);
+    EXPECT_EQ(game.round.balance, 1000);
+    EXPECT_NE(game.round.status_message.find("SİGORTA KAZANDI: +$150"), std::string::npos);
 }
 
 TEST_F(Insurance, LostInsuranceStaysOnTheLineWhilePlayGoesOn) {
     bet(100);
     deal(cards({"9", "A", "8", "7"}));
     game.game_actions.take_insurance();
-    EXPECT_EQ(game.balance, 850);
-    EXPECT_EQ(game.insurance_message, "SİGORTA KAYBETTİ: -$50");
-    EXPECT_FALSE(game.game_over);
+    EXPECT_EQ(game.round.balance, 850);
+    EXPECT_EQ(game.round.insurance_message, "SİGORTA KAYBETTİ: -$50");
+    EXPECT_FALSE(game.round.game_over);
     const CanvasItem* line = text("SİGORTA KAYBETTİ: -$50");
     ASSERT_NE(line, nullptr);
     EXPECT_DOUBLE_EQ(line->coords[1], table().height() - 34);
 
     game.game_actions.stay(); // 17 against the dealer's soft 18
     finish();
-    EXPECT_EQ(game.balance, 850);
-    EXPECT_NE(game.status_message.find("SİGORTA KAYBETTİ: -$50"), std::string::npos);
+    EXPECT_EQ(game.round.balance, 850);
+    EXPECT_NE(game.round.status_message.find("SİGORTA KAYBETTİ: -$50"), std::string::npos);
 }
 
 TEST_F(Insurance, TheOfferIsHalfTheBetAsFarAsTheBalanceCoversIt) {
@@ -76,61 +76,61 @@ TEST_F(Insurance, TheOfferIsHalfTheBetAsFarAsTheBalanceCoversIt) {
     for (const Case& c :
          {Case{1000, 100, "$50"}, Case{130, 100, "$30"}, Case{1000, 10, "$5"}, Case{100, 100, ""}}) {
         restart();
-        game.balance = c.balance;
+        game.round.balance = c.balance;
         bet(c.bet);
         deal(cards({"9", "A", "8", "K"}));
         if (c.offer.empty()) {
-            EXPECT_FALSE(game.insurance_pending);
-            EXPECT_TRUE(game.game_over); // the dealer's natural is found at once
+            EXPECT_FALSE(game.round.insurance_pending);
+            EXPECT_TRUE(game.round.game_over); // the dealer's natural is found at once
         } else {
-            EXPECT_EQ(game.insurance_message, "Krupiye As gösteriyor. Sigorta bahsi: " + c.offer);
+            EXPECT_EQ(game.round.insurance_message, "Krupiye As gösteriyor. Sigorta bahsi: " + c.offer);
             game.game_actions.take_insurance();
-            EXPECT_EQ(game.lbl_bet->text().toStdString(),
+            EXPECT_EQ(game.table_widgets.lbl_bet->text().toStdString(),
                       "BAHİS: $" + std::to_string(c.bet) + "\nSİGORTA: " + c.offer);
         }
         finish();
-        EXPECT_TRUE(game.awaiting_new_bet);
+        EXPECT_TRUE(game.round.awaiting_new_bet);
     }
 }
 
 TEST_F(Insurance, PlayersNaturalPushesAgainstADealerNaturalOrStandsAfterThePeek) {
     bet(100);
     deal(cards({"A", "A", "K", "K"}));
-    ASSERT_TRUE(game.insurance_pending);
+    ASSERT_TRUE(game.round.insurance_pending);
     t.beeper->tones.clear();
     game.game_actions.decline_insurance();
-    EXPECT_EQ(game.insurance_message, "Sigorta pas geçildi.");
+    EXPECT_EQ(game.round.insurance_message, "Sigorta pas geçildi.");
     EXPECT_EQ(t.beeper->tones, (std::vector<RecordingBeeper::Tone>{{600, 50}}));
     advance(insurance::DEALER_NATURAL_SETTLE_MS);
-    EXPECT_TRUE(game.awaiting_new_bet);
-    EXPECT_EQ(game.balance, 1000); // "PUSH"
+    EXPECT_TRUE(game.round.awaiting_new_bet);
+    EXPECT_EQ(game.round.balance, 1000); // "PUSH"
 
     restart();
     bet(100);
     deal(cards({"A", "A", "K", "7"}));
     game.game_actions.decline_insurance();
-    EXPECT_FALSE(game.game_over);
+    EXPECT_FALSE(game.round.game_over);
     game.game_actions.hit(); // the natural is about to stand: no card
     advance(insurance::PLAYER_NATURAL_STAND_MS - 1);
-    EXPECT_FALSE(game.game_over);
-    EXPECT_EQ(game.player_hands.front().size(), 2u);
+    EXPECT_FALSE(game.round.game_over);
+    EXPECT_EQ(game.round.player_hands.front().size(), 2u);
     advance(1);
-    EXPECT_TRUE(game.game_over);
+    EXPECT_TRUE(game.round.game_over);
     finish();
-    EXPECT_EQ(game.balance, 1150); // the natural beats 18
+    EXPECT_EQ(game.round.balance, 1150); // the natural beats 18
 }
 
 TEST_F(Insurance, NothingToTakeWithoutAnOfferOrInARace) {
     game.game_actions.take_insurance();
     game.game_actions.decline_insurance();
-    EXPECT_EQ(game.balance, 1000);
-    EXPECT_TRUE(game.insurance_message.empty());
+    EXPECT_EQ(game.round.balance, 1000);
+    EXPECT_TRUE(game.round.insurance_message.empty());
 
     bet(100);
     deal(cards({"9", "8", "8", "7"}));
     game.game_actions.take_insurance();
-    EXPECT_EQ(game.insurance_bet, 0);
-    EXPECT_EQ(game.balance, 900);
+    EXPECT_EQ(game.round.insurance_bet, 0);
+    EXPECT_EQ(game.round.balance, 900);
     finish();
 
     // No offer and no peek in a race, even over a dealer natural.
@@ -138,22 +138,22 @@ TEST_F(Insurance, NothingToTakeWithoutAnOfferOrInARace) {
     enter("RACE");
     bet(100);
     deal(cards({"9", "A", "8", "K"}));
-    EXPECT_FALSE(game.insurance_pending);
+    EXPECT_FALSE(game.round.insurance_pending);
     game.game_actions.take_insurance();
-    EXPECT_EQ(game.insurance_bet, 0);
-    EXPECT_FALSE(game.game_over);
+    EXPECT_EQ(game.round.insurance_bet, 0);
+    EXPECT_FALSE(game.round.game_over);
 }
 
 TEST_F(Insurance, ATenShowingNeverPeeks) {
     bet(100);
     deal(cards({"9", "K", "8", "A"}));
-    EXPECT_FALSE(game.insurance_pending);
-    EXPECT_FALSE(game.game_over);
-    EXPECT_FALSE(game.dealer_revealed);
+    EXPECT_FALSE(game.round.insurance_pending);
+    EXPECT_FALSE(game.round.game_over);
+    EXPECT_FALSE(game.round.dealer_revealed);
     game.game_actions.stay();
     finish();
-    EXPECT_EQ(game.balance, 900);
-    EXPECT_EQ(game.dealer_hand.size(), 2u);
+    EXPECT_EQ(game.round.balance, 900);
+    EXPECT_EQ(game.round.dealer_hand.size(), 2u);
 }
 
 TEST_F(Insurance, LeavingBeforeADealerNaturalIsPaidDoesNotEscapeTheLoss) {
@@ -162,38 +162,38 @@ TEST_F(Insurance, LeavingBeforeADealerNaturalIsPaidDoesNotEscapeTheLoss) {
     game.game_actions.decline_insurance();
     advance(100);
     enter("CLASSIC");
-    EXPECT_EQ(game.balance, 900);
-    EXPECT_EQ(game.current_bet, 0);
-    ASSERT_EQ(game.hand_journal.size(), 1u);
-    EXPECT_EQ(game.hand_journal.back().result, "KAYBETTİ");
+    EXPECT_EQ(game.round.balance, 900);
+    EXPECT_EQ(game.round.current_bet, 0);
+    ASSERT_EQ(game.journal.entries.size(), 1u);
+    EXPECT_EQ(game.journal.entries.back().result, "KAYBETTİ");
 }
 
 TEST_F(Insurance, AStaleRoundIsLeftAlone) {
     bet(100);
     deal(cards({"9", "A", "8", "K"}));
-    const auto old = game.round_token - 1;
-    game.insurance_pending = false;
+    const auto old = game.round.round_token - 1;
+    game.round.insurance_pending = false;
     EXPECT_TRUE(insurance::offer_insurance_if_needed(game, old));
-    EXPECT_FALSE(game.insurance_pending);
+    EXPECT_FALSE(game.round.insurance_pending);
     insurance::resolve_dealer_blackjack_peek(game, false, old);
-    EXPECT_FALSE(game.game_over);
+    EXPECT_FALSE(game.round.game_over);
     finish();
-    EXPECT_FALSE(game.awaiting_new_bet);
+    EXPECT_FALSE(game.round.awaiting_new_bet);
 }
 
 TEST(InsuranceHelpers, DealerTestsAndTheLargestStake) {
     testing::TestGame t;
     auto& game = *t.game;
     EXPECT_FALSE(insurance::dealer_upcard_is_ace(game));
-    game.dealer_hand = testing::cards({"A", "K"});
+    game.round.dealer_hand = testing::cards({"A", "K"});
     EXPECT_TRUE(insurance::dealer_upcard_is_ace(game));
     EXPECT_TRUE(insurance::dealer_has_blackjack(game));
-    game.dealer_hand = testing::cards({"A", "5", "5"});
+    game.round.dealer_hand = testing::cards({"A", "5", "5"});
     EXPECT_FALSE(insurance::dealer_has_blackjack(game));
-    game.dealer_hand = testing::cards({"K", "A"});
+    game.round.dealer_hand = testing::cards({"K", "A"});
     EXPECT_FALSE(insurance::dealer_upcard_is_ace(game));
     for (auto [bet, stake] : {std::pair{0, 0}, {15, 7}, {100, 50}, {-20, 0}}) {
-        game.current_bet = bet;
+        game.round.current_bet = bet;
         EXPECT_EQ(insurance::max_insurance_bet(game), stake) << bet;
     }
 }

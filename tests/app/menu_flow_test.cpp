@@ -16,7 +16,7 @@ using testing::cards;
 class MenuFlow : public testing::TableTest {
 protected:
     void click_table_button(const std::string& label) {
-        for (OrvikButton* button : game.main_container->findChildren<OrvikButton*>()) {
+        for (OrvikButton* button : game.window.main_container->findChildren<OrvikButton*>()) {
             if (button->text() == label && button->isVisibleTo(&t.root)) {
                 button->dispatch(CanvasEventType::LeftPress, 5, 5);
                 button->dispatch(CanvasEventType::LeftRelease, 5, 5);
@@ -29,7 +29,8 @@ protected:
     }
 
     bool on_main_menu() {
-        return game.in_menu && game.menu_btn_frame && game.menu_btn_frame->isVisibleTo(&t.root);
+        return game.screen.in_menu && game.menu_widgets.menu_btn_frame &&
+               game.menu_widgets.menu_btn_frame->isVisibleTo(&t.root);
     }
 
     nlohmann::ordered_json saved() { return t.saved(); }
@@ -39,40 +40,40 @@ TEST_F(MenuFlow, MenuButtonFreezesTheHandUntilTheTableIsEnteredAgain) {
     bet(100);
     deal(cards({"9", "8", "5", "7", "2"}));
     game.game_actions.hit();
-    const auto token = game.round_token;
+    const auto token = game.round.round_token;
     click_table_button("MENÜ");
     EXPECT_TRUE(on_main_menu());
-    EXPECT_GT(game.round_token, token);
+    EXPECT_GT(game.round.round_token, token);
     advance(1000); // the drawn card's flight was voided
-    EXPECT_EQ(game.player_hands.front().size(), 2u);
-    EXPECT_FALSE(game.canvas);
+    EXPECT_EQ(game.round.player_hands.front().size(), 2u);
+    EXPECT_FALSE(game.table_widgets.canvas);
 
     enter("CLASSIC");
-    EXPECT_EQ(game.current_bet, 100);
-    EXPECT_EQ(hand_ranks(game.player_hands.front()), (std::vector<std::string>{"9", "5"}));
-    EXPECT_FALSE(game.game_over);
+    EXPECT_EQ(game.round.current_bet, 100);
+    EXPECT_EQ(hand_ranks(game.round.player_hands.front()), (std::vector<std::string>{"9", "5"}));
+    EXPECT_FALSE(game.round.game_over);
     game.game_actions.hit();
     land();
-    EXPECT_EQ(game.player_hands.front().size(), 3u);
+    EXPECT_EQ(game.round.player_hands.front().size(), 3u);
 }
 
 TEST_F(MenuFlow, LeavingClearsTheResultAndTheInsuranceOffer) {
-    game.status_message = "KAZANDIN";
-    game.level_reward_message = "LVL 2";
-    game.awaiting_new_bet = true;
-    game.is_bankrupt = true;
-    game.insurance_pending = true;
-    game.insurance_message = "SİGORTA?";
-    game.insurance_widgets.emplace_back(new QWidget(game.canvas));
-    const QPointer<QWidget> offer = game.insurance_widgets.front();
+    game.round.status_message = "KAZANDIN";
+    game.round.level_reward_message = "LVL 2";
+    game.round.awaiting_new_bet = true;
+    game.round.is_bankrupt = true;
+    game.round.insurance_pending = true;
+    game.round.insurance_message = "SİGORTA?";
+    game.table_widgets.insurance_widgets.emplace_back(new QWidget(game.table_widgets.canvas));
+    const QPointer<QWidget> offer = game.table_widgets.insurance_widgets.front();
     game.game_actions.back_to_menu();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(game.status_message.empty());
-    EXPECT_FALSE(game.level_reward_message.has_value());
-    EXPECT_FALSE(game.awaiting_new_bet);
-    EXPECT_FALSE(game.is_bankrupt);
-    EXPECT_FALSE(game.insurance_pending);
-    EXPECT_TRUE(game.insurance_message.empty());
+    EXPECT_TRUE(game.round.status_message.empty());
+    EXPECT_FALSE(game.round.level_reward_message.has_value());
+    EXPECT_FALSE(game.round.awaiting_new_bet);
+    EXPECT_FALSE(game.round.is_bankrupt);
+    EXPECT_FALSE(game.round.insurance_pending);
+    EXPECT_TRUE(game.round.insurance_message.empty());
     EXPECT_TRUE(offer.isNull());
     // Nothing is saved on the way back.
     game.save_writer.wait();
@@ -87,36 +88,36 @@ TEST_F(MenuFlow, RaceAndLessonGiveThePlayersOwnBalanceBack) {
     const std::vector<Case> cases{
         {"RACE",
          [](BlackjackVelmoraMaster& g) {
-             g.race_original_balance = 2500;
-             g.race_ai_players.resize(2);
-             g.race_winner = "Rakip";
+             g.race.original_balance = 2500;
+             g.race.ai_players.resize(2);
+             g.race.winner = "Rakip";
          }},
         {"TUTORIAL",
          [](BlackjackVelmoraMaster& g) {
-             g.tutorial_original_balance = 2500;
-             g.tutorial_round_result = "WIN";
-             g.tutorial_message = "Kart çek.";
-             g.tutorial_allowed_actions = {"hit"};
+             g.tutorial.original_balance = 2500;
+             g.tutorial.round_result = "WIN";
+             g.tutorial.message = "Kart çek.";
+             g.tutorial.allowed_actions = {"hit"};
          }},
     };
     for (const Case& c : cases) {
         enter(c.mode);
         c.begin(game);
-        game.balance = 3000;
+        game.round.balance = 3000;
         bet(100);
         deal(cards({"9", "8", "5", "7", "2"}));
         game.game_actions.back_to_menu();
-        EXPECT_EQ(game.balance, 2500) << c.mode;
-        EXPECT_EQ(game.game_mode, "CLASSIC") << c.mode;
-        EXPECT_EQ(game.current_bet, 0) << c.mode;
-        EXPECT_FALSE(game.race_original_balance || game.tutorial_original_balance) << c.mode;
-        EXPECT_TRUE(game.race_ai_players.empty() && !game.race_winner) << c.mode;
-        EXPECT_TRUE(!game.tutorial_round_result && game.tutorial_message.empty() &&
-                    game.tutorial_allowed_actions.empty())
+        EXPECT_EQ(game.round.balance, 2500) << c.mode;
+        EXPECT_EQ(game.round.game_mode, "CLASSIC") << c.mode;
+        EXPECT_EQ(game.round.current_bet, 0) << c.mode;
+        EXPECT_FALSE(game.race.original_balance || game.tutorial.original_balance) << c.mode;
+        EXPECT_TRUE(game.race.ai_players.empty() && !game.race.winner) << c.mode;
+        EXPECT_TRUE(!game.tutorial.round_result && game.tutorial.message.empty() &&
+                    game.tutorial.allowed_actions.empty())
             << c.mode;
         // The hand dealt for that mode is not carried into a classic table.
-        EXPECT_TRUE(game.player_hands.front().empty()) << c.mode;
-        EXPECT_TRUE(game.game_over) << c.mode;
+        EXPECT_TRUE(game.round.player_hands.front().empty()) << c.mode;
+        EXPECT_TRUE(game.round.game_over) << c.mode;
     }
 }
 
@@ -124,39 +125,39 @@ TEST_F(MenuFlow, ResetAfterBankruptcyStartsAfreshAndSaves) {
     enter("RUN");
     bet(100);
     deal(cards({"9", "8", "5", "7", "2"}));
-    game.balance = 3;
-    game.is_bankrupt = true;
-    game.stats.current_run_completed = true;
+    game.round.balance = 3;
+    game.round.is_bankrupt = true;
+    game.progress.stats.current_run_completed = true;
     game.game_actions.reset_game();
     EXPECT_TRUE(on_main_menu());
-    EXPECT_EQ(game.balance, 1000);
-    EXPECT_EQ(game.current_bet, 0);
-    EXPECT_TRUE(game.player_hands.front().empty());
-    EXPECT_TRUE(game.dealer_hand.empty());
-    EXPECT_EQ(game.deck.size(), 6 * 52u);
-    EXPECT_FALSE(game.is_bankrupt);
-    EXPECT_FALSE(game.stats.current_run_completed);
-    EXPECT_EQ(game.game_mode, "RUN");
+    EXPECT_EQ(game.round.balance, 1000);
+    EXPECT_EQ(game.round.current_bet, 0);
+    EXPECT_TRUE(game.round.player_hands.front().empty());
+    EXPECT_TRUE(game.round.dealer_hand.empty());
+    EXPECT_EQ(game.round.deck.size(), 6 * 52u);
+    EXPECT_FALSE(game.round.is_bankrupt);
+    EXPECT_FALSE(game.progress.stats.current_run_completed);
+    EXPECT_EQ(game.round.game_mode, "RUN");
     EXPECT_EQ(saved()["profiles"]["1"]["balance"], 1000);
     advance(1000); // nothing of the old hand is still in flight
-    EXPECT_TRUE(game.dealer_hand.empty());
+    EXPECT_TRUE(game.round.dealer_hand.empty());
 }
 
 TEST_F(MenuFlow, ResetAfterARaceRestoresTheBalanceFromBefore) {
     enter("RACE");
-    game.race_original_balance = 4200;
-    game.race_winner = "Sen";
-    game.balance = 10400;
+    game.race.original_balance = 4200;
+    game.race.winner = "Sen";
+    game.round.balance = 10400;
     game.game_actions.reset_game();
-    EXPECT_EQ(game.balance, 4200);
-    EXPECT_EQ(game.game_mode, "CLASSIC");
-    EXPECT_FALSE(game.race_original_balance.has_value());
-    EXPECT_FALSE(game.race_winner.has_value());
+    EXPECT_EQ(game.round.balance, 4200);
+    EXPECT_EQ(game.round.game_mode, "CLASSIC");
+    EXPECT_FALSE(game.race.original_balance.has_value());
+    EXPECT_FALSE(game.race.winner.has_value());
     EXPECT_EQ(saved()["profiles"]["1"]["balance"], 4200);
 }
 
 TEST_F(MenuFlow, QuitSavesAndClosesTheWindow) {
-    game.balance = 4321;
+    game.round.balance = 4321;
     game.game_actions.back_to_menu();
     ASSERT_TRUE(t.root.isVisible());
     game.game_actions.quit_game();
@@ -171,16 +172,16 @@ TEST(FirstScreen, PressStartInTheSavedWindowModeOrTheTableInTheAskedMode) {
     testing::TestGame at_start(1234, borderless);
     screen_flow::show_first_screen(*at_start.game);
     EXPECT_TRUE(at_start.root.windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_TRUE(at_start.game->in_menu);
+    EXPECT_TRUE(at_start.game->screen.in_menu);
     at_start.scheduler->advance(10);
-    EXPECT_FALSE(at_start.game->menu_canvas->find_withtag(Target("press_start")).empty());
+    EXPECT_FALSE(at_start.game->menu_widgets.menu_canvas->find_withtag(Target("press_start")).empty());
 
     testing::TestGame at_table;
     screen_flow::show_first_screen(*at_table.game, "RUN");
     EXPECT_FALSE(at_table.root.windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_FALSE(at_table.game->in_menu);
-    EXPECT_EQ(at_table.game->game_mode, "RUN");
-    EXPECT_TRUE(at_table.game->canvas);
+    EXPECT_FALSE(at_table.game->screen.in_menu);
+    EXPECT_EQ(at_table.game->round.game_mode, "RUN");
+    EXPECT_TRUE(at_table.game->table_widgets.canvas);
 }
 
 } // namespace

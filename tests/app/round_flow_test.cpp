@@ -26,63 +26,63 @@ protected:
 };
 
 TEST_F(RoundFlow, ChipsMoveOnlyWhatTheBalanceAndTheBetHold) {
-    game.balance = 40;
+    game.round.balance = 40;
     bet(50);
-    EXPECT_EQ(game.balance, 40);
-    EXPECT_EQ(game.current_bet, 0);
+    EXPECT_EQ(game.round.balance, 40);
+    EXPECT_EQ(game.round.current_bet, 0);
     bet(10);
     bet(10);
     bet(10);
-    EXPECT_EQ(game.balance, 10);
-    EXPECT_EQ(game.current_bet, 30);
-    EXPECT_EQ(game.dealer_message_kind, "bet");
+    EXPECT_EQ(game.round.balance, 10);
+    EXPECT_EQ(game.round.current_bet, 30);
+    EXPECT_EQ(game.dealer.message_kind, "bet");
     bet(-50); // more than the bet: nothing comes back
-    EXPECT_EQ(game.current_bet, 30);
+    EXPECT_EQ(game.round.current_bet, 30);
     bet(-10);
-    EXPECT_EQ(game.balance, 20);
-    EXPECT_EQ(game.current_bet, 20);
-    EXPECT_EQ(game.lbl_bet->text().toStdString(), "BAHİS: $20");
+    EXPECT_EQ(game.round.balance, 20);
+    EXPECT_EQ(game.round.current_bet, 20);
+    EXPECT_EQ(game.table_widgets.lbl_bet->text().toStdString(), "BAHİS: $20");
 
     game.game_actions.clear_all_bet();
-    EXPECT_EQ(game.balance, 40);
-    EXPECT_EQ(game.current_bet, 0);
-    EXPECT_EQ(game.lbl_bal->text().toStdString(), "BAKİYE: $40");
+    EXPECT_EQ(game.round.balance, 40);
+    EXPECT_EQ(game.round.current_bet, 0);
+    EXPECT_EQ(game.table_widgets.lbl_bal->text().toStdString(), "BAKİYE: $40");
 }
 
 TEST_F(RoundFlow, DealIsRefusedWithoutABetDuringAHandAndAfterACompletedRun) {
     game.game_actions.start_round();
-    EXPECT_TRUE(game.game_over);
-    EXPECT_TRUE(game.dealer_hand.empty());
+    EXPECT_TRUE(game.round.game_over);
+    EXPECT_TRUE(game.round.dealer_hand.empty());
 
     bet(100);
     game.game_actions.start_round();
-    const auto token = game.round_token;
+    const auto token = game.round.round_token;
     advance(100);
     game.game_actions.start_round();
-    EXPECT_EQ(game.round_token, token);
+    EXPECT_EQ(game.round.round_token, token);
     finish();
 
     screen_flow::clear_table(game);
     enter("RUN");
-    game.balance = 5100; // a completed run holds at least the target, or the profile repair reopens it
-    game.stats.current_run_completed = true;
-    game.is_run_complete = true;
+    game.round.balance = 5100; // a completed run holds at least the target, or the profile repair reopens it
+    game.progress.stats.current_run_completed = true;
+    game.round.is_run_complete = true;
     bet(100);
-    ASSERT_EQ(game.current_bet, 100);
-    const auto before = game.round_token;
+    ASSERT_EQ(game.round.current_bet, 100);
+    const auto before = game.round.round_token;
     game.game_actions.start_round();
-    EXPECT_EQ(game.round_token, before);
-    EXPECT_TRUE(game.game_over);
+    EXPECT_EQ(game.round.round_token, before);
+    EXPECT_TRUE(game.round.game_over);
 }
 
 TEST_F(RoundFlow, DealFliesFourCardsWithTheHoleCardDown) {
     bet(100);
     deal(cards({"9", "7", "5", "K"}));
-    EXPECT_EQ(hand_ranks(game.player_hands.front()), (std::vector<std::string>{"9", "5"}));
-    EXPECT_EQ(hand_ranks(game.dealer_hand), (std::vector<std::string>{"7", "K"}));
-    EXPECT_FALSE(game.game_over);
-    EXPECT_FALSE(game.animating);
-    EXPECT_EQ(game.balance, 900);
+    EXPECT_EQ(hand_ranks(game.round.player_hands.front()), (std::vector<std::string>{"9", "5"}));
+    EXPECT_EQ(hand_ranks(game.round.dealer_hand), (std::vector<std::string>{"7", "K"}));
+    EXPECT_FALSE(game.round.game_over);
+    EXPECT_FALSE(game.round.animating);
+    EXPECT_EQ(game.round.balance, 900);
     EXPECT_FALSE(face_shown("K"));
     ASSERT_NE(text("KASA: 7+?"), nullptr);
     ASSERT_NE(text("OYUNCU: 14"), nullptr);
@@ -93,12 +93,12 @@ TEST_F(RoundFlow, ANaturalStandsAtOnceAndTheDealerPlaysOn) {
     bet(100);
     deal(cards({"A", "9", "K", "8"}));
     // Standing: the dealer turns the hole card and stands on 17.
-    EXPECT_TRUE(game.game_over);
-    EXPECT_TRUE(game.dealer_revealed);
+    EXPECT_TRUE(game.round.game_over);
+    EXPECT_TRUE(game.round.dealer_revealed);
     finish();
-    EXPECT_EQ(game.dealer_hand.size(), 2u);
-    EXPECT_TRUE(game.awaiting_new_bet);
-    EXPECT_EQ(game.balance, 1150);
+    EXPECT_EQ(game.round.dealer_hand.size(), 2u);
+    EXPECT_TRUE(game.round.awaiting_new_bet);
+    EXPECT_EQ(game.round.balance, 1150);
 }
 
 TEST_F(RoundFlow, DealerStandsOnEverySeventeenAndDrawsBelow) {
@@ -115,9 +115,9 @@ TEST_F(RoundFlow, DealerStandsOnEverySeventeenAndDrawsBelow) {
         deal(cards(c.shoe));
         game.game_actions.stay();
         finish();
-        EXPECT_EQ(hand_ranks(game.dealer_hand), c.dealer);
-        EXPECT_EQ(game.balance, c.balance);
-        EXPECT_TRUE(game.awaiting_new_bet);
+        EXPECT_EQ(hand_ranks(game.round.dealer_hand), c.dealer);
+        EXPECT_EQ(game.round.balance, c.balance);
+        EXPECT_TRUE(game.round.awaiting_new_bet);
     }
 }
 
@@ -127,14 +127,14 @@ TEST_F(RoundFlow, DealerTurnTakesItsPauses) {
     const auto start = t.scheduler->now();
     game.game_actions.stay();
     advance(card_flight::REVEAL_MS + round_flow::DEALER_REVEAL_PAUSE_MS - 1);
-    EXPECT_EQ(game.dealer_hand.size(), 2u);
+    EXPECT_EQ(game.round.dealer_hand.size(), 2u);
     advance(1 + card_flight::FLIGHT_MS);
-    EXPECT_EQ(game.dealer_hand.size(), 3u);
-    EXPECT_FALSE(game.awaiting_new_bet);
+    EXPECT_EQ(game.round.dealer_hand.size(), 3u);
+    EXPECT_FALSE(game.round.awaiting_new_bet);
     advance(round_flow::DEALER_DRAW_PAUSE_MS - 1);
-    EXPECT_FALSE(game.awaiting_new_bet);
+    EXPECT_FALSE(game.round.awaiting_new_bet);
     advance(1);
-    EXPECT_TRUE(game.awaiting_new_bet);
+    EXPECT_TRUE(game.round.awaiting_new_bet);
     EXPECT_EQ(t.scheduler->now() - start, card_flight::REVEAL_MS + round_flow::DEALER_REVEAL_PAUSE_MS +
                                               card_flight::FLIGHT_MS + round_flow::DEALER_DRAW_PAUSE_MS);
 }
@@ -149,18 +149,18 @@ TEST_F(RoundFlow, ChipsAndTheDealWaitUntilTheDealersHandIsSettled) {
          {card_flight::REVEAL_MS + 10,
           card_flight::REVEAL_MS + round_flow::DEALER_REVEAL_PAUSE_MS + card_flight::FLIGHT_MS + 10}) {
         advance(start + pause - t.scheduler->now());
-        ASSERT_FALSE(game.awaiting_new_bet);
-        const auto token = game.round_token;
+        ASSERT_FALSE(game.round.awaiting_new_bet);
+        const auto token = game.round.round_token;
         bet(10);
         game.game_actions.clear_all_bet();
         game.game_actions.start_round();
-        EXPECT_EQ(game.current_bet, 100);
-        EXPECT_EQ(game.balance, 900);
-        EXPECT_EQ(game.round_token, token);
+        EXPECT_EQ(game.round.current_bet, 100);
+        EXPECT_EQ(game.round.balance, 900);
+        EXPECT_EQ(game.round.round_token, token);
     }
     finish();
-    EXPECT_EQ(game.balance, 900); // 21 beats 18
-    EXPECT_TRUE(game.awaiting_new_bet);
+    EXPECT_EQ(game.round.balance, 900); // 21 beats 18
+    EXPECT_TRUE(game.round.awaiting_new_bet);
 }
 
 TEST_F(RoundFlow, SplitsPairsOfEqualRanksOrOfFaceCards) {
@@ -175,31 +175,31 @@ TEST_F(RoundFlow, SplitsPairsOfEqualRanksOrOfFaceCards) {
         deal(cards({c.a, "9", c.b, "7"}));
         t.beeper->tones.clear();
         game.game_actions.player_split();
-        EXPECT_EQ(game.is_split, c.splits) << c.a << c.b;
+        EXPECT_EQ(game.round.is_split, c.splits) << c.a << c.b;
         EXPECT_EQ(refused(), !c.splits) << c.a << c.b;
-        EXPECT_EQ(game.balance, c.splits ? 800 : 900) << c.a << c.b;
-        EXPECT_EQ(game.player_hands.size(), c.splits ? 2u : 1u);
+        EXPECT_EQ(game.round.balance, c.splits ? 800 : 900) << c.a << c.b;
+        EXPECT_EQ(game.round.player_hands.size(), c.splits ? 2u : 1u);
         finish();
     }
 }
 
 TEST_F(RoundFlow, SplitIsRefusedWithoutTheMoneyAndOnlyOnce) {
-    game.balance = 150;
+    game.round.balance = 150;
     bet(100);
     deal(cards({"8", "9", "8", "7"}));
     game.game_actions.player_split();
     EXPECT_TRUE(refused());
-    EXPECT_FALSE(game.is_split);
+    EXPECT_FALSE(game.round.is_split);
 
-    game.balance = 100;
+    game.round.balance = 100;
     game.game_actions.player_split();
-    ASSERT_TRUE(game.is_split);
-    EXPECT_EQ(game.balance, 0);
+    ASSERT_TRUE(game.round.is_split);
+    EXPECT_EQ(game.round.balance, 0);
     t.beeper->tones.clear();
-    game.balance = 500;
+    game.round.balance = 500;
     game.game_actions.player_split(); // a second split: nothing at all
-    EXPECT_EQ(game.player_hands.size(), 2u);
-    EXPECT_EQ(game.balance, 500);
+    EXPECT_EQ(game.round.player_hands.size(), 2u);
+    EXPECT_EQ(game.round.balance, 500);
     EXPECT_FALSE(refused());
 }
 
@@ -208,34 +208,35 @@ TEST_F(RoundFlow, SplitHandsArePlayedInTurnAndSettledAgainstTheDealer) {
     // Dealer 9 + 8; the first hand gets 9, the second 5 and then K.
     deal(cards({"K", "9", "K", "8", "9", "5", "K"}));
     game.game_actions.player_split();
-    EXPECT_EQ(game.player_hands[0].size(), 1u);
+    EXPECT_EQ(game.round.player_hands[0].size(), 1u);
     // Actions wait for the first hand's automatic card.
     game.game_actions.hit();
     game.game_actions.stay();
     advance(round_flow::SPLIT_AUTO_HIT_MS - 1);
-    EXPECT_EQ(game.player_hands[0].size(), 1u);
-    EXPECT_EQ(game.active_hand_index, 0);
+    EXPECT_EQ(game.round.player_hands[0].size(), 1u);
+    EXPECT_EQ(game.round.active_hand_index, 0);
     advance(1 + card_flight::FLIGHT_MS);
-    EXPECT_EQ(hand_ranks(game.player_hands[0]), (std::vector<std::string>{"K", "9"}));
+    EXPECT_EQ(hand_ranks(game.round.player_hands[0]), (std::vector<std::string>{"K", "9"}));
     ASSERT_NE(text("EL 1: 19"), nullptr);
     ASSERT_NE(text("EL 2: 10"), nullptr);
     const double cx = table().width() / 2;
     EXPECT_DOUBLE_EQ(text("▼ ŞU ANKİ EL ▼")->coords[0], cx - 180);
 
     game.game_actions.stay();
-    EXPECT_EQ(game.active_hand_index, 1);
+    EXPECT_EQ(game.round.active_hand_index, 1);
     EXPECT_DOUBLE_EQ(text("▼ ŞU ANKİ EL ▼")->coords[0], cx + 180);
-    EXPECT_EQ(game.player_hands[1].size(), 1u); // no automatic card for the second hand
+    EXPECT_EQ(game.round.player_hands[1].size(), 1u); // no automatic card for the second hand
 
     game.game_actions.hit();
     land();
     game.game_actions.hit();
     land();
     // The second hand busts at 25: the dealer plays, the first hand's 19 beats the dealer's 17.
-    EXPECT_TRUE(game.game_over);
+    EXPECT_TRUE(game.round.game_over);
     finish();
-    EXPECT_TRUE(game.status_message.starts_with("1. EL: WIN\n2. EL: LOSE\n")) << game.status_message;
-    EXPECT_EQ(game.balance, 1000);
+    EXPECT_TRUE(game.round.status_message.starts_with("1. EL: WIN\n2. EL: LOSE\n"))
+        << game.round.status_message;
+    EXPECT_EQ(game.round.balance, 1000);
 }
 
 TEST_F(RoundFlow, BustingTheFirstSplitHandMovesPlayToTheSecond) {
@@ -245,27 +246,27 @@ TEST_F(RoundFlow, BustingTheFirstSplitHandMovesPlayToTheSecond) {
     advance(round_flow::SPLIT_AUTO_HIT_MS + card_flight::FLIGHT_MS);
     game.game_actions.hit();
     land();
-    EXPECT_EQ(BlackjackEngine::calc_score(game.player_hands[0]), 23);
-    EXPECT_EQ(game.active_hand_index, 1);
-    EXPECT_FALSE(game.game_over);
-    EXPECT_FALSE(game.awaiting_new_bet);
+    EXPECT_EQ(BlackjackEngine::calc_score(game.round.player_hands[0]), 23);
+    EXPECT_EQ(game.round.active_hand_index, 1);
+    EXPECT_FALSE(game.round.game_over);
+    EXPECT_FALSE(game.round.awaiting_new_bet);
 }
 
 TEST_F(RoundFlow, DoubleTakesOneMoreStakeAndStandsAfterOneCard) {
     bet(100);
     deal(cards({"6", "10", "5", "6", "9", "10"}));
     game.game_actions.player_double();
-    EXPECT_EQ(game.balance, 800);
-    EXPECT_EQ(game.current_bet, 200);
-    EXPECT_TRUE(game.round_used_double);
-    EXPECT_EQ(game.lbl_bet->text().toStdString(), "BAHİS: $200");
+    EXPECT_EQ(game.round.balance, 800);
+    EXPECT_EQ(game.round.current_bet, 200);
+    EXPECT_TRUE(game.round.round_used_double);
+    EXPECT_EQ(game.table_widgets.lbl_bet->text().toStdString(), "BAHİS: $200");
     land();
     // 20 stands by itself; the dealer's 16 draws 10 and busts.
-    EXPECT_TRUE(game.game_over);
+    EXPECT_TRUE(game.round.game_over);
     finish();
-    EXPECT_EQ(game.player_hands[0].size(), 3u);
-    EXPECT_EQ(game.balance, 1200);
-    EXPECT_EQ(game.stats.double_wins, 1);
+    EXPECT_EQ(game.round.player_hands[0].size(), 3u);
+    EXPECT_EQ(game.round.balance, 1200);
+    EXPECT_EQ(game.progress.stats.double_wins, 1);
 }
 
 TEST_F(RoundFlow, DoubleIsRefusedWithoutTheMoneyAfterAHitAndOnASplitHand) {
@@ -273,14 +274,14 @@ TEST_F(RoundFlow, DoubleIsRefusedWithoutTheMoneyAfterAHitAndOnASplitHand) {
     deal(cards({"5", "9", "6", "7", "2"}));
     game.game_actions.player_double();
     EXPECT_TRUE(refused());
-    EXPECT_EQ(game.current_bet, 600);
+    EXPECT_EQ(game.round.current_bet, 600);
 
-    game.balance = 5000;
+    game.round.balance = 5000;
     game.game_actions.hit();
     land();
     t.beeper->tones.clear();
     game.game_actions.player_double(); // three cards: nothing, not even the beep
-    EXPECT_EQ(game.current_bet, 600);
+    EXPECT_EQ(game.round.current_bet, 600);
     EXPECT_FALSE(refused());
     EXPECT_TRUE(t.beeper->tones.empty());
 
@@ -290,13 +291,13 @@ TEST_F(RoundFlow, DoubleIsRefusedWithoutTheMoneyAfterAHitAndOnASplitHand) {
     deal(cards({"8", "9", "8", "7", "3", "2"}));
     game.game_actions.player_split();
     advance(round_flow::SPLIT_AUTO_HIT_MS + card_flight::FLIGHT_MS);
-    ASSERT_EQ(game.player_hands[0].size(), 2u);
+    ASSERT_EQ(game.round.player_hands[0].size(), 2u);
     t.beeper->tones.clear();
     game.game_actions.player_double();
-    EXPECT_EQ(game.current_bet, 100);
-    EXPECT_EQ(game.balance, 800);
+    EXPECT_EQ(game.round.current_bet, 100);
+    EXPECT_EQ(game.round.balance, 800);
     EXPECT_TRUE(t.beeper->tones.empty());
-    EXPECT_FALSE(game.animating);
+    EXPECT_FALSE(game.round.animating);
 }
 
 TEST_F(RoundFlow, SurrenderGivesHalfBackButNotOnASplitOrInARace) {
@@ -305,22 +306,22 @@ TEST_F(RoundFlow, SurrenderGivesHalfBackButNotOnASplitOrInARace) {
     game.game_actions.player_split();
     advance(round_flow::SPLIT_AUTO_HIT_MS + card_flight::FLIGHT_MS);
     game.game_actions.surrender();
-    EXPECT_FALSE(game.game_over);
-    EXPECT_EQ(game.balance, 800);
+    EXPECT_FALSE(game.round.game_over);
+    EXPECT_EQ(game.round.balance, 800);
 
     restart();
     bet(100);
     deal(cards({"10", "9", "6", "7", "2"}));
-    game.game_mode = "RACE";
+    game.round.game_mode = "RACE";
     game.game_actions.surrender();
-    EXPECT_FALSE(game.game_over);
-    game.game_mode = "CLASSIC";
+    EXPECT_FALSE(game.round.game_over);
+    game.round.game_mode = "CLASSIC";
     game.game_actions.hit(); // surrender stays open after a hit
     land();
     game.game_actions.surrender();
-    EXPECT_TRUE(game.awaiting_new_bet);
-    EXPECT_EQ(game.balance, 950);
-    EXPECT_EQ(game.stats.surrenders, 1);
+    EXPECT_TRUE(game.round.awaiting_new_bet);
+    EXPECT_EQ(game.round.balance, 950);
+    EXPECT_EQ(game.progress.stats.surrenders, 1);
 }
 
 TEST_F(RoundFlow, LeavingDuringTheDealersTurnPlaysItOutAtOnce) {
@@ -338,7 +339,7 @@ TEST_F(RoundFlow, LeavingDuringTheDealersTurnPlaysItOutAtOnce) {
                           // Split hands: both stakes are settled, none is lost.
                           Case{{"8", "10", "8", "7", "10", "10"}, 100, {"10", "7"}, 1200}}) {
         restart();
-        const auto games = game.stats.total_games;
+        const auto games = game.progress.stats.total_games;
         bet(100);
         deal(cards(c.shoe));
         if (c.shoe.front() == c.shoe[2]) {
@@ -350,44 +351,44 @@ TEST_F(RoundFlow, LeavingDuringTheDealersTurnPlaysItOutAtOnce) {
         }
         game.game_actions.stay();
         advance(c.leave_after);
-        ASSERT_TRUE(game.animating);
+        ASSERT_TRUE(game.round.animating);
         enter("CLASSIC");
-        EXPECT_EQ(hand_ranks(game.dealer_hand), c.dealer);
-        EXPECT_EQ(game.balance, c.balance);
-        EXPECT_EQ(game.current_bet, 0);
-        EXPECT_EQ(game.stats.total_games, games + 1);
+        EXPECT_EQ(hand_ranks(game.round.dealer_hand), c.dealer);
+        EXPECT_EQ(game.round.balance, c.balance);
+        EXPECT_EQ(game.round.current_bet, 0);
+        EXPECT_EQ(game.progress.stats.total_games, games + 1);
         // Nothing of the old turn acts any more.
         finish();
-        EXPECT_EQ(hand_ranks(game.dealer_hand), c.dealer);
-        EXPECT_EQ(game.stats.total_games, games + 1);
+        EXPECT_EQ(hand_ranks(game.round.dealer_hand), c.dealer);
+        EXPECT_EQ(game.progress.stats.total_games, games + 1);
     }
 }
 
 TEST_F(RoundFlow, NextHandClearsOnlyASettledTable) {
     bet(100);
     game.game_actions.prepare_next_hand(); // a bet for the coming hand is not swept away
-    EXPECT_EQ(game.current_bet, 100);
+    EXPECT_EQ(game.round.current_bet, 100);
     deal(cards({"10", "10", "9", "7"}));
     game.game_actions.stay();
     finish();
-    ASSERT_TRUE(game.awaiting_new_bet);
+    ASSERT_TRUE(game.round.awaiting_new_bet);
     bet(10); // the result panel is up: no chips
-    EXPECT_EQ(game.current_bet, 0);
+    EXPECT_EQ(game.round.current_bet, 0);
 
-    const auto token = game.round_token;
+    const auto token = game.round.round_token;
     game.game_actions.prepare_next_hand();
-    EXPECT_GT(game.round_token, token);
-    EXPECT_FALSE(game.awaiting_new_bet);
-    EXPECT_TRUE(game.status_message.empty());
-    EXPECT_TRUE(game.dealer_hand.empty());
-    EXPECT_EQ(game.player_hands, std::vector<Hand>{Hand{}});
-    EXPECT_EQ(game.dealer_message_kind, "new_hand");
-    EXPECT_EQ(game.balance, 1100);
+    EXPECT_GT(game.round.round_token, token);
+    EXPECT_FALSE(game.round.awaiting_new_bet);
+    EXPECT_TRUE(game.round.status_message.empty());
+    EXPECT_TRUE(game.round.dealer_hand.empty());
+    EXPECT_EQ(game.round.player_hands, std::vector<Hand>{Hand{}});
+    EXPECT_EQ(game.dealer.message_kind, "new_hand");
+    EXPECT_EQ(game.round.balance, 1100);
 
-    game.awaiting_new_bet = true;
-    game.is_bankrupt = true;
+    game.round.awaiting_new_bet = true;
+    game.round.is_bankrupt = true;
     game.game_actions.prepare_next_hand();
-    EXPECT_TRUE(game.awaiting_new_bet);
+    EXPECT_TRUE(game.round.awaiting_new_bet);
 }
 
 } // namespace

@@ -5,9 +5,9 @@
 #include <map>
 #include <random>
 
-#include "app/engine.h"
 #include "app/table_fixture.h"
 #include "data/progression_config.h"
+#include "game/engine.h"
 
 namespace orvik {
 namespace {
@@ -25,10 +25,11 @@ struct Snapshot {
     std::size_t journal;
 
     explicit Snapshot(const BlackjackVelmoraMaster& g)
-        : balance(g.balance), current_bet(g.current_bet), insurance_bet(g.insurance_bet),
-          total_games(g.stats.total_games), player_hands(g.player_hands), dealer_hand(g.dealer_hand),
-          game_over(g.game_over), awaiting_new_bet(g.awaiting_new_bet),
-          active_hand_index(g.active_hand_index), journal(g.hand_journal.size()) {}
+        : balance(g.round.balance), current_bet(g.round.current_bet), insurance_bet(g.round.insurance_bet),
+          total_games(g.progress.stats.total_games), player_hands(g.round.player_hands),
+          dealer_hand(g.round.dealer_hand), game_over(g.round.game_over),
+          awaiting_new_bet(g.round.awaiting_new_bet), active_hand_index(g.round.active_hand_index),
+          journal(g.journal.entries.size()) {}
     bool operator==(const Snapshot&) const = default;
 };
 
@@ -49,17 +50,17 @@ protected:
             bet(CHIPS[static_cast<std::size_t>(pick(static_cast<int>(CHIPS.size())))]);
         if (pick(4) == 0)
             bet(-CHIPS[static_cast<std::size_t>(pick(2))]);
-        if (game.current_bet == 0)
+        if (game.round.current_bet == 0)
             bet(10);
     }
 
     // Re-entering the table voids everything pending for the hand; nothing stale may act after.
     void leave_and_return() {
-        if (game.balance < 10) // the entry would refill the balance
+        if (game.round.balance < 10) // the entry would refill the balance
             return;
-        ++seen[game.game_over ? "left in the dealer's turn" : "left in the player's turn"];
+        ++seen[game.round.game_over ? "left in the dealer's turn" : "left in the player's turn"];
         enter("CLASSIC");
-        if (!game.awaiting_new_bet)
+        if (!game.round.awaiting_new_bet)
             insurance_on_record = 0; // the entry clears the side bet already paid or lost
         const Snapshot after_entry(game);
         finish();
@@ -67,14 +68,15 @@ protected:
     }
 
     void take_insurance() {
-        const bool open = game.insurance_pending;
+        const bool open = game.round.insurance_pending;
         game.game_actions.take_insurance();
-        if (!open || game.insurance_bet == 0)
+        if (!open || game.round.insurance_bet == 0)
             return;
-        insurance_on_record = game.insurance_bet;
+        insurance_on_record = game.round.insurance_bet;
         ++seen["insurance"];
-        insurance_net = game.insurance_message.starts_with("SİGORTA KAZANDI") ? 2 * game.insurance_bet
-                                                                              : -game.insurance_bet;
+        insurance_net = game.round.insurance_message.starts_with("SİGORTA KAZANDI")
+                            ? 2 * game.round.insurance_bet
+                            : -game.round.insurance_bet;
     }
 
     void random_step() {
@@ -137,7 +139,7 @@ protected:
     std::int64_t level_cash(std::int64_t level_before) const {
         std::int64_t cash = 0;
         for (const LevelReward& reward : LEVEL_REWARDS)
-            if (reward.level > level_before && reward.level <= game.current_level)
+            if (reward.level > level_before && reward.level <= game.progress.current_level)
                 cash += reward.cash;
         return cash;
     }
@@ -150,36 +152,36 @@ protected:
 };
 
 TEST_F(RoundProperty, EveryHandKeepsTheMoneyTheStatsAndTheJournalExact) {
-    game.settings.sound_on = false;
+    game.profile.settings.sound_on = false;
     for (int hand = 0; hand < HANDS; ++hand) {
         SCOPED_TRACE("hand " + std::to_string(hand));
-        if (game.is_bankrupt)
+        if (game.round.is_bankrupt)
             restart();
         t.beeper->tones.clear();
         place_bet();
-        const std::int64_t on_the_table = game.balance + game.current_bet;
-        const Counters before(game.stats);
-        const std::int64_t level_before = game.current_level;
+        const std::int64_t on_the_table = game.round.balance + game.round.current_bet;
+        const Counters before(game.progress.stats);
+        const std::int64_t level_before = game.progress.current_level;
         insurance_net = 0;
         insurance_on_record = 0;
 
         game.game_actions.start_round();
-        ASSERT_FALSE(game.game_over);
-        for (int step = 0; !game.awaiting_new_bet; ++step) {
+        ASSERT_FALSE(game.round.game_over);
+        for (int step = 0; !game.round.awaiting_new_bet; ++step) {
             ASSERT_LT(step, MAX_STEPS_PER_HAND) << "the hand never ended";
             random_step();
         }
 
         // The money: only what the settlement paid and the side bet moved it.
-        const JournalEntry& entry = game.hand_journal.back();
-        EXPECT_EQ(game.current_bet, 0);
-        EXPECT_EQ(game.insurance_bet, 0);
-        EXPECT_EQ(game.balance,
+        const JournalEntry& entry = game.journal.entries.back();
+        EXPECT_EQ(game.round.current_bet, 0);
+        EXPECT_EQ(game.round.insurance_bet, 0);
+        EXPECT_EQ(game.round.balance,
                   on_the_table + parse_net(entry.net) + insurance_net + level_cash(level_before))
             << entry.result << " " << entry.net;
 
         // The stats and the journal tell the same story.
-        const Counters after(game.stats);
+        const Counters after(game.progress.stats);
         EXPECT_EQ(after.total_games, before.total_games + 1);
         EXPECT_EQ(entry.no, after.total_games);
         EXPECT_EQ(after.total_bet - before.total_bet, entry.bet + insurance_on_record);
@@ -188,16 +190,16 @@ TEST_F(RoundProperty, EveryHandKeepsTheMoneyTheStatsAndTheJournalExact) {
         const std::int64_t pushes = after.pushes - before.pushes;
         const std::int64_t surrenders = after.surrenders - before.surrenders;
         ++seen[entry.result];
-        if (game.round_used_double)
+        if (game.round.round_used_double)
             ++seen["double"];
-        if (game.is_split) {
+        if (game.round.is_split) {
             ++seen["split"];
             EXPECT_EQ(wins + losses + pushes, 2);
             EXPECT_EQ(entry.result == "KAZANDI", wins > 0) << entry.result;
             EXPECT_EQ(entry.result == "BERABERE", pushes == 2) << entry.result;
             EXPECT_EQ(entry.bet % 2, 0);
         } else {
-            const Hand& first = game.player_hands.front();
+            const Hand& first = game.round.player_hands.front();
             const bool natural = first.size() == 2 && BlackjackEngine::calc_score(first) == 21;
             EXPECT_EQ(wins, entry.result == "KAZANDI" ? 1 : 0) << entry.result;
             EXPECT_EQ(pushes, entry.result == "BERABERE" ? 1 : 0) << entry.result;

@@ -19,15 +19,15 @@ TEST_F(ScreenFlow, EntersTheTableInAKnownModeOrInClassic) {
     };
     for (const Case& c : {Case{"RUN", "RUN", 7}, Case{"RACE", "RACE", 5}, Case{"TUTORIAL", "TUTORIAL", 5},
                           Case{"BLITZ", "CLASSIC", 7}, Case{"CLASSIC", "CLASSIC", 7}}) {
-        game.in_menu = true;
-        game.dealer_message_kind = "bet";
+        game.screen.in_menu = true;
+        game.dealer.message_kind = "bet";
         enter(c.asked);
-        EXPECT_EQ(game.game_mode, c.mode) << c.asked;
-        EXPECT_FALSE(game.in_menu);
-        EXPECT_EQ(game.game_action_buttons.size(), c.buttons) << c.asked;
-        EXPECT_EQ(game.dealer_message_kind, "welcome");
+        EXPECT_EQ(game.round.game_mode, c.mode) << c.asked;
+        EXPECT_FALSE(game.screen.in_menu);
+        EXPECT_EQ(game.table_widgets.game_action_buttons.size(), c.buttons) << c.asked;
+        EXPECT_EQ(game.dealer.message_kind, "welcome");
         // Only the new screen is left in the container.
-        EXPECT_EQ(game.main_container->findChildren<Canvas*>(Qt::FindDirectChildrenOnly).size(), 1u);
+        EXPECT_EQ(game.window.main_container->findChildren<Canvas*>(Qt::FindDirectChildrenOnly).size(), 1u);
         EXPECT_GT(table().items().size(), 0u);
     }
 }
@@ -36,44 +36,44 @@ TEST_F(ScreenFlow, EntryVoidsWhatIsPendingAndClearsInsurance) {
     bet(100);
     game.game_actions.start_round();
     advance(100); // the first card is in the air
-    game.insurance_message = "Sigorta pas geçildi.";
+    game.round.insurance_message = "Sigorta pas geçildi.";
     bool menu_ticked = false;
-    game.menu_animation_job = t.scheduler->after(50, [&] { menu_ticked = true; });
-    game.falling_cards.push_back({});
-    game.lit_cigarette_slot = 2;
-    const auto token = game.round_token;
+    game.menu_widgets.menu_animation_job = t.scheduler->after(50, [&] { menu_ticked = true; });
+    game.menu_widgets.falling_cards.push_back({});
+    game.effects.lit_cigarette_slot = 2;
+    const auto token = game.round.round_token;
     enter("CLASSIC");
     finish();
-    EXPECT_GT(game.round_token, token);
-    EXPECT_FALSE(game.animating);
-    EXPECT_TRUE(game.player_hands.front().empty()); // the card never landed
-    EXPECT_TRUE(game.insurance_message.empty());
-    EXPECT_FALSE(game.menu_animation_job.has_value());
+    EXPECT_GT(game.round.round_token, token);
+    EXPECT_FALSE(game.round.animating);
+    EXPECT_TRUE(game.round.player_hands.front().empty()); // the card never landed
+    EXPECT_TRUE(game.round.insurance_message.empty());
+    EXPECT_FALSE(game.menu_widgets.menu_animation_job.has_value());
     EXPECT_FALSE(menu_ticked);
-    EXPECT_TRUE(game.falling_cards.empty());
-    EXPECT_FALSE(game.lit_cigarette_slot.has_value());
+    EXPECT_TRUE(game.menu_widgets.falling_cards.empty());
+    EXPECT_FALSE(game.effects.lit_cigarette_slot.has_value());
 }
 
 TEST_F(ScreenFlow, AHandInPlayIsStillThereOnReentry) {
     bet(100);
     deal(cards({"9", "8", "5", "7", "2"}));
     enter("CLASSIC");
-    EXPECT_EQ(game.player_hands.front().size(), 2u);
-    EXPECT_EQ(game.current_bet, 100);
+    EXPECT_EQ(game.round.player_hands.front().size(), 2u);
+    EXPECT_EQ(game.round.current_bet, 100);
     EXPECT_NE(text("OYUNCU: 14"), nullptr);
     game.game_actions.hit();
     land();
-    EXPECT_EQ(game.player_hands.front().size(), 3u);
+    EXPECT_EQ(game.round.player_hands.front().size(), 3u);
 }
 
 TEST_F(ScreenFlow, EnteringARunStartsANewRunFromTheBalance) {
-    game.balance = 5200;
-    game.stats.current_run_completed = true;
-    game.is_run_complete = true;
+    game.round.balance = 5200;
+    game.progress.stats.current_run_completed = true;
+    game.round.is_run_complete = true;
     enter("RUN");
-    EXPECT_FALSE(game.stats.current_run_completed);
-    EXPECT_FALSE(game.is_run_complete);
-    EXPECT_EQ(game.balance, 5200);
+    EXPECT_FALSE(game.progress.stats.current_run_completed);
+    EXPECT_FALSE(game.round.is_run_complete);
+    EXPECT_EQ(game.round.balance, 5200);
 }
 
 TEST_F(ScreenFlow, TooLittleMoneyIsRefilledExceptForTheTutorial) {
@@ -84,9 +84,9 @@ TEST_F(ScreenFlow, TooLittleMoneyIsRefilledExceptForTheTutorial) {
     };
     for (const Case& c :
          {Case{"RUN", 5, 1000}, Case{"CLASSIC", 9, 1000}, Case{"CLASSIC", 10, 10}, Case{"TUTORIAL", 5, 5}}) {
-        game.balance = c.balance;
+        game.round.balance = c.balance;
         enter(c.mode);
-        EXPECT_EQ(game.balance, c.after) << c.mode << " " << c.balance;
+        EXPECT_EQ(game.round.balance, c.after) << c.mode << " " << c.balance;
     }
     // The refill is saved at once, so quitting from the table keeps it.
     const auto saved = t.saved();
@@ -95,28 +95,28 @@ TEST_F(ScreenFlow, TooLittleMoneyIsRefilledExceptForTheTutorial) {
 
 TEST_F(ScreenFlow, ResetCurrentModeStartsTheModeAfreshWithAFreshBalance) {
     enter("RUN");
-    game.balance = 5100;
+    game.round.balance = 5100;
     bet(100);
     deal(cards({"10", "9", "10", "8"}));
     game.game_actions.stay();
     finish();
-    game.is_run_complete = true;
-    game.stats.current_run_completed = true;
-    ASSERT_TRUE(game.awaiting_new_bet);
-    const auto token = game.round_token;
+    game.round.is_run_complete = true;
+    game.progress.stats.current_run_completed = true;
+    ASSERT_TRUE(game.round.awaiting_new_bet);
+    const auto token = game.round.round_token;
 
     restart();
-    EXPECT_EQ(game.game_mode, "RUN");
-    EXPECT_EQ(game.balance, 1000);
-    EXPECT_FALSE(game.is_run_complete);
-    EXPECT_FALSE(game.stats.current_run_completed);
-    EXPECT_FALSE(game.awaiting_new_bet);
-    EXPECT_TRUE(game.game_over);
-    EXPECT_TRUE(game.status_message.empty());
-    EXPECT_TRUE(game.dealer_hand.empty());
-    EXPECT_EQ(game.player_hands, std::vector<Hand>{Hand{}});
-    EXPECT_EQ(game.deck.size(), 6u * 52u);
-    EXPECT_GT(game.round_token, token);
+    EXPECT_EQ(game.round.game_mode, "RUN");
+    EXPECT_EQ(game.round.balance, 1000);
+    EXPECT_FALSE(game.round.is_run_complete);
+    EXPECT_FALSE(game.progress.stats.current_run_completed);
+    EXPECT_FALSE(game.round.awaiting_new_bet);
+    EXPECT_TRUE(game.round.game_over);
+    EXPECT_TRUE(game.round.status_message.empty());
+    EXPECT_TRUE(game.round.dealer_hand.empty());
+    EXPECT_EQ(game.round.player_hands, std::vector<Hand>{Hand{}});
+    EXPECT_EQ(game.round.deck.size(), 6u * 52u);
+    EXPECT_GT(game.round.round_token, token);
     // Outside a run the restart leaves the run's flag to the profile repair, which clears it
     // anyway below the run target, so there is no separate case to test.
 }

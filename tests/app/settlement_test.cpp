@@ -29,18 +29,18 @@ Hand hand(std::initializer_list<const char*> ranks) {
 // so that every counter shows which way it moved.
 void seat(BlackjackVelmoraMaster& g, const char* mode, std::vector<Hand> player, Hand dealer,
           std::int64_t stake, std::int64_t balance_after_stake) {
-    g.game_mode = mode;
-    g.player_hands = std::move(player);
-    g.is_split = g.player_hands.size() > 1;
-    g.round_used_split = g.is_split;
-    g.dealer_hand = std::move(dealer);
-    g.current_bet = stake;
-    g.balance = balance_after_stake;
-    g.game_over = false;
-    g.animating = true;
-    g.stats.xp = 40;
-    g.stats.current_win_streak = 3;
-    g.stats.best_win_streak = 3;
+    g.round.game_mode = mode;
+    g.round.player_hands = std::move(player);
+    g.round.is_split = g.round.player_hands.size() > 1;
+    g.round.round_used_split = g.round.is_split;
+    g.round.dealer_hand = std::move(dealer);
+    g.round.current_bet = stake;
+    g.round.balance = balance_after_stake;
+    g.round.game_over = false;
+    g.round.animating = true;
+    g.progress.stats.xp = 40;
+    g.progress.stats.current_win_streak = 3;
+    g.progress.stats.best_win_streak = 3;
 }
 
 struct Counters {
@@ -48,16 +48,16 @@ struct Counters {
 };
 
 void expect_settled(const BlackjackVelmoraMaster& g, std::int64_t total_bet) {
-    EXPECT_TRUE(g.game_over);
-    EXPECT_FALSE(g.animating);
-    EXPECT_TRUE(g.awaiting_new_bet);
-    EXPECT_EQ(g.current_bet, 0);
-    EXPECT_EQ(g.insurance_bet, 0);
-    EXPECT_FALSE(g.insurance_pending);
-    EXPECT_EQ(g.insurance_message, "");
-    EXPECT_EQ(g.stats.total_games, 1);
-    EXPECT_EQ(g.stats.total_bet, total_bet);
-    EXPECT_EQ(g.hand_journal.size(), 1u);
+    EXPECT_TRUE(g.round.game_over);
+    EXPECT_FALSE(g.round.animating);
+    EXPECT_TRUE(g.round.awaiting_new_bet);
+    EXPECT_EQ(g.round.current_bet, 0);
+    EXPECT_EQ(g.round.insurance_bet, 0);
+    EXPECT_FALSE(g.round.insurance_pending);
+    EXPECT_EQ(g.round.insurance_message, "");
+    EXPECT_EQ(g.progress.stats.total_games, 1);
+    EXPECT_EQ(g.progress.stats.total_bet, total_bet);
+    EXPECT_EQ(g.journal.entries.size(), 1u);
 }
 
 TEST(Settlement, OneHandPaysCountsAndWritesTheJournal) {
@@ -191,28 +191,28 @@ TEST(Settlement, OneHandPaysCountsAndWritesTheJournal) {
         testing::TestGame t;
         auto& g = *t.game;
         seat(g, c.mode, {c.player}, hand({"K", "8"}), c.stake, 1000 - c.stake);
-        g.round_used_double = c.doubled;
+        g.round.round_used_double = c.doubled;
 
         settlement::end_round(g, c.result);
 
         expect_settled(g, c.stake);
-        EXPECT_EQ(g.balance, c.balance);
-        EXPECT_EQ(g.stats.highest_bal, std::max<std::int64_t>(1000, c.balance));
-        EXPECT_EQ(g.stats.career_points, c.career_points);
-        EXPECT_EQ(g.stats.xp, c.xp);
-        EXPECT_EQ(g.stats.current_win_streak, c.streak);
-        EXPECT_EQ(g.stats.best_win_streak, std::max<std::int64_t>(3, c.streak));
-        EXPECT_EQ(g.stats.wins, c.counters.wins);
-        EXPECT_EQ(g.stats.losses, c.counters.losses);
-        EXPECT_EQ(g.stats.pushes, c.counters.pushes);
-        EXPECT_EQ(g.stats.blackjacks, c.counters.blackjacks);
-        EXPECT_EQ(g.stats.double_wins, c.counters.double_wins);
-        EXPECT_EQ(g.stats.split_wins, 0);
-        EXPECT_EQ(g.status_message, c.status);
-        EXPECT_EQ(g.dealer_message_kind, c.dealer_kind);
+        EXPECT_EQ(g.round.balance, c.balance);
+        EXPECT_EQ(g.progress.stats.highest_bal, std::max<std::int64_t>(1000, c.balance));
+        EXPECT_EQ(g.progress.stats.career_points, c.career_points);
+        EXPECT_EQ(g.progress.stats.xp, c.xp);
+        EXPECT_EQ(g.progress.stats.current_win_streak, c.streak);
+        EXPECT_EQ(g.progress.stats.best_win_streak, std::max<std::int64_t>(3, c.streak));
+        EXPECT_EQ(g.progress.stats.wins, c.counters.wins);
+        EXPECT_EQ(g.progress.stats.losses, c.counters.losses);
+        EXPECT_EQ(g.progress.stats.pushes, c.counters.pushes);
+        EXPECT_EQ(g.progress.stats.blackjacks, c.counters.blackjacks);
+        EXPECT_EQ(g.progress.stats.double_wins, c.counters.double_wins);
+        EXPECT_EQ(g.progress.stats.split_wins, 0);
+        EXPECT_EQ(g.round.status_message, c.status);
+        EXPECT_EQ(g.dealer.message_kind, c.dealer_kind);
         EXPECT_EQ(t.beeper->tones, std::string_view(c.result) == "WIN" ? WIN_TONES : std::vector<Tone>{});
-        EXPECT_FALSE(g.is_bankrupt);
-        const JournalEntry& entry = g.hand_journal.back();
+        EXPECT_FALSE(g.round.is_bankrupt);
+        const JournalEntry& entry = g.journal.entries.back();
         EXPECT_EQ(entry.no, 1);
         EXPECT_EQ(entry.result, c.label);
         EXPECT_EQ(entry.bet, c.stake);
@@ -321,19 +321,19 @@ TEST(Settlement, SplitRoundPaysEachHandOnTheStake) {
         settlement::end_round_split(g, c.res1, c.res2);
 
         expect_settled(g, 200);
-        EXPECT_EQ(g.balance, c.balance);
-        EXPECT_EQ(g.stats.career_points, 100); // a split earns no career points
-        EXPECT_EQ(g.stats.xp, c.xp);
-        EXPECT_EQ(g.stats.current_win_streak, c.streak);
-        EXPECT_EQ(g.stats.split_wins, c.split_wins);
-        EXPECT_EQ(g.stats.wins, c.counters.wins);
-        EXPECT_EQ(g.stats.losses, c.counters.losses);
-        EXPECT_EQ(g.stats.pushes, c.counters.pushes);
-        EXPECT_EQ(g.stats.blackjacks, 0); // an ace and a king after a split are no natural
-        EXPECT_EQ(g.status_message, c.status);
-        EXPECT_EQ(g.dealer_message_kind, c.dealer_kind);
+        EXPECT_EQ(g.round.balance, c.balance);
+        EXPECT_EQ(g.progress.stats.career_points, 100); // a split earns no career points
+        EXPECT_EQ(g.progress.stats.xp, c.xp);
+        EXPECT_EQ(g.progress.stats.current_win_streak, c.streak);
+        EXPECT_EQ(g.progress.stats.split_wins, c.split_wins);
+        EXPECT_EQ(g.progress.stats.wins, c.counters.wins);
+        EXPECT_EQ(g.progress.stats.losses, c.counters.losses);
+        EXPECT_EQ(g.progress.stats.pushes, c.counters.pushes);
+        EXPECT_EQ(g.progress.stats.blackjacks, 0); // an ace and a king after a split are no natural
+        EXPECT_EQ(g.round.status_message, c.status);
+        EXPECT_EQ(g.dealer.message_kind, c.dealer_kind);
         EXPECT_TRUE(t.beeper->tones.empty()); // and play no win sound
-        const JournalEntry& entry = g.hand_journal.back();
+        const JournalEntry& entry = g.journal.entries.back();
         EXPECT_EQ(entry.result, c.label);
         EXPECT_EQ(entry.bet, 200);
         EXPECT_EQ(entry.net, c.net);
@@ -360,20 +360,20 @@ TEST(Settlement, SurrenderRefundsHalfTheStakeRoundedDown) {
         testing::TestGame t;
         auto& g = *t.game;
         seat(g, "CLASSIC", {hand({"K", "6"})}, hand({"A", "9"}), c.stake, 1000 - c.stake);
-        g.stats.highest_bal = 5000;
+        g.progress.stats.highest_bal = 5000;
 
         settlement::settle_surrender(g);
 
         expect_settled(g, c.stake);
-        EXPECT_EQ(g.balance, 1000 - c.stake + c.refund);
-        EXPECT_EQ(g.stats.highest_bal, 5000);
-        EXPECT_EQ(g.stats.losses, 1);
-        EXPECT_EQ(g.stats.surrenders, 1);
-        EXPECT_EQ(g.stats.current_win_streak, 0);
-        EXPECT_EQ(g.stats.xp, 34);
-        EXPECT_EQ(g.status_message, c.status);
-        EXPECT_EQ(g.dealer_message_kind, "surrender");
-        const JournalEntry& entry = g.hand_journal.back();
+        EXPECT_EQ(g.round.balance, 1000 - c.stake + c.refund);
+        EXPECT_EQ(g.progress.stats.highest_bal, 5000);
+        EXPECT_EQ(g.progress.stats.losses, 1);
+        EXPECT_EQ(g.progress.stats.surrenders, 1);
+        EXPECT_EQ(g.progress.stats.current_win_streak, 0);
+        EXPECT_EQ(g.progress.stats.xp, 34);
+        EXPECT_EQ(g.round.status_message, c.status);
+        EXPECT_EQ(g.dealer.message_kind, "surrender");
+        const JournalEntry& entry = g.journal.entries.back();
         EXPECT_EQ(entry.result, "PES");
         EXPECT_EQ(entry.bet, c.stake);
         EXPECT_EQ(entry.net, c.net);
@@ -409,9 +409,9 @@ TEST(Settlement, InsuranceAddsToTheBetTotalAndItsMessageEndsTheText) {
         testing::TestGame t;
         auto& g = *t.game;
         seat(g, "CLASSIC", {hand({"K", "7"})}, hand({"A", "K"}), 100, 850);
-        g.insurance_bet = 50;
-        g.insurance_pending = true;
-        g.insurance_message = "Sigorta ödendi: +$150";
+        g.round.insurance_bet = 50;
+        g.round.insurance_pending = true;
+        g.round.insurance_message = "Sigorta ödendi: +$150";
         const std::string kind = c.kind;
 
         if (kind == "hand")
@@ -421,7 +421,7 @@ TEST(Settlement, InsuranceAddsToTheBetTotalAndItsMessageEndsTheText) {
         else
             settlement::settle_surrender(g);
 
-        EXPECT_EQ(g.status_message, c.status);
+        EXPECT_EQ(g.round.status_message, c.status);
         expect_settled(g, (kind == "split" ? 200 : 100) + 50);
     }
 }
@@ -447,13 +447,13 @@ TEST(Settlement, ALowBalanceBankruptsAndFailsAnOpenRun) {
         testing::TestGame t;
         auto& g = *t.game;
         seat(g, c.mode, {hand({"K", "7"})}, hand({"K", "9"}), 100, c.balance_after_stake);
-        g.is_run_complete = c.run_complete;
-        g.stats.current_run_completed = c.run_complete;
+        g.round.is_run_complete = c.run_complete;
+        g.progress.stats.current_run_completed = c.run_complete;
 
         settlement::end_round(g, "LOSE");
 
-        EXPECT_EQ(g.is_bankrupt, c.bankrupt);
-        EXPECT_EQ(g.stats.total_runs, c.total_runs);
+        EXPECT_EQ(g.round.is_bankrupt, c.bankrupt);
+        EXPECT_EQ(g.progress.stats.total_runs, c.total_runs);
     }
 }
 
@@ -462,15 +462,15 @@ TEST(Settlement, SurrenderAndSplitCheckBankruptcyToo) {
     auto& g = *t.game;
     seat(g, "RUN", {hand({"K", "6"})}, hand({"A", "9"}), 10, 0);
     settlement::settle_surrender(g);
-    EXPECT_EQ(g.balance, 5);
-    EXPECT_TRUE(g.is_bankrupt);
-    EXPECT_EQ(g.stats.total_runs, 1);
+    EXPECT_EQ(g.round.balance, 5);
+    EXPECT_TRUE(g.round.is_bankrupt);
+    EXPECT_EQ(g.progress.stats.total_runs, 1);
 
     testing::TestGame t2;
     auto& g2 = *t2.game;
     seat(g2, "CLASSIC", {hand({"K", "6"}), hand({"K", "7"})}, hand({"K", "9"}), 50, 9);
     settlement::end_round_split(g2, "LOSE", "LOSE");
-    EXPECT_TRUE(g2.is_bankrupt);
+    EXPECT_TRUE(g2.round.is_bankrupt);
 }
 
 TEST(Settlement, ReachingTheRunTargetCompletesTheRunOnce) {
@@ -499,17 +499,17 @@ TEST(Settlement, ReachingTheRunTargetCompletesTheRunOnce) {
         if (kind == "hand") {
             settlement::end_round(g, "WIN");
         } else if (kind == "split") {
-            g.player_hands = {hand({"K", "9"}), hand({"K", "10"})};
+            g.round.player_hands = {hand({"K", "9"}), hand({"K", "10"})};
             settlement::end_round_split(g, "WIN", "WIN");
         } else {
             settlement::settle_surrender(g);
         }
 
-        EXPECT_EQ(g.is_run_complete, c.completes);
-        EXPECT_EQ(g.stats.successful_runs, c.completes ? 1 : 0);
-        EXPECT_EQ(g.stats.total_runs, c.completes ? 1 : 0);
-        EXPECT_EQ(g.status_message, std::string(c.status) + (c.completes ? run_text : ""));
-        EXPECT_FALSE(g.is_bankrupt);
+        EXPECT_EQ(g.round.is_run_complete, c.completes);
+        EXPECT_EQ(g.progress.stats.successful_runs, c.completes ? 1 : 0);
+        EXPECT_EQ(g.progress.stats.total_runs, c.completes ? 1 : 0);
+        EXPECT_EQ(g.round.status_message, std::string(c.status) + (c.completes ? run_text : ""));
+        EXPECT_FALSE(g.round.is_bankrupt);
     }
 }
 
@@ -521,11 +521,11 @@ TEST(Settlement, TutorialHandsAreLeftToTheTutorial) {
     settlement::end_round(g, "WIN");
     settlement::end_round_split(g, "WIN", "LOSE");
 
-    EXPECT_EQ(g.balance, 900);
-    EXPECT_EQ(g.current_bet, 100);
-    EXPECT_FALSE(g.game_over);
-    EXPECT_EQ(g.stats.total_games, 0);
-    EXPECT_TRUE(g.hand_journal.empty());
+    EXPECT_EQ(g.round.balance, 900);
+    EXPECT_EQ(g.round.current_bet, 100);
+    EXPECT_FALSE(g.round.game_over);
+    EXPECT_EQ(g.progress.stats.total_games, 0);
+    EXPECT_TRUE(g.journal.entries.empty());
 }
 
 TEST(Settlement, PlayableBalanceGuardRestoresOnlyBelowTheMinimumBet) {
@@ -537,25 +537,25 @@ TEST(Settlement, PlayableBalanceGuardRestoresOnlyBelowTheMinimumBet) {
         SCOPED_TRACE(c.balance);
         testing::TestGame t;
         auto& g = *t.game;
-        g.balance = c.balance;
-        g.stats.highest_bal = 500;
-        g.current_bet = 20;
-        g.insurance_bet = 10;
-        g.insurance_pending = true;
-        g.insurance_message = "Sigorta";
-        g.awaiting_new_bet = true;
-        g.is_bankrupt = true;
+        g.round.balance = c.balance;
+        g.progress.stats.highest_bal = 500;
+        g.round.current_bet = 20;
+        g.round.insurance_bet = 10;
+        g.round.insurance_pending = true;
+        g.round.insurance_message = "Sigorta";
+        g.round.awaiting_new_bet = true;
+        g.round.is_bankrupt = true;
 
         EXPECT_EQ(settlement::ensure_playable_balance(g), c.restored);
 
-        EXPECT_EQ(g.balance, c.restored ? 1000 : c.balance);
-        EXPECT_EQ(g.stats.highest_bal, c.restored ? 1000 : 500);
-        EXPECT_EQ(g.current_bet, c.restored ? 0 : 20);
-        EXPECT_EQ(g.insurance_bet, c.restored ? 0 : 10);
-        EXPECT_EQ(g.insurance_pending, !c.restored);
-        EXPECT_EQ(g.insurance_message, c.restored ? "" : "Sigorta");
-        EXPECT_EQ(g.awaiting_new_bet, !c.restored);
-        EXPECT_EQ(g.is_bankrupt, !c.restored);
+        EXPECT_EQ(g.round.balance, c.restored ? 1000 : c.balance);
+        EXPECT_EQ(g.progress.stats.highest_bal, c.restored ? 1000 : 500);
+        EXPECT_EQ(g.round.current_bet, c.restored ? 0 : 20);
+        EXPECT_EQ(g.round.insurance_bet, c.restored ? 0 : 10);
+        EXPECT_EQ(g.round.insurance_pending, !c.restored);
+        EXPECT_EQ(g.round.insurance_message, c.restored ? "" : "Sigorta");
+        EXPECT_EQ(g.round.awaiting_new_bet, !c.restored);
+        EXPECT_EQ(g.round.is_bankrupt, !c.restored);
     }
 }
 
@@ -564,24 +564,24 @@ TEST(Settlement, PlayableBalanceGuardRestoresOnlyBelowTheMinimumBet) {
 TEST(SettlementOnScreen, LevelUpRebuildsTheRailAndTheTableShowsTheDealersHand) {
     testing::TestGame t;
     auto& g = *t.game;
-    g.in_menu = false;
-    game_screen_ui::setup_game_ui(g);
+    g.screen.in_menu = false;
+    game_screen_ui::setup_game_ui(g.table);
     t.root.show();
     QApplication::processEvents();
     t.scheduler->advance(100);
-    ASSERT_EQ(g.game_chip_buttons.size(), 4u);
+    ASSERT_EQ(g.table_widgets.game_chip_buttons.size(), 4u);
 
     seat(g, "CLASSIC", {hand({"K", "9"})}, hand({"K", "8"}), 100, 900);
-    g.stats.xp = 110;
+    g.progress.stats.xp = 110;
     settlement::end_round(g, "WIN");
 
-    EXPECT_EQ(g.current_level, 2);
-    EXPECT_EQ(g.balance, 1100 + 250);
-    EXPECT_TRUE(g.level_reward_message.has_value());
-    EXPECT_EQ(g.game_chip_buttons.size(), 5u);
-    EXPECT_EQ(g.lbl_bal->text().toStdString(), "BAKİYE: $1350");
+    EXPECT_EQ(g.progress.current_level, 2);
+    EXPECT_EQ(g.round.balance, 1100 + 250);
+    EXPECT_TRUE(g.round.level_reward_message.has_value());
+    EXPECT_EQ(g.table_widgets.game_chip_buttons.size(), 5u);
+    EXPECT_EQ(g.table_widgets.lbl_bal->text().toStdString(), "BAKİYE: $1350");
     bool whole_dealer_total = false;
-    for (const CanvasItem* item : g.canvas->items(Target("ui_text")))
+    for (const CanvasItem* item : g.table_widgets.canvas->items(Target("ui_text")))
         whole_dealer_total = whole_dealer_total || item->options.text == "KASA: 18";
     EXPECT_TRUE(whole_dealer_total);
 }

@@ -58,13 +58,13 @@ protected:
     // card has landed and the deal's last step has run.
     void deal(const std::vector<Card>& order) {
         game.game_actions.start_round();
-        ASSERT_FALSE(game.game_over) << "the hand did not start";
-        game.deck.assign(order.rbegin(), order.rend() - 1);
+        ASSERT_FALSE(game.round.game_over) << "the hand did not start";
+        game.round.deck.assign(order.rbegin(), order.rend() - 1);
         advance(card_flight::FLIGHT_MS);
-        ASSERT_EQ(game.player_hands.front().size(), 1u);
-        game.player_hands.front().front() = order.front();
+        ASSERT_EQ(game.round.player_hands.front().size(), 1u);
+        game.round.player_hands.front().front() = order.front();
         advance(3 * card_flight::FLIGHT_MS);
-        ASSERT_EQ(game.dealer_hand.size(), 2u);
+        ASSERT_EQ(game.round.dealer_hand.size(), 2u);
     }
 
     // Lets the card in flight land.
@@ -77,7 +77,7 @@ protected:
         return ranks;
     }
 
-    Canvas& table() { return *game.canvas; }
+    Canvas& table() { return *game.table_widgets.canvas; }
 
     // The table's "ui_text" item whose text starts with `prefix`.
     const CanvasItem* text(const std::string& prefix) {

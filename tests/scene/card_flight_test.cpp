@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "app/round_flow.h"
 #include "app/table_fixture.h"
 #include "scene/card_flight.h"
 #include "scene/game_screen_ui.h"
@@ -51,13 +52,12 @@ TEST(AnimationService, EaseOutCubic) {
 
 TEST_F(CardFlight, LandsAfterItsFlightOnTopOfTheTableAndThenLeavesIt) {
     int landed = 0;
-    animate_card(game, card("Q", "♥"), 300, 400, false, [&] { ++landed; });
-    EXPECT_TRUE(game.animating);
+    animate_card(game.table, card("Q", "♥"), 300, 400, false, [&] { ++landed; });
     advance(FLIGHT_MS / 2);
     // Only the moving card is drawn, above every other item.
     ASSERT_EQ(frame_tags().size(), 1u);
     EXPECT_EQ(table().items().back()->options.tags.back(), "card_animation");
-    EXPECT_GT(game.animation_jobs.size(), 0u);
+    EXPECT_GT(game.effects.cards.jobs.size(), 0u);
 
     advance(FLIGHT_MS / 2 - 1);
     EXPECT_EQ(landed, 0);
@@ -65,9 +65,8 @@ TEST_F(CardFlight, LandsAfterItsFlightOnTopOfTheTableAndThenLeavesIt) {
     const QRectF at_rest = *table().bbox(Target("card_animation"));
     advance(1);
     EXPECT_EQ(landed, 1);
-    EXPECT_FALSE(game.animating);
     EXPECT_TRUE(flying().empty());
-    EXPECT_TRUE(game.animation_jobs.empty());
+    EXPECT_TRUE(game.effects.cards.jobs.empty());
     // The shadow reaches a few pixels beyond the card's lower right corner.
     EXPECT_NEAR(at_rest.center().x(), 300 + 47.5, 4.0);
     EXPECT_NEAR(at_rest.center().y(), 400 + 67.5, 4.0);
@@ -75,7 +74,7 @@ TEST_F(CardFlight, LandsAfterItsFlightOnTopOfTheTableAndThenLeavesIt) {
 
 TEST_F(CardFlight, FliesFromTheShoeAlongAnArc) {
     const double w = table().width();
-    animate_card(game, card("5"), 300, 60, true, [] {});
+    animate_card(game.table, card("5"), 300, 60, true, [] {});
     const QRectF start = *table().bbox(Target("card_animation"));
     EXPECT_NEAR(start.center().x(), w - 140 + 47.5, 2.0);
     // Halfway in time, the card flies above the straight line between two points at height 60.
@@ -87,10 +86,10 @@ TEST_F(CardFlight, FliesFromTheShoeAlongAnArc) {
 
 TEST_F(CardFlight, ANewAnimationEndsTheRunningOneWithoutItsCallback) {
     std::vector<std::string> landed;
-    animate_card(game, card("2"), 300, 400, false, [&] { landed.push_back("first"); });
+    animate_card(game.table, card("2"), 300, 400, false, [&] { landed.push_back("first"); });
     advance(100);
     const auto first_tag = frame_tags();
-    animate_card(game, card("3"), 500, 400, false, [&] { landed.push_back("second"); });
+    animate_card(game.table, card("3"), 500, 400, false, [&] { landed.push_back("second"); });
     EXPECT_NE(frame_tags(), first_tag);
     EXPECT_EQ(frame_tags().size(), 1u);
     finish();
@@ -99,50 +98,50 @@ TEST_F(CardFlight, ANewAnimationEndsTheRunningOneWithoutItsCallback) {
 
 TEST_F(CardFlight, FlightsStopWhenTheMenuIsShownOrTheCanvasIsGone) {
     int landed = 0;
-    animate_card(game, card("2"), 300, 400, false, [&] { ++landed; });
+    animate_card(game.table, card("2"), 300, 400, false, [&] { ++landed; });
     advance(50);
-    game.in_menu = true;
+    game.screen.in_menu = true;
     finish();
     EXPECT_EQ(landed, 0);
 
-    game.in_menu = false;
-    animate_card(game, card("2"), 300, 400, false, [&] { ++landed; });
-    animate_chip(game, 100, "#2c3e50");
+    game.screen.in_menu = false;
+    animate_card(game.table, card("2"), 300, 400, false, [&] { ++landed; });
+    animate_chip(game.table, 100, "#2c3e50");
     advance(50);
-    delete game.canvas.data();
+    delete game.table_widgets.canvas.data();
     finish();
     EXPECT_EQ(landed, 0);
 }
 
 TEST_F(CardFlight, CancelEndsTheAnimationAtOnce) {
-    animate_card(game, card("2"), 300, 400, false, [] {});
+    animate_card(game.table, card("2"), 300, 400, false, [] {});
     advance(50);
-    game.revealing_dealer_card = true;
-    const auto token = game.animation_token;
-    animation_service::cancel_card_animations(game);
-    EXPECT_GT(game.animation_token, token);
-    EXPECT_FALSE(game.animating);
-    EXPECT_FALSE(game.revealing_dealer_card);
-    EXPECT_TRUE(game.animation_jobs.empty());
+    game.effects.cards.revealing_dealer_card = true;
+    const auto token = game.effects.cards.token;
+    round_flow::cancel_card_animations(game);
+    EXPECT_GT(game.effects.cards.token, token);
+    EXPECT_FALSE(game.round.animating);
+    EXPECT_FALSE(game.effects.cards.revealing_dealer_card);
+    EXPECT_TRUE(game.effects.cards.jobs.empty());
     EXPECT_TRUE(flying().empty());
     EXPECT_EQ(t.scheduler->pending(), 0u);
 }
 
 TEST_F(CardFlight, RevealWithOneDealerCardCallsBackAtOnce) {
-    game.dealer_hand = {card("9")};
+    game.round.dealer_hand = {card("9")};
     int called = 0;
-    animate_dealer_reveal(game, [&] { ++called; });
+    animate_dealer_reveal(game.table, [&] { ++called; });
     EXPECT_EQ(called, 1);
-    EXPECT_FALSE(game.animating);
+    EXPECT_FALSE(game.round.animating);
 }
 
 TEST_F(CardFlight, RevealNarrowsTheHoleCardThenShowsItsFace) {
-    game.dealer_hand = {card("9"), card("K", "♥")};
-    game.game_over = false;
-    game.dealer_revealed = false;
+    game.round.dealer_hand = {card("9"), card("K", "♥")};
+    game.round.game_over = false;
+    game.round.dealer_revealed = false;
     int called = 0;
-    animate_dealer_reveal(game, [&] { ++called; });
-    EXPECT_TRUE(game.revealing_dealer_card);
+    animate_dealer_reveal(game.table, [&] { ++called; });
+    EXPECT_TRUE(game.effects.cards.revealing_dealer_card);
     const double full = shape_width();
     // The scene leaves the hole card to the animation: the dealer's row ends with the first card.
     double row_right = 0;
@@ -162,8 +161,8 @@ TEST_F(CardFlight, RevealNarrowsTheHoleCardThenShowsItsFace) {
     EXPECT_EQ(called, 0);
     advance(1);
     EXPECT_EQ(called, 1);
-    EXPECT_FALSE(game.revealing_dealer_card);
-    EXPECT_FALSE(game.animating);
+    EXPECT_FALSE(game.effects.cards.revealing_dealer_card);
+    EXPECT_FALSE(game.round.animating);
     EXPECT_TRUE(flying().empty());
     // Redrawn with every card shown.
     EXPECT_NE(text("KASA: 19"), nullptr);
@@ -180,13 +179,13 @@ TEST_F(CardFlight, ChipsFlyToTheMiddleAndStayUntilTheNextRedraw) {
                     found.push_back(*table().bbox(item->id));
         return found;
     };
-    animate_chip(game, 50, "#2980b9");
+    animate_chip(game.table, 50, "#2980b9");
     ASSERT_EQ(chips().size(), 1u);
     // It leaves from the rail at the bottom right; the first move is made at once.
     EXPECT_NEAR(chips()[0].center().x(), w - 100, (w / 2 + 20) / CHIP_STEPS);
     EXPECT_NEAR(chips()[0].center().y(), h - 20, (h / 2 + 40) / CHIP_STEPS);
     advance(CHIP_STEP_MS);
-    animate_chip(game, 75, "#123456"); // no image for this value: a drawn chip
+    animate_chip(game.table, 75, "#123456"); // no image for this value: a drawn chip
     finish();
     const auto landed = chips();
     ASSERT_EQ(landed.size(), 2u);
@@ -194,7 +193,7 @@ TEST_F(CardFlight, ChipsFlyToTheMiddleAndStayUntilTheNextRedraw) {
         EXPECT_LE(std::abs(chip.center().x() - w / 2), 60.5);
         EXPECT_LE(std::abs(chip.center().y() - h / 2), 60.5);
     }
-    game_screen_ui::render_scene(game);
+    game_screen_ui::render_scene(game.table);
     EXPECT_TRUE(chips().empty());
 }
 

@@ -21,12 +21,12 @@ class GameScreen : public ::testing::Test {
 protected:
     void open(const std::string& mode = "CLASSIC") {
         // As a screen switch does: whatever the container held goes first.
-        for (QWidget* child : game.main_container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        for (QWidget* child : game.window.main_container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             child->deleteLater();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        game.game_mode = mode;
-        game.in_menu = false;
-        setup_game_ui(game);
+        game.round.game_mode = mode;
+        game.screen.in_menu = false;
+        setup_game_ui(game.table);
         t.root.show();
         settle();
     }
@@ -34,7 +34,7 @@ protected:
     // Lets the layouts place the widgets and the pending redraws run.
     void settle() { t.settle(100); }
 
-    Canvas& table() { return *game.canvas; }
+    Canvas& table() { return *game.table_widgets.canvas; }
     double cx() { return table().width() / 2.0; }
     double h() { return table().height(); }
 
@@ -61,13 +61,14 @@ protected:
 
     std::vector<std::string> button_texts() {
         std::vector<std::string> texts;
-        for (const auto& widget : game.game_action_buttons)
+        for (const auto& widget : game.table_widgets.game_action_buttons)
             texts.push_back(static_cast<OrvikButton*>(widget.data())->text());
         return texts;
     }
 
     Canvas& rail() {
-        return *static_cast<Canvas*>(game.game_chip_buttons.front()->parentWidget()->parentWidget());
+        return *static_cast<Canvas*>(
+            game.table_widgets.game_chip_buttons.front()->parentWidget()->parentWidget());
     }
     double rail_offset() { return rail().coords(Target("all"))[0]; }
 
@@ -84,15 +85,15 @@ TEST_F(GameScreen, RailHoldsTheChipsOfTheLevel) {
     for (const Case& c :
          {Case{1, {10, 50, 100, 500}}, Case{2, {10, 50, 100, 500, 1000}},
           Case{4, {10, 50, 100, 500, 1000, 2500}}, Case{6, {10, 50, 100, 500, 1000, 2500, 5000}}}) {
-        game.current_level = c.level;
-        build_chip_controls(game);
+        game.progress.current_level = c.level;
+        build_chip_controls(game.table);
         settle();
         std::vector<std::int64_t> values;
-        for (const auto& chip : game.game_chip_buttons)
+        for (const auto& chip : game.table_widgets.game_chip_buttons)
             values.push_back(static_cast<ChipButton*>(chip.data())->value());
         EXPECT_EQ(values, c.chips) << "level " << c.level;
         // The old rail is gone: one strip and the reset button remain.
-        EXPECT_EQ(game.chip_f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 2u);
+        EXPECT_EQ(game.table_widgets.chip_f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 2u);
     }
 }
 
@@ -102,7 +103,7 @@ TEST_F(GameScreen, ChipsBetTheirValueAndTakeItBackOnRightClick) {
         bets.push_back({value, color});
     };
     open();
-    auto& chip = *static_cast<ChipButton*>(game.game_chip_buttons[1].data());
+    auto& chip = *static_cast<ChipButton*>(game.table_widgets.game_chip_buttons[1].data());
     chip.dispatch(CanvasEventType::LeftPress, 30, 30);
     chip.dispatch(CanvasEventType::LeftRelease, 30, 30);
     chip.dispatch(CanvasEventType::RightPress, 30, 30);
@@ -122,11 +123,12 @@ TEST_F(GameScreen, ActionButtonsFollowTheMode) {
                           Case{"CLASSIC", all, 124, 10}, Case{"RUN", all, 124, 10}}) {
         open(c.mode);
         EXPECT_EQ(button_texts(), c.texts) << c.mode;
-        for (std::size_t i = 0; i < game.game_action_buttons.size(); ++i) {
-            QWidget& button = *game.game_action_buttons[i];
+        for (std::size_t i = 0; i < game.table_widgets.game_action_buttons.size(); ++i) {
+            QWidget& button = *game.table_widgets.game_action_buttons[i];
             EXPECT_EQ(button.size(), QSize(c.width, 52)) << c.mode;
             if (i > 0) {
-                EXPECT_EQ(button.x() - game.game_action_buttons[i - 1]->geometry().right() - 1, c.gap)
+                EXPECT_EQ(button.x() - game.table_widgets.game_action_buttons[i - 1]->geometry().right() - 1,
+                          c.gap)
                     << c.mode;
             }
         }
@@ -143,16 +145,16 @@ TEST_F(GameScreen, ButtonsCallTheControllersOperationsOnceSet) {
     };
     // Nothing set: the clicks do nothing.
     game.game_actions = {};
-    for (const auto& button : game.game_action_buttons)
+    for (const auto& button : game.table_widgets.game_action_buttons)
         click(button);
 
     game.game_actions.hit = [&] { called.push_back("hit"); };
     game.game_actions.surrender = [&] { called.push_back("surrender"); };
     game.game_actions.clear_all_bet = [&] { called.push_back("clear_all_bet"); };
     game.game_actions.back_to_menu = [&] { called.push_back("back_to_menu"); };
-    click(game.game_action_buttons.front());
-    click(game.game_action_buttons.back());
-    for (OrvikButton* button : game.main_container->findChildren<OrvikButton*>()) {
+    click(game.table_widgets.game_action_buttons.front());
+    click(game.table_widgets.game_action_buttons.back());
+    for (OrvikButton* button : game.window.main_container->findChildren<OrvikButton*>()) {
         if (button->text() == "SIFIRLA" || button->text() == "MENÜ")
             click(button);
     }
@@ -162,7 +164,7 @@ TEST_F(GameScreen, ButtonsCallTheControllersOperationsOnceSet) {
 
 TEST_F(GameScreen, BottomBarFitsTheWindowWithEveryButtonWhole) {
     open("CLASSIC");
-    for (OrvikButton* button : game.main_container->findChildren<OrvikButton*>()) {
+    for (OrvikButton* button : game.window.main_container->findChildren<OrvikButton*>()) {
         const QRect on_window(button->mapTo(&t.root, QPoint(0, 0)), button->size());
         EXPECT_TRUE(t.root.rect().contains(on_window)) << button->text();
     }
@@ -179,27 +181,27 @@ TEST_F(GameScreen, LabelsShowMoneyPointsLevelAndMode) {
     for (const Case& c : {Case{"CLASSIC", "KLASİK MOD"}, Case{"RUN", "RUN HEDEFİ: $1000 / $5000"},
                           Case{"RACE", "YARIŞ HEDEFİ: $1000 / $10000"}, Case{"TUTORIAL", "EĞİTİM MODU"}}) {
         open(c.mode);
-        EXPECT_EQ(game.lbl_run->text().toStdString(), c.first_line);
+        EXPECT_EQ(game.table_widgets.lbl_run->text().toStdString(), c.first_line);
     }
-    EXPECT_EQ(game.lbl_bal->text().toStdString(), "BAKİYE: $1000");
-    EXPECT_EQ(game.lbl_puan->text().toStdString(), "PUAN: 100");
-    EXPECT_TRUE(game.lbl_title->text().startsWith("LVL 1 - "));
-    EXPECT_EQ(game.lbl_bet->text().toStdString(), "BAHİS: $0");
-    EXPECT_EQ(game.lbl_bal->palette().color(QPalette::WindowText), QColor("gold"));
+    EXPECT_EQ(game.table_widgets.lbl_bal->text().toStdString(), "BAKİYE: $1000");
+    EXPECT_EQ(game.table_widgets.lbl_puan->text().toStdString(), "PUAN: 100");
+    EXPECT_TRUE(game.table_widgets.lbl_title->text().startsWith("LVL 1 - "));
+    EXPECT_EQ(game.table_widgets.lbl_bet->text().toStdString(), "BAHİS: $0");
+    EXPECT_EQ(game.table_widgets.lbl_bal->palette().color(QPalette::WindowText), QColor("gold"));
 
-    game.balance = 850;
-    game.current_bet = 100;
-    game.insurance_bet = 50;
-    game.stats.career_points = 140;
-    game.stats.prestige = 2;
-    game.tutorial_step = 1;
+    game.round.balance = 850;
+    game.round.current_bet = 100;
+    game.round.insurance_bet = 50;
+    game.progress.stats.career_points = 140;
+    game.progress.stats.prestige = 2;
+    game.tutorial.step = 1;
     game.tutorial_queries.lesson_count = [] { return 5; };
-    update_labels(game);
-    EXPECT_EQ(game.lbl_bal->text().toStdString(), "BAKİYE: $850");
-    EXPECT_EQ(game.lbl_bet->text().toStdString(), "BAHİS: $100\nSİGORTA: $50");
-    EXPECT_EQ(game.lbl_puan->text().toStdString(), "PUAN: 140");
-    EXPECT_TRUE(game.lbl_title->text().startsWith("PRESTIJ 2 | LVL 1 - "));
-    EXPECT_EQ(game.lbl_run->text().toStdString(), "EĞİTİM: 2/5");
+    update_labels(game.table);
+    EXPECT_EQ(game.table_widgets.lbl_bal->text().toStdString(), "BAKİYE: $850");
+    EXPECT_EQ(game.table_widgets.lbl_bet->text().toStdString(), "BAHİS: $100\nSİGORTA: $50");
+    EXPECT_EQ(game.table_widgets.lbl_puan->text().toStdString(), "PUAN: 140");
+    EXPECT_TRUE(game.table_widgets.lbl_title->text().startsWith("PRESTIJ 2 | LVL 1 - "));
+    EXPECT_EQ(game.table_widgets.lbl_run->text().toStdString(), "EĞİTİM: 2/5");
 
     struct Later {
         std::string mode;
@@ -210,30 +212,29 @@ TEST_F(GameScreen, LabelsShowMoneyPointsLevelAndMode) {
          {Later{"RUN", false, "RUN HEDEFİ: $850 / $5000"}, Later{"RUN", true, "RUN TAMAMLANDI"},
           Later{"RACE", false, "YARIŞ HEDEFİ: $850 / $10000"}, Later{"RACE", true, "YARIŞ BİTTİ"},
           Later{"CLASSIC", true, "KLASİK MOD"}}) {
-        game.game_mode = c.mode;
-        // The profile repair derives the run's flag from the stats; a completed run holds the target.
-        game.stats.current_run_completed = c.finished;
-        game.balance = c.finished ? 5000 : 850;
-        game.race_winner = c.finished ? std::optional<std::string>("Oyuncu 1") : std::nullopt;
-        update_labels(game);
-        EXPECT_EQ(game.lbl_run->text().toStdString(), c.line);
+        game.round.game_mode = c.mode;
+        game.round.is_run_complete = c.finished;
+        game.round.balance = c.finished ? 5000 : 850;
+        game.race.winner = c.finished ? std::optional<std::string>("Oyuncu 1") : std::nullopt;
+        update_labels(game.table);
+        EXPECT_EQ(game.table_widgets.lbl_run->text().toStdString(), c.line);
     }
 }
 
 TEST_F(GameScreen, LabelsOfALeftScreenAreSkipped) {
     open();
-    game.lbl_bal->deleteLater();
+    game.table_widgets.lbl_bal->deleteLater();
     settle();
-    game.balance = 10;
-    update_labels(game);
-    EXPECT_FALSE(game.lbl_bal);
-    EXPECT_EQ(game.lbl_puan->text().toStdString(), "PUAN: 100");
+    game.round.balance = 10;
+    update_labels(game.table);
+    EXPECT_FALSE(game.table_widgets.lbl_bal);
+    EXPECT_EQ(game.table_widgets.lbl_puan->text().toStdString(), "PUAN: 100");
 }
 
 TEST_F(GameScreen, DealerTotalHidesTheHoleCardUntilTheHandIsOver) {
     open();
-    game.dealer_hand = {card("K", "♠"), card("7", "♥")};
-    game.player_hands = {{card("9", "♦"), card("9", "♣")}};
+    game.round.dealer_hand = {card("K", "♠"), card("7", "♥")};
+    game.round.player_hands = {{card("9", "♦"), card("9", "♣")}};
 
     struct Case {
         bool show_all;
@@ -245,9 +246,9 @@ TEST_F(GameScreen, DealerTotalHidesTheHoleCardUntilTheHandIsOver) {
     for (const Case& c :
          {Case{false, false, false, false, "KASA: 10+?"}, Case{true, false, false, true, "KASA: 17"},
           Case{false, true, false, true, "KASA: 17"}, Case{false, false, true, true, "KASA: 10+?"}}) {
-        game.game_over = c.game_over;
-        game.dealer_revealed = c.dealer_revealed;
-        render_scene(game, c.show_all);
+        game.round.game_over = c.game_over;
+        game.round.dealer_revealed = c.dealer_revealed;
+        render_scene(game.table, c.show_all);
         EXPECT_EQ(face_at(cx() - 30, 90, "7"), c.hole_face_up) << c.total;
         EXPECT_TRUE(face_at(cx() - 70, 90, "K"));
         const CanvasItem* total = text("KASA");
@@ -261,23 +262,23 @@ TEST_F(GameScreen, DealerTotalHidesTheHoleCardUntilTheHandIsOver) {
 
 TEST_F(GameScreen, HoleCardIsLeftToItsTurnOverAnimation) {
     open();
-    game.game_over = false;
-    game.dealer_revealed = false;
-    game.dealer_hand = {card("K", "♠")};
-    render_scene(game);
+    game.round.game_over = false;
+    game.round.dealer_revealed = false;
+    game.round.dealer_hand = {card("K", "♠")};
+    render_scene(game.table);
     const std::size_t one_card = table().items(Target("card")).size();
-    game.dealer_hand.push_back(card("7", "♥"));
-    game.revealing_dealer_card = true;
-    render_scene(game);
+    game.round.dealer_hand.push_back(card("7", "♥"));
+    game.effects.cards.revealing_dealer_card = true;
+    render_scene(game.table);
     EXPECT_EQ(table().items(Target("card")).size(), one_card);
 }
 
 TEST_F(GameScreen, PlayerTotalsAndTheSplitMarker) {
     open();
-    game.game_over = false;
-    game.dealer_hand = {card("10", "♠"), card("6", "♥")};
-    game.player_hands = {{card("10", "♦"), card("8", "♣")}};
-    render_scene(game);
+    game.round.game_over = false;
+    game.round.dealer_hand = {card("10", "♠"), card("6", "♥")};
+    game.round.player_hands = {{card("10", "♦"), card("8", "♣")}};
+    render_scene(game.table);
     const CanvasItem* total = text("OYUNCU");
     ASSERT_NE(total, nullptr);
     EXPECT_EQ(total->options.text, "OYUNCU: 18");
@@ -287,15 +288,16 @@ TEST_F(GameScreen, PlayerTotalsAndTheSplitMarker) {
     EXPECT_TRUE(face_at(cx() - 70, h() - 240, "10"));
     EXPECT_TRUE(face_at(cx() - 30, h() - 240, "8"));
 
-    game.player_hands[0].push_back(card("K", "♥"));
-    render_scene(game);
+    game.round.player_hands[0].push_back(card("K", "♥"));
+    render_scene(game.table);
     EXPECT_EQ(text("OYUNCU")->options.text, "OYUNCU: 28");
     EXPECT_EQ(text("OYUNCU")->fill(), "#ff5555");
 
-    game.is_split = true;
-    game.active_hand_index = 1;
-    game.player_hands = {{card("8", "♠"), card("3", "♥"), card("10", "♣")}, {card("8", "♥"), card("9", "♦")}};
-    render_scene(game);
+    game.round.is_split = true;
+    game.round.active_hand_index = 1;
+    game.round.player_hands = {{card("8", "♠"), card("3", "♥"), card("10", "♣")},
+                               {card("8", "♥"), card("9", "♦")}};
+    render_scene(game.table);
     const CanvasItem* first = text("EL 1");
     const CanvasItem* second = text("EL 2");
     ASSERT_TRUE(first && second);
@@ -316,18 +318,18 @@ TEST_F(GameScreen, PlayerTotalsAndTheSplitMarker) {
 
 TEST_F(GameScreen, InsuranceSummaryOnlyWhileTheHandIsPlayed) {
     open();
-    game.dealer_hand = {card("A", "♠"), card("7", "♥")};
-    game.player_hands = {{card("9", "♦"), card("9", "♣")}};
-    game.insurance_message = "SİGORTA ALINDI";
+    game.round.dealer_hand = {card("A", "♠"), card("7", "♥")};
+    game.round.player_hands = {{card("9", "♦"), card("9", "♣")}};
+    game.round.insurance_message = "SİGORTA ALINDI";
     struct Case {
         bool pending;
         bool game_over;
         bool shown;
     };
     for (const Case& c : {Case{false, false, true}, Case{true, false, false}, Case{false, true, false}}) {
-        game.insurance_pending = c.pending;
-        game.game_over = c.game_over;
-        render_scene(game);
+        game.round.insurance_pending = c.pending;
+        game.round.game_over = c.game_over;
+        render_scene(game.table);
         const CanvasItem* line = text("SİGORTA ALINDI");
         EXPECT_EQ(line != nullptr, c.shown);
         if (line) {
@@ -339,7 +341,7 @@ TEST_F(GameScreen, InsuranceSummaryOnlyWhileTheHandIsPlayed) {
 
 TEST_F(GameScreen, SceneLayersAndTheShoe) {
     open();
-    render_scene(game);
+    render_scene(game.table);
     const auto items = table().items();
     ASSERT_FALSE(items.empty());
     EXPECT_TRUE(items.front()->has_tag("table_texture"));
@@ -358,35 +360,35 @@ TEST_F(GameScreen, SceneLayersAndTheShoe) {
 }
 
 TEST_F(GameScreen, NothingIsDrawnInTheMenuOrBeforeTheCanvasIsShown) {
-    game.in_menu = false;
-    setup_game_ui(game);
+    game.screen.in_menu = false;
+    setup_game_ui(game.table);
     EXPECT_TRUE(table().items().empty()); // the window is not shown yet
     t.root.show();
     QApplication::processEvents();
     t.scheduler->advance(LAYOUT_RETRY_MS);
     EXPECT_FALSE(table().items().empty());
 
-    game.in_menu = true;
+    game.screen.in_menu = true;
     table().delete_items("all");
-    render_scene(game);
+    render_scene(game.table);
     EXPECT_TRUE(table().items().empty());
 }
 
 TEST_F(GameScreen, RedrawRemovesFloatingPanelCanvases) {
     open();
-    auto* panel_button = new Canvas(game.main_container);
+    auto* panel_button = new Canvas(game.window.main_container);
     panel_button->show();
-    render_scene(game);
+    render_scene(game.table);
     EXPECT_TRUE(panel_button->isHidden());
     EXPECT_FALSE(table().isHidden());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(game.main_container->findChildren<Canvas*>(Qt::FindDirectChildrenOnly).size(), 1u);
+    EXPECT_EQ(game.window.main_container->findChildren<Canvas*>(Qt::FindDirectChildrenOnly).size(), 1u);
 }
 
 TEST_F(GameScreen, ResizeRedrawsOnceAfterTheWindowSettles) {
     open();
-    game.dealer_hand = {card("K", "♠")};
-    render_scene(game);
+    game.round.dealer_hand = {card("K", "♠")};
+    render_scene(game.table);
     const double old_cx = text("KASA")->coords[0];
 
     t.root.resize(1500, 950);
@@ -396,33 +398,33 @@ TEST_F(GameScreen, ResizeRedrawsOnceAfterTheWindowSettles) {
     QApplication::processEvents();
     t.scheduler->advance(RESIZE_DEBOUNCE_MS - 1);
     EXPECT_EQ(text("KASA")->coords[0], old_cx);
-    EXPECT_TRUE(game._game_resize_job);
+    EXPECT_TRUE(game.table_widgets.resize_job);
     t.scheduler->advance(1);
     EXPECT_EQ(text("KASA")->coords[0], cx());
     EXPECT_NE(cx(), old_cx);
-    EXPECT_FALSE(game._game_resize_job);
+    EXPECT_FALSE(game.table_widgets.resize_job);
 }
 
 TEST_F(GameScreen, ResizeDuringAnAnimationWaitsForTheNextStateChange) {
     open();
-    game.dealer_hand = {card("K", "♠")};
-    render_scene(game);
+    game.round.dealer_hand = {card("K", "♠")};
+    render_scene(game.table);
     const double old_cx = text("KASA")->coords[0];
 
-    game.animating = true;
+    game.round.animating = true;
     t.root.resize(1600, 950);
     QApplication::processEvents();
     t.scheduler->advance(1000);
     EXPECT_EQ(text("KASA")->coords[0], old_cx);
-    EXPECT_FALSE(game._game_resize_job);
+    EXPECT_FALSE(game.table_widgets.resize_job);
 
-    game.animating = false;
-    render_scene(game);
+    game.round.animating = false;
+    render_scene(game.table);
     EXPECT_EQ(text("KASA")->coords[0], cx());
 }
 
 TEST_F(GameScreen, WheelAndArrowsScrollTheRailWithinItsChips) {
-    game.current_level = 6;
+    game.progress.current_level = 6;
     open("RACE");
     Canvas& strip = rail();
     const double visible = strip.width();
@@ -433,7 +435,8 @@ TEST_F(GameScreen, WheelAndArrowsScrollTheRailWithinItsChips) {
     strip.dispatch(CanvasEventType::Wheel, 20, 20, -120);
     EXPECT_EQ(rail_offset(), -step);
     // A wheel over a chip scrolls the rail too.
-    static_cast<Canvas*>(game.game_chip_buttons[0].data())->dispatch(CanvasEventType::Wheel, 20, 20, 120);
+    static_cast<Canvas*>(game.table_widgets.game_chip_buttons[0].data())
+        ->dispatch(CanvasEventType::Wheel, 20, 20, 120);
     EXPECT_EQ(rail_offset(), 0);
     strip.dispatch(CanvasEventType::Wheel, 20, 20, 120);
     EXPECT_EQ(rail_offset(), 0);
@@ -442,7 +445,7 @@ TEST_F(GameScreen, WheelAndArrowsScrollTheRailWithinItsChips) {
     EXPECT_EQ(rail_offset(), -furthest);
 
     OrvikButton* left = nullptr;
-    for (OrvikButton* button : game.chip_f->findChildren<OrvikButton*>())
+    for (OrvikButton* button : game.table_widgets.chip_f->findChildren<OrvikButton*>())
         if (button->text() == "<")
             left = button;
     ASSERT_NE(left, nullptr);

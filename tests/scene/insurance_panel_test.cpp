@@ -11,13 +11,13 @@ using testing::card;
 class InsurancePanel : public testing::TableScreen {
 protected:
     void offer(std::int64_t bet, std::int64_t balance) {
-        game.current_bet = bet;
-        game.balance = balance;
-        game.dealer_hand = {card("A", "♠"), card("9", "♦")};
-        game.player_hands = {{card("10", "♣"), card("8", "♥")}};
-        game.game_over = false;
-        game.dealer_revealed = false;
-        game.insurance_pending = true;
+        game.round.current_bet = bet;
+        game.round.balance = balance;
+        game.round.dealer_hand = {card("A", "♠"), card("9", "♦")};
+        game.round.player_hands = {{card("10", "♣"), card("8", "♥")}};
+        game.round.game_over = false;
+        game.round.dealer_revealed = false;
+        game.round.insurance_pending = true;
         redraw();
     }
 
@@ -56,9 +56,9 @@ TEST_F(InsurancePanel, AnswersCallTheController) {
     game.game_actions.take_insurance = [&] { calls.push_back("take"); };
     game.game_actions.decline_insurance = [&] { calls.push_back("decline"); };
     offer(100, 900);
-    ASSERT_EQ(game.insurance_widgets.size(), 2u);
-    OrvikButton& yes = button(game.insurance_widgets[0]);
-    OrvikButton& no = button(game.insurance_widgets[1]);
+    ASSERT_EQ(game.table_widgets.insurance_widgets.size(), 2u);
+    OrvikButton& yes = button(game.table_widgets.insurance_widgets[0]);
+    OrvikButton& no = button(game.table_widgets.insurance_widgets[1]);
     EXPECT_EQ(yes.text(), "SİGORTA AL");
     EXPECT_EQ(yes.size(), QSize(210, 60));
     EXPECT_EQ(no.text(), "PAS GEÇ");
@@ -101,16 +101,16 @@ TEST_F(InsurancePanel, TheRoomAroundEachButtonAnswersToo) {
 
 TEST_F(InsurancePanel, ButtonsLiveOnlyWhileTheOfferIsOpen) {
     offer(100, 900);
-    QPointer<QWidget> first = game.insurance_widgets[0];
+    QPointer<QWidget> first = game.table_widgets.insurance_widgets[0];
     redraw();
     EXPECT_FALSE(first); // a redraw makes them anew
-    EXPECT_EQ(game.insurance_widgets.size(), 2u);
+    EXPECT_EQ(game.table_widgets.insurance_widgets.size(), 2u);
 
-    game.insurance_pending = false;
-    QPointer<QWidget> second = game.insurance_widgets[0];
+    game.round.insurance_pending = false;
+    QPointer<QWidget> second = game.table_widgets.insurance_widgets[0];
     redraw();
     EXPECT_FALSE(second);
-    EXPECT_TRUE(game.insurance_widgets.empty());
+    EXPECT_TRUE(game.table_widgets.insurance_widgets.empty());
     EXPECT_TRUE(items("insurance_panel").empty());
 }
 

@@ -28,7 +28,7 @@ class JournalDrawing : public ::testing::Test {
 protected:
     JournalDrawing() {
         canvas.resize(1400, 950);
-        game.canvas = &canvas;
+        game.table_widgets.canvas = &canvas;
     }
 
     testing::TestGame t;
@@ -42,13 +42,13 @@ TEST_F(JournalDrawing, BookSitsAtTheLeftEdgeFollowingTheHeightAndCountsTheEntrie
         double y;
     };
     for (int n = 1; n <= 31; ++n)
-        game.hand_journal.push_back(entry(n));
-    game.hand_journal.erase(game.hand_journal.begin()); // the journal never holds more than 30
+        game.journal.entries.push_back(entry(n));
+    game.journal.entries.erase(game.journal.entries.begin()); // the journal never holds more than 30
     for (const Case c : {Case{300, 106}, Case{700, 168}, Case{1000, 240}, Case{2000, 480}}) {
         SCOPED_TRACE(c.h);
         canvas.delete_items("all");
-        jb::draw_hand_journal_book(game, 1400, c.h);
-        jb::draw_hand_journal_book(game, 1400, c.h); // drawn again, it replaces itself
+        jb::draw_hand_journal_book(game.table, 1400, c.h);
+        jb::draw_hand_journal_book(game.table, 1400, c.h); // drawn again, it replaces itself
 
         const auto items = canvas.items(Target("journal_book"));
         ASSERT_EQ(items.size(), 27u);
@@ -86,14 +86,14 @@ TEST_F(JournalDrawing, BookSitsAtTheLeftEdgeFollowingTheHeightAndCountsTheEntrie
 
 TEST_F(JournalDrawing, OverlayListsTheTwelveNewestInTwoColumns) {
     for (int n = 1; n <= 13; ++n)
-        game.hand_journal.push_back(entry(n));
-    game.hand_journal[12] = {13, "PES", 40, "-20", "-", "-", "Run"};
-    game.hand_journal[11] = {12, "KAYBETTİ", 100, "-100", "18", 20, "Yarış"};
-    game.hand_journal[10] = {11, "BERABERE", 100, "+0", 19, 19, "Klasik"};
-    game.hand_journal[9] = {10, "BUST", 100, "-100", "21/24", "-", "Klasik"};
-    game.hand_journal[8] = {9, "BLACKJACK", 100, "+150", "21", 17, "Yarış"};
+        game.journal.entries.push_back(entry(n));
+    game.journal.entries[12] = {13, "PES", 40, "-20", "-", "-", "Run"};
+    game.journal.entries[11] = {12, "KAYBETTİ", 100, "-100", "18", 20, "Yarış"};
+    game.journal.entries[10] = {11, "BERABERE", 100, "+0", 19, 19, "Klasik"};
+    game.journal.entries[9] = {10, "BUST", 100, "-100", "21/24", "-", "Klasik"};
+    game.journal.entries[8] = {9, "BLACKJACK", 100, "+150", "21", 17, "Yarış"};
 
-    jb::draw_hand_journal_overlay(game, 1400, 950);
+    jb::draw_hand_journal_overlay(game.table, 1400, 950);
 
     const double pw = 616, ph = 551, px = 392, py = 199.5;
     const auto all = canvas.items(Target("journal_overlay"));
@@ -156,7 +156,7 @@ TEST_F(JournalDrawing, OverlayPanelKeepsWithinItsBoundsAndSaysWhenTheJournalIsEm
     for (const Case c : {Case{800, 500, 520, 360}, Case{1400, 950, 616, 551}, Case{2000, 1200, 760, 560}}) {
         SCOPED_TRACE(c.w);
         canvas.delete_items("all");
-        jb::draw_hand_journal_overlay(game, c.w, c.h);
+        jb::draw_hand_journal_overlay(game.table, c.w, c.h);
 
         const double px = (c.w - c.pw) / 2, py = (c.h - c.ph) / 2;
         const auto cover = canvas.items(Target("journal_overlay"))[7];
@@ -175,13 +175,13 @@ TEST_F(JournalDrawing, OverlayPanelKeepsWithinItsBoundsAndSaysWhenTheJournalIsEm
 TEST(JournalOnTable, ClickingTheBookOpensTheJournalAndTheCrossClosesIt) {
     testing::TestGame t;
     auto& g = *t.game;
-    g.in_menu = false;
-    g.hand_journal.push_back(entry(1));
-    game_screen_ui::setup_game_ui(g);
+    g.screen.in_menu = false;
+    g.journal.entries.push_back(entry(1));
+    game_screen_ui::setup_game_ui(g.table);
     t.root.show();
     QApplication::processEvents();
     t.scheduler->advance(100);
-    Canvas& table = *g.canvas;
+    Canvas& table = *g.table_widgets.canvas;
     const double w = table.width(), h = table.height();
     const double book_y = std::max(106.0, std::min(h - 220, h * 0.24));
 
@@ -205,14 +205,14 @@ TEST(JournalOnTable, ClickingTheBookOpensTheJournalAndTheCrossClosesIt) {
     table.dispatch(CanvasEventType::LeftPress, 100, book_y + 46);
     table.dispatch(CanvasEventType::LeftRelease, 100, book_y + 46);
     QApplication::processEvents();
-    EXPECT_TRUE(g.journal_open);
+    EXPECT_TRUE(g.table_widgets.journal_open);
     EXPECT_TRUE(table.items().back()->has_tag("journal_overlay"));
     EXPECT_EQ(texts(table, "journal_overlay").size(), 4u);
     // The open book covers the closed one: no hand cursor over it any more.
     EXPECT_EQ(table.cursor_shape(), CursorShape::Default);
 
     // A redraw keeps the journal open.
-    game_screen_ui::render_scene(g);
+    game_screen_ui::render_scene(g.table);
     EXPECT_FALSE(table.items(Target("journal_overlay")).empty());
 
     const double pw = std::min(760, std::max(520, static_cast<int>(w * 0.44)));
@@ -221,7 +221,7 @@ TEST(JournalOnTable, ClickingTheBookOpensTheJournalAndTheCrossClosesIt) {
     table.dispatch(CanvasEventType::Motion, close_x, close_y);
     table.dispatch(CanvasEventType::LeftPress, close_x, close_y);
     table.dispatch(CanvasEventType::LeftRelease, close_x, close_y);
-    EXPECT_FALSE(g.journal_open);
+    EXPECT_FALSE(g.table_widgets.journal_open);
     EXPECT_TRUE(table.items(Target("journal_overlay")).empty());
     EXPECT_EQ(table.items(Target("journal_book")).size(), 27u);
 }

@@ -15,11 +15,11 @@ constexpr char WIN_TEXT[] = "TEBRİKLER!\n+$200\n+6 Puan\n+30 XP";
 class ResultPanels : public testing::TableScreen {
 protected:
     void settle_hand(const std::string& status = WIN_TEXT) {
-        game.dealer_hand = {card("K", "♠"), card("7", "♥")};
-        game.player_hands = {{card("10", "♦"), card("Q", "♣")}};
-        game.status_message = status;
-        game.game_over = true;
-        game.awaiting_new_bet = true;
+        game.round.dealer_hand = {card("K", "♠"), card("7", "♥")};
+        game.round.player_hands = {{card("10", "♦"), card("Q", "♣")}};
+        game.round.status_message = status;
+        game.round.game_over = true;
+        game.round.awaiting_new_bet = true;
         redraw();
     }
 
@@ -83,7 +83,7 @@ TEST_F(ResultPanels, BorderFollowsTheResultText) {
         EXPECT_EQ(line->options.justify, Justify::Center);
     }
     // A dressed look wins over every result.
-    game.settings.theme = "ALTIN";
+    game.profile.settings.theme = "ALTIN";
     settle_hand("BERABERE");
     EXPECT_EQ(border(), "#ff4fd8");
 }
@@ -118,9 +118,9 @@ TEST_F(ResultPanels, DressingByTheEquippedLook) {
              {"KLASİK", "CEHENNEM MASASI", 0, {"#4b0500", "#ff3b1f", "#ff9b1f"}, 8, 5, 0, 0, 34, "EPIK", ""},
          }) {
         const std::string name = c.card + " / " + c.table;
-        game.settings.theme = c.card;
-        game.settings.table_theme = c.table;
-        game.skin_progress.theme_winnings["ŞEYTAN"] = c.devil_winnings;
+        game.profile.settings.theme = c.card;
+        game.profile.settings.table_theme = c.table;
+        game.progress.skin_progress.theme_winnings["ŞEYTAN"] = c.devil_winnings;
         settle_hand("KASA KAZANDI\n-10 XP");
 
         for (const std::string& color : c.rings)
@@ -152,7 +152,7 @@ TEST_F(ResultPanels, DressingByTheEquippedLook) {
 }
 
 TEST_F(ResultPanels, RingsStepOutwardsAndOrnamentsLieOnThePanelsFace) {
-    game.settings.theme = "LAS_VEGAS";
+    game.profile.settings.theme = "LAS_VEGAS";
     settle_hand();
     const Rect panel = body("#151515");
     // The three gold rings: 5, 10 and 15 pixels out, their corner ovals 44 pixels wide.
@@ -188,11 +188,11 @@ TEST_F(ResultPanels, NextHandButtonOrNewRun) {
                           {"RUN", false, "YENİ EL", 150, "prepare_next_hand"},
                           {"RUN", true, "YENİ RUN", 170, "reset_current_mode"},
                           {"CLASSIC", true, "YENİ EL", 150, "prepare_next_hand"}}) {
-        game.game_mode = c.mode;
-        game.is_run_complete = c.run_complete;
+        game.round.game_mode = c.mode;
+        game.round.is_run_complete = c.run_complete;
         settle_hand();
-        ASSERT_EQ(game.result_widgets.size(), 1u) << c.text;
-        OrvikButton& next = button(game.result_widgets.front());
+        ASSERT_EQ(game.table_widgets.result_widgets.size(), 1u) << c.text;
+        OrvikButton& next = button(game.table_widgets.result_widgets.front());
         EXPECT_EQ(next.text(), c.text);
         EXPECT_EQ(next.size(), QSize(c.width, 48));
         const Rect panel = body("#151515");
@@ -205,10 +205,10 @@ TEST_F(ResultPanels, NextHandButtonOrNewRun) {
         EXPECT_EQ(called, std::vector<std::string>{c.action});
     }
     // A redraw makes the button anew; the old one goes.
-    QPointer<QWidget> old = game.result_widgets.front();
+    QPointer<QWidget> old = game.table_widgets.result_widgets.front();
     redraw();
     EXPECT_FALSE(old);
-    EXPECT_EQ(game.result_widgets.size(), 1u);
+    EXPECT_EQ(game.table_widgets.result_widgets.size(), 1u);
 }
 
 TEST_F(ResultPanels, PanelGrowsWithItsTextUpToTheCanvas) {
@@ -224,7 +224,7 @@ TEST_F(ResultPanels, PanelGrowsWithItsTextUpToTheCanvas) {
     EXPECT_EQ(text("result_panel", "Satır 1")->options.font, (Font{"Segoe UI", 13, true}));
     // Wider with a level reward beside the result, whose block sits under a gold rule.
     const double plain_width = body("#151515").w;
-    game.level_reward_message = "LEVEL 2: Masa Müdavimi\n+$250 bonus bakiye";
+    game.round.level_reward_message = "LEVEL 2: Masa Müdavimi\n+$250 bonus bakiye";
     settle_hand();
     EXPECT_EQ(body("#151515").w, static_cast<int>(std::min(880.0, std::max(620.0, w() * 0.46))));
     EXPECT_GT(body("#151515").w, plain_width);
@@ -267,14 +267,14 @@ TEST_F(ResultPanels, WhichPanelsTheSceneShows) {
              false, false},
             {"race hand", "RACE", "SEN: KAZANDI", true, true, false, false, {}, true, false, false, false},
         }) {
-        game.game_mode = c.mode;
-        game.status_message = c.status;
-        game.game_over = c.game_over;
-        game.awaiting_new_bet = c.awaiting;
-        game.is_bankrupt = c.bankrupt;
-        game.level_reward_message =
+        game.round.game_mode = c.mode;
+        game.round.status_message = c.status;
+        game.round.game_over = c.game_over;
+        game.round.awaiting_new_bet = c.awaiting;
+        game.round.is_bankrupt = c.bankrupt;
+        game.round.level_reward_message =
             c.reward ? std::optional<std::string>("PRESTIJ 1\nLevel 1'e donuldu") : std::nullopt;
-        game.race_winner = c.race_winner;
+        game.race.winner = c.race_winner;
         redraw();
         EXPECT_EQ(!items("result_panel").empty() && !text("result_panel", "YARIŞ"), c.hand_panel) << c.name;
         EXPECT_EQ(text("result_panel", "YARIŞ KAYBEDİLDİ") != nullptr, c.race_panel) << c.name;
@@ -284,7 +284,7 @@ TEST_F(ResultPanels, WhichPanelsTheSceneShows) {
 }
 
 TEST_F(ResultPanels, LevelRewardPanelAlone) {
-    game.level_reward_message = "PRESTIJ 1\nLevel 1'e donuldu\n+$2500 bonus bakiye";
+    game.round.level_reward_message = "PRESTIJ 1\nLevel 1'e donuldu\n+$2500 bonus bakiye";
     redraw();
     const Rect panel = ui_layout::canvas_modal_rect(w(), h(), 520, 230, 34, 34);
     EXPECT_EQ(body("#101010", "level_reward"), panel);
@@ -294,7 +294,7 @@ TEST_F(ResultPanels, LevelRewardPanelAlone) {
     EXPECT_EQ(reward->coords, (std::vector<double>{panel.cx(), panel.y + 120}));
     EXPECT_EQ(reward->options.font, (Font{"Segoe UI", 12, true}));
     EXPECT_EQ(reward->options.wrap_width, 520 - 52);
-    EXPECT_TRUE(game.result_widgets.empty());
+    EXPECT_TRUE(game.table_widgets.result_widgets.empty());
 }
 
 TEST_F(ResultPanels, BankruptPanelOffersOnlyTheWayBack) {
@@ -307,8 +307,8 @@ TEST_F(ResultPanels, BankruptPanelOffersOnlyTheWayBack) {
     for (const Case& c : {Case{"CLASSIC", "Tüm bakiyen tükendi.\nKlasik oyun sona erdi."},
                           {"RUN", "Tüm bakiyen tükendi.\nBu run burada sona erdi."},
                           {"RACE", "Tüm bakiyen tükendi.\nYarış masasından elendin."}}) {
-        game.game_mode = c.mode;
-        game.is_bankrupt = true;
+        game.round.game_mode = c.mode;
+        game.round.is_bankrupt = true;
         settle_hand("KASA KAZANDI\n-10 XP");
         const Rect panel = ui_layout::canvas_modal_rect(w(), h(), 560, 320, 34, 34);
         EXPECT_EQ(body("#121212", "bankrupt_panel"), panel);
@@ -319,31 +319,31 @@ TEST_F(ResultPanels, BankruptPanelOffersOnlyTheWayBack) {
         EXPECT_EQ(lines->options.text, c.lines);
         EXPECT_EQ(lines->coords, (std::vector<double>{panel.cx(), panel.y + 158}));
 
-        ASSERT_EQ(game.result_widgets.size(), 1u) << c.mode;
-        OrvikButton& back = button(game.result_widgets.front());
+        ASSERT_EQ(game.table_widgets.result_widgets.size(), 1u) << c.mode;
+        OrvikButton& back = button(game.table_widgets.result_widgets.front());
         EXPECT_EQ(back.text(), "ANA MENÜYE DÖN");
         EXPECT_EQ(back.size(), QSize(200, 50));
         EXPECT_EQ(window_at(&back), (std::vector<double>{panel.cx(), panel.bottom() - 70}));
         EXPECT_TRUE(items("round_widget").empty());
     }
-    click(button(game.result_widgets.front()));
+    click(button(game.table_widgets.result_widgets.front()));
     EXPECT_EQ(called, std::vector<std::string>{"reset_game"});
 }
 
 class RaceResult : public ResultPanels {
 protected:
     void decide(const std::string& winner, std::int64_t balance) {
-        game.game_mode = "RACE";
-        game.balance = balance;
-        game.race_target_balance = 10000;
-        game.race_round_count = 23;
-        game.race_ai_players.assign(2, RaceOpponent{});
-        game.race_ai_players[0].name = "Kemal";
-        game.race_ai_players[0].personality_label = "Agresif";
-        game.race_ai_players[0].balance = 10350;
-        game.race_ai_players[1].name = "Selin";
-        game.race_ai_players[1].balance = 7400;
-        game.race_winner = winner;
+        game.round.game_mode = "RACE";
+        game.round.balance = balance;
+        game.race.target_balance = 10000;
+        game.race.round_count = 23;
+        game.race.ai_players.assign(2, RaceOpponent{});
+        game.race.ai_players[0].name = "Kemal";
+        game.race.ai_players[0].personality_label = "Agresif";
+        game.race.ai_players[0].balance = 10350;
+        game.race.ai_players[1].name = "Selin";
+        game.race.ai_players[1].balance = 7400;
+        game.race.winner = winner;
         settle_hand(winner == "PLAYER" ? "YARIŞI KAZANDIN!" : "YARIŞI KAYBETTİN");
     }
 
@@ -375,7 +375,7 @@ TEST_F(RaceResult, LostToAnOpponent) {
     EXPECT_EQ(highlighted.front()->coords[1], text("result_panel", "1. Kemal")->coords[1] - 23);
     EXPECT_EQ(text("result_panel", "Sen: $7400")->fill(), "#f1c40f");
     EXPECT_NE(text("result_panel", "Yeni yarışta"), nullptr);
-    EXPECT_TRUE(game.result_widgets.empty());
+    EXPECT_TRUE(game.table_widgets.result_widgets.empty());
 }
 
 TEST_F(RaceResult, WonAndTheButtonsCallTheController) {
@@ -414,9 +414,9 @@ TEST_F(RaceResult, WonAndTheButtonsCallTheController) {
 
 TEST_F(RaceResult, NothingWithoutAWinner) {
     decide("Kemal", 5000);
-    game.race_winner.reset();
+    game.race.winner.reset();
     table().delete_items("all");
-    result_panels::draw_race_result_panel(game, w(), h());
+    result_panels::draw_race_result_panel(game.table, w(), h());
     EXPECT_TRUE(table().items().empty());
 }
 

@@ -17,8 +17,8 @@ inline Card card(std::string rank, std::string suit) {
 class TableScreen : public ::testing::Test {
 protected:
     TableScreen() {
-        game.in_menu = false;
-        game_screen_ui::setup_game_ui(game);
+        game.screen.in_menu = false;
+        game_screen_ui::setup_game_ui(game.table);
         t.root.show();
         settle();
     }
@@ -27,11 +27,11 @@ protected:
     void settle() { t.settle(100); }
 
     void redraw() {
-        game_screen_ui::render_scene(game);
+        game_screen_ui::render_scene(game.table);
         settle();
     }
 
-    Canvas& table() { return *game.canvas; }
+    Canvas& table() { return *game.table_widgets.canvas; }
     double w() { return table().width(); }
     double h() { return table().height(); }
 

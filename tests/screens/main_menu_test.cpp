@@ -10,7 +10,7 @@ using namespace main_menu;
 class MainMenu : public testing::MenuScreens {
 protected:
     void open() {
-        show_main_menu(game);
+        show_main_menu(game.menus);
         show();
         t.scheduler->advance(SECOND_DRAW_MS);
     }
@@ -33,8 +33,8 @@ protected:
 };
 
 TEST_F(MainMenu, LogoProfileLineAndButtonsOnTheFullWindow) {
-    game.active_profile_slot = "3";
-    game.player_name = "Ayşe iz";
+    game.profile.active_profile_slot = "3";
+    game.profile.player_name = "Ayşe iz";
     open();
     ASSERT_EQ(menu().size(), QSize(1400, 950));
 
@@ -55,7 +55,7 @@ TEST_F(MainMenu, LogoProfileLineAndButtonsOnTheFullWindow) {
 
     EXPECT_EQ(button_labels(), (std::vector<std::string>{"OYNA", "PROFİLLER", "DÜKKAN", "KOLEKSİYON",
                                                          "AYARLAR", "PROFİL", "ÇIKIŞ"}));
-    const QRect column = game.menu_btn_frame->geometry();
+    const QRect column = game.menu_widgets.menu_btn_frame->geometry();
     EXPECT_NEAR(column.center().x(), 700, 1);
     EXPECT_NEAR(column.center().y(), 608, 1);
     EXPECT_EQ(column.height(), 7 * (BUTTON_HEIGHT + 2 * BUTTON_PAD));
@@ -66,21 +66,21 @@ TEST_F(MainMenu, ColumnFollowsTheWindowSize) {
     t.root.resize(1000, 700);
     settle();
     // 700 high: button_y = max(subtitle_y + 190, min(448, 450)) with subtitle_y = 154 + 54.
-    EXPECT_NEAR(game.menu_btn_frame->geometry().center().y(), 448, 1);
+    EXPECT_NEAR(game.menu_widgets.menu_btn_frame->geometry().center().y(), 448, 1);
     EXPECT_EQ(menu().items(Target("menu_frame_static"))[0]->coords, (std::vector<double>{28, 28, 972, 672}));
 }
 
 TEST_F(MainMenu, CardsFallBetweenTheBackgroundAndTheFrame) {
     open();
     t.scheduler->advance(FIRST_FALL_MS - SECOND_DRAW_MS + 60 * FALL_TICK_MS);
-    ASSERT_FALSE(game.falling_cards.empty());
+    ASSERT_FALSE(game.menu_widgets.falling_cards.empty());
     // Each card: a rounded rectangle of six shapes and its suit.
-    EXPECT_EQ(ids("falling").size(), 7 * game.falling_cards.size());
+    EXPECT_EQ(ids("falling").size(), 7 * game.menu_widgets.falling_cards.size());
     const auto [falling_first, falling_last] = layer("falling");
     EXPECT_GT(falling_first, layer("menu_bg_static").second);
     EXPECT_LT(falling_last, layer("menu_frame_static").first);
     EXPECT_GT(layer("ui_text").first, layer("menu_frame_static").second);
-    for (const FallingCard& card : game.falling_cards) {
+    for (const FallingCard& card : game.menu_widgets.falling_cards) {
         EXPECT_GE(card.x, 0);
         EXPECT_LE(card.x, 1400);
         EXPECT_GE(card.s, 2);
@@ -96,12 +96,12 @@ TEST_F(MainMenu, CardLeavingTheBottomIsDrawnOnceMore) {
             suits += item->type == ItemType::Text && item->coords[1] > 950 + 100;
         return suits;
     };
-    game.falling_cards = {FallingCard{.x = 300, .y = 950 + 99, .s = 2, .c = {"♠", "#555"}}};
-    animate_falling_cards(game);
+    game.menu_widgets.falling_cards = {FallingCard{.x = 300, .y = 950 + 99, .s = 2, .c = {"♠", "#555"}}};
+    animate_falling_cards(game.menus);
     EXPECT_EQ(drawn_below(), 1);
-    for (const FallingCard& card : game.falling_cards)
+    for (const FallingCard& card : game.menu_widgets.falling_cards)
         EXPECT_LE(card.y, 950 + 100);
-    animate_falling_cards(game);
+    animate_falling_cards(game.menus);
     EXPECT_EQ(drawn_below(), 0);
 }
 
@@ -109,8 +109,8 @@ TEST_F(MainMenu, FallingStopsWhenTheMenuIsLeft) {
     open();
     t.scheduler->advance(FIRST_FALL_MS + 40 * FALL_TICK_MS);
     click("OYNA");
-    EXPECT_TRUE(game.falling_cards.empty());
-    EXPECT_FALSE(game.menu_animation_job.has_value());
+    EXPECT_TRUE(game.menu_widgets.falling_cards.empty());
+    EXPECT_FALSE(game.menu_widgets.menu_animation_job.has_value());
     t.scheduler->advance(10 * FALL_TICK_MS);
     EXPECT_FALSE(has("falling"));
 }
@@ -124,19 +124,19 @@ TEST_F(MainMenu, ButtonsOpenTheirScreens) {
          {Case{"OYNA", "mode_panel"}, Case{"PROFİLLER", "profile_slots"}, Case{"AYARLAR", "overlay"}}) {
         open();
         click(c.label);
-        EXPECT_FALSE(game.in_menu) << c.label;
+        EXPECT_FALSE(game.screen.in_menu) << c.label;
         EXPECT_TRUE(has(c.shows)) << c.label;
-        EXPECT_FALSE(game.menu_btn_frame) << c.label;
+        EXPECT_FALSE(game.menu_widgets.menu_btn_frame) << c.label;
     }
 }
 
 TEST_F(MainMenu, ButtonsOfScreensStillToComeDoNothing) {
     open();
-    const Canvas* canvas = game.menu_canvas;
+    const Canvas* canvas = game.menu_widgets.menu_canvas;
     for (const std::string label : {"DÜKKAN", "KOLEKSİYON", "PROFİL"}) {
         click(label);
-        EXPECT_EQ(game.menu_canvas, canvas) << label;
-        EXPECT_TRUE(game.in_menu) << label;
+        EXPECT_EQ(game.menu_widgets.menu_canvas, canvas) << label;
+        EXPECT_TRUE(game.screen.in_menu) << label;
     }
 }
 

@@ -25,11 +25,11 @@ protected:
     // Lets the layouts place the widgets and the screens' deferred deletions happen.
     void settle() { t.settle(); }
 
-    Canvas& menu() { return *game.menu_canvas; }
+    Canvas& menu() { return *game.menu_widgets.menu_canvas; }
 
     // The casino button with this label that the window shows now, or null.
     OrvikButton* button(const std::string& label) {
-        for (OrvikButton* b : game.main_container->findChildren<OrvikButton*>())
+        for (OrvikButton* b : game.window.main_container->findChildren<OrvikButton*>())
             if (b->text() == label && b->isVisibleTo(&t.root))
                 return b;
         return nullptr;
@@ -37,7 +37,7 @@ protected:
 
     std::vector<std::string> button_labels() {
         std::vector<std::string> labels;
-        for (OrvikButton* b : game.main_container->findChildren<OrvikButton*>())
+        for (OrvikButton* b : game.window.main_container->findChildren<OrvikButton*>())
             if (b->isVisibleTo(&t.root))
                 labels.push_back(b->text());
         return labels;

@@ -12,7 +12,7 @@ class PlayMenu : public testing::MenuScreens {
 protected:
     void open(int width = 1400, int height = 950) {
         t.root.resize(width, height);
-        main_menu::show_main_menu(game);
+        main_menu::show_main_menu(game.menus);
         show();
         click("OYNA");
     }
@@ -27,7 +27,7 @@ protected:
 
 TEST_F(PlayMenu, ModeCardsAndButtonsAroundTheCentre) {
     open();
-    EXPECT_FALSE(game.in_menu);
+    EXPECT_FALSE(game.screen.in_menu);
     EXPECT_EQ(button_labels(),
               (std::vector<std::string>{"EĞİTİM", "KLASİK OYNA", "RUN BAŞLAT", "YARIŞ", "ANA MENÜYE DÖN"}));
     // py = 475 - 195 + 30 = 310.
@@ -57,7 +57,7 @@ TEST_F(PlayMenu, InformationPanelHidesTheModesUntilClosed) {
     const std::vector<Close> ways{
         {"close mark", [this] { press("mode_info_close"); }},
         {"right click", [this] { press("mode_info", CanvasEventType::RightPress); }},
-        {"icon again", [this] { toggle_mode_info_panel(game); }},
+        {"icon again", [this] { toggle_mode_info_panel(game.menus); }},
     };
     for (const Close& way : ways) {
         open();
@@ -86,7 +86,7 @@ TEST_F(PlayMenu, InformationPanelWidthFollowsTheCanvas) {
     };
     for (const Case& c : {Case{1150, 1010}, Case{1400, 1040}, Case{1600, 1184}, Case{1920, 1320}}) {
         open(c.width, 950);
-        toggle_mode_info_panel(game);
+        toggle_mode_info_panel(game.menus);
         // The close mark sits 38 pixels in from the panel's right edge.
         const auto box = menu().bbox(Target("mode_info_close"));
         ASSERT_TRUE(box.has_value());
@@ -97,7 +97,7 @@ TEST_F(PlayMenu, InformationPanelWidthFollowsTheCanvas) {
 
 TEST_F(PlayMenu, ColumnsCarryTheRunAndRaceNumbers) {
     open();
-    toggle_mode_info_panel(game);
+    toggle_mode_info_panel(game.menus);
     for (const std::string line : {"KLASIK", "+%25 pozitif XP.", "+%15 shard şansı.", "+220 bitirme puanı.",
                                    "Hedef: $5000 bakiyeye ulaş.", "Hedef: $10000.", "MOD FARKLARI"}) {
         const CanvasItem* item = text(line);
@@ -123,8 +123,8 @@ TEST_F(PlayMenu, ButtonsEnterTheirModeOrGoBack) {
 
     open();
     click("ANA MENÜYE DÖN");
-    EXPECT_TRUE(game.in_menu);
-    EXPECT_TRUE(game.menu_btn_frame);
+    EXPECT_TRUE(game.screen.in_menu);
+    EXPECT_TRUE(game.menu_widgets.menu_btn_frame);
 }
 
 } // namespace

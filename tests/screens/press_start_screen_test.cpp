@@ -13,7 +13,7 @@ class PressStart : public testing::MenuScreens {
 protected:
     void open(int height = 950) {
         t.root.resize(1400, height);
-        show_press_start_screen(game);
+        show_press_start_screen(game.menus);
         show();
         t.scheduler->advance(FIRST_DRAW_MS);
     }
@@ -54,7 +54,7 @@ TEST_F(PressStart, BackdropOrPlainBackgroundDimmedByHalf) {
     EXPECT_EQ(background[0]->type, ItemType::Image);
     EXPECT_EQ(background[1]->options.stipple, Stipple::Gray50);
 
-    game.panel_pattern_img.reset(); // as when the file is missing
+    game.assets.panel_pattern_img.reset(); // as when the file is missing
     open();
     background = menu().items(Target("press_start_bg"));
     ASSERT_EQ(background.size(), 2u);
@@ -70,11 +70,11 @@ TEST_F(PressStart, PromptBlinksUntilTheScreenIsLeft) {
     t.scheduler->advance(BLINK_MS);
     EXPECT_EQ(prompt_colour(), "#fff4be");
 
-    enter_main_menu_from_press_start(game);
-    const int phase = game.press_start_phase;
+    enter_main_menu_from_press_start(game.menus);
+    const int phase = game.menu_widgets.press_start_phase;
     t.scheduler->advance(10 * BLINK_MS);
-    EXPECT_EQ(game.press_start_phase, phase);
-    EXPECT_FALSE(game.press_start_job.has_value());
+    EXPECT_EQ(game.menu_widgets.press_start_phase, phase);
+    EXPECT_FALSE(game.menu_widgets.press_start_job.has_value());
     EXPECT_FALSE(has("press_start"));
 }
 
@@ -91,41 +91,41 @@ TEST_F(PressStart, ClickReturnOrSpaceOpensTheMainMenuOnce) {
     for (const Way& way : ways) {
         open();
         way.leave();
-        ASSERT_TRUE(game.menu_btn_frame) << way.name;
-        EXPECT_TRUE(game.in_menu) << way.name;
+        ASSERT_TRUE(game.menu_widgets.menu_btn_frame) << way.name;
+        EXPECT_TRUE(game.screen.in_menu) << way.name;
         EXPECT_EQ(button_labels().size(), 7u) << way.name;
 
         // The keys are unbound with the screen: the main menu is not built again.
-        const Canvas* main_menu = game.menu_canvas;
+        const Canvas* main_menu = game.menu_widgets.menu_canvas;
         key(Qt::Key_Return);
         key(Qt::Key_Space);
-        EXPECT_EQ(game.menu_canvas, main_menu) << way.name;
+        EXPECT_EQ(game.menu_widgets.menu_canvas, main_menu) << way.name;
     }
 }
 
 TEST_F(PressStart, FirstStartOpensTheProfileSlotsAfterTheMainMenu) {
-    game.first_profile_setup = true;
+    game.profile.first_profile_setup = true;
     open();
     press("press_start_prompt");
     t.scheduler->advance(PROFILE_SETUP_DELAY_MS - 1);
-    EXPECT_TRUE(game.in_menu);
+    EXPECT_TRUE(game.screen.in_menu);
     EXPECT_FALSE(has("profile_slots"));
     t.scheduler->advance(1);
     settle();
-    EXPECT_FALSE(game.in_menu);
+    EXPECT_FALSE(game.screen.in_menu);
     EXPECT_TRUE(has("profile_slots"));
 }
 
 TEST_F(PressStart, ProfileSlotsStayClosedForKnownPlayersAndAtTheTable) {
-    game.first_profile_setup = false;
+    game.profile.first_profile_setup = false;
     open();
     press("press_start_prompt");
     t.scheduler->advance(PROFILE_SETUP_DELAY_MS);
-    EXPECT_TRUE(game.in_menu);
+    EXPECT_TRUE(game.screen.in_menu);
 
     // A newcomer who is quicker than the delay is not pulled away from the play menu.
-    game.first_profile_setup = true;
-    show_press_start_screen(game);
+    game.profile.first_profile_setup = true;
+    show_press_start_screen(game.menus);
     t.scheduler->advance(FIRST_DRAW_MS);
     press("press_start_prompt");
     click("OYNA");

@@ -1,11 +1,12 @@
 #include "screens/profile_slots_screen.h"
 
+#include "app/slot_flow.h"
 #include "menu_fixture.h"
 
 namespace orvik {
 namespace {
 
-using namespace profile_slots_screen;
+using namespace slot_flow;
 using Json = nlohmann::ordered_json;
 
 // A save file with profiles in the given slots, each named after its slot ("Bir", "İki", ...)
@@ -30,7 +31,7 @@ protected:
     explicit ProfileSlots(const std::vector<int>& filled = {1}, int active = 1)
         : MenuScreens(save_with(filled, active)) {
         show();
-        open_profile_slots(game);
+        profile_slots_screen::open_profile_slots(game.menus);
         settle();
     }
 
@@ -83,11 +84,11 @@ TEST_F(ProfilesInOneThreeFive, CardsShowEverySlot) {
 }
 
 TEST_F(ProfilesInOneThreeFive, SwitchingKeepsTheOldProfileAndRunsTheNewOne) {
-    game.balance = 1234;
+    game.round.balance = 1234;
     press("profile_switch_3");
-    EXPECT_EQ(game.active_profile_slot, "3");
-    EXPECT_EQ(game.player_name, "Üç");
-    EXPECT_EQ(game.balance, 4000);
+    EXPECT_EQ(game.profile.active_profile_slot, "3");
+    EXPECT_EQ(game.profile.player_name, "Üç");
+    EXPECT_EQ(game.round.balance, 4000);
     const Json file = saved();
     EXPECT_EQ(file["active_profile"], "3");
     EXPECT_EQ(file["profiles"]["1"]["balance"], 1234);
@@ -95,11 +96,11 @@ TEST_F(ProfilesInOneThreeFive, SwitchingKeepsTheOldProfileAndRunsTheNewOne) {
 }
 
 TEST_F(ProfilesInOneThreeFive, SwitchingToTheActiveOrAnEmptySlotOnlyRedraws) {
-    game.balance = 1500;
+    game.round.balance = 1500;
     for (const std::string slot : {"1", "2"}) {
         switch_profile_slot(game, slot);
-        EXPECT_EQ(game.active_profile_slot, "1") << slot;
-        EXPECT_EQ(game.balance, 1500) << slot;
+        EXPECT_EQ(game.profile.active_profile_slot, "1") << slot;
+        EXPECT_EQ(game.round.balance, 1500) << slot;
         // The redraw saves first, as every opening of the screen.
         EXPECT_EQ(saved()["profiles"]["1"]["balance"], 1500) << slot;
     }
@@ -109,18 +110,18 @@ TEST_F(ProfilesInOneThreeFive, DeletingTheActiveProfileHandsOverToTheFirstOther)
     t.dialogs->yes_no_answers = {true};
     press("profile_delete_1");
     EXPECT_EQ(t.dialogs->asked, (std::vector<std::string>{"Profil Sil"}));
-    EXPECT_EQ(game.active_profile_slot, "3");
-    EXPECT_EQ(game.player_name, "Üç");
+    EXPECT_EQ(game.profile.active_profile_slot, "3");
+    EXPECT_EQ(game.profile.player_name, "Üç");
     EXPECT_EQ(filled_slots(), (std::vector<std::string>{"3:Üç", "5:Beş"}));
     EXPECT_TRUE(has("profile_create_1"));
 }
 
 TEST_F(ProfilesInOneThreeFive, DeletingAnotherProfileKeepsTheUnsavedProgress) {
-    game.balance = 7777;
+    game.round.balance = 7777;
     t.dialogs->yes_no_answers = {true};
     delete_profile_slot(game, "5");
-    EXPECT_EQ(game.active_profile_slot, "1");
-    EXPECT_EQ(game.balance, 7777);
+    EXPECT_EQ(game.profile.active_profile_slot, "1");
+    EXPECT_EQ(game.round.balance, 7777);
     EXPECT_EQ(filled_slots(), (std::vector<std::string>{"1:Bir", "3:Üç"}));
     EXPECT_EQ(saved()["profiles"]["1"]["balance"], 7777);
 }
@@ -135,12 +136,12 @@ TEST_F(ProfilesInOneThreeFive, DeclinedDeleteOnlyRedraws) {
 }
 
 TEST_F(OnlyProfileInTwo, DeletingTheLastProfileLeavesAFreshOneInItsPlace) {
-    game.balance = 9000;
+    game.round.balance = 9000;
     t.dialogs->yes_no_answers = {true};
     delete_profile_slot(game, "2");
-    EXPECT_EQ(game.active_profile_slot, "2");
-    EXPECT_EQ(game.player_name, "Oyuncu 2");
-    EXPECT_EQ(game.balance, 1000);
+    EXPECT_EQ(game.profile.active_profile_slot, "2");
+    EXPECT_EQ(game.profile.player_name, "Oyuncu 2");
+    EXPECT_EQ(game.round.balance, 1000);
     EXPECT_EQ(filled_slots(), (std::vector<std::string>{"2:Oyuncu 2"}));
 }
 
@@ -154,8 +155,8 @@ TEST_F(OneProfile, NewProfileTakesTheSanitisedNameAndBecomesActive) {
                           Case{"5", "Çokuzunbirisimbudurgerçekten123", "Çokuzunbirisimbudu"}}) {
         t.dialogs->text_answers = {c.entered};
         press("profile_create_" + c.slot);
-        EXPECT_EQ(game.active_profile_slot, c.slot) << c.entered;
-        EXPECT_EQ(game.player_name, c.stored) << c.entered;
+        EXPECT_EQ(game.profile.active_profile_slot, c.slot) << c.entered;
+        EXPECT_EQ(game.profile.player_name, c.stored) << c.entered;
         EXPECT_EQ(saved()["profiles"][c.slot]["name"], c.stored) << c.entered;
         EXPECT_EQ(saved()["active_profile"], c.slot) << c.entered;
     }
@@ -168,7 +169,7 @@ TEST_F(OneProfile, CancelledNameChangesNothing) {
     create_profile_slot(game, "2");
     rename_profile_slot(game, "1");
     EXPECT_EQ(saved(), before);
-    EXPECT_EQ(game.player_name, "Bir");
+    EXPECT_EQ(game.profile.player_name, "Bir");
     EXPECT_TRUE(has("profile_create_2"));
     // A filled slot is never created over, and an empty one is not renamed.
     create_profile_slot(game, "1");
@@ -179,18 +180,18 @@ TEST_F(OneProfile, CancelledNameChangesNothing) {
 TEST_F(OneProfile, RenamingTheActiveProfileRenamesThePlayer) {
     t.dialogs->text_answers = {"deniz  su"};
     press("profile_rename_1");
-    EXPECT_EQ(game.player_name, "deniz su");
+    EXPECT_EQ(game.profile.player_name, "deniz su");
     EXPECT_EQ(saved()["profiles"]["1"]["name"], "deniz su");
     EXPECT_EQ(title(), "AKTİF PROFİL: SLOT 1 - DENIZ SU");
 }
 
 TEST_F(OneProfile, BackButtonShowsTheMainMenuAfterAMoment) {
     press("profile_back");
-    EXPECT_FALSE(game.in_menu);
-    t.scheduler->advance(BACK_DELAY_MS);
+    EXPECT_FALSE(game.screen.in_menu);
+    t.scheduler->advance(profile_slots_screen::BACK_DELAY_MS);
     settle();
-    EXPECT_TRUE(game.in_menu);
-    EXPECT_TRUE(game.menu_btn_frame);
+    EXPECT_TRUE(game.screen.in_menu);
+    EXPECT_TRUE(game.menu_widgets.menu_btn_frame);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QScreen>
 
+#include "app/settings_flow.h"
+#include "app/slot_flow.h"
 #include "menu_fixture.h"
 #include "screens/profile_slots_screen.h"
 
@@ -19,13 +21,13 @@ protected:
 
     void open() {
         show();
-        open_settings(game);
+        open_settings(game.menus);
         settle();
     }
 
     // The deck count line of the settings frame.
     std::string label() {
-        for (const QLabel* line : game.sett_f->findChildren<QLabel*>())
+        for (const QLabel* line : game.menu_widgets.sett_f->findChildren<QLabel*>())
             if (line->text().startsWith("DESTE"))
                 return line->text().toStdString();
         return "";
@@ -33,13 +35,13 @@ protected:
 };
 
 TEST_F(Settings, ScreenShowsTheCurrentChoices) {
-    game.settings.deck_count = 4;
+    game.profile.settings.deck_count = 4;
     open();
-    EXPECT_FALSE(game.in_menu);
+    EXPECT_FALSE(game.screen.in_menu);
     EXPECT_EQ(button_labels(), (std::vector<std::string>{"SES: AÇIK", "PENCERESİZ FULLSCREEN: KAPALI", "1",
                                                          "4", "6", "8", "KAYDET VE DÖN"}));
     EXPECT_TRUE(text("AYARLAR") != nullptr);
-    const QRect frame = game.sett_f->geometry();
+    const QRect frame = game.menu_widgets.sett_f->geometry();
     EXPECT_NEAR(frame.center().x(), 700, 1);
     EXPECT_NEAR(frame.center().y(), 475 + 60, 1);
 }
@@ -47,7 +49,7 @@ TEST_F(Settings, ScreenShowsTheCurrentChoices) {
 TEST_F(Settings, SoundSwitchSavesAtOnceAndSilencesAllButTheRefusal) {
     open();
     click("SES: AÇIK");
-    EXPECT_FALSE(game.settings.sound_on);
+    EXPECT_FALSE(game.profile.settings.sound_on);
     EXPECT_EQ(saved()["profiles"]["1"]["settings"]["sound_on"], false);
     ASSERT_NE(button("SES: KAPALI"), nullptr);
 
@@ -63,25 +65,25 @@ TEST_F(Settings, SoundSwitchSavesAtOnceAndSilencesAllButTheRefusal) {
 TEST_F(Settings, DeckCountMakesTheNextShoe) {
     open();
     click("4");
-    EXPECT_EQ(game.settings.deck_count, 4);
+    EXPECT_EQ(game.profile.settings.deck_count, 4);
     EXPECT_EQ(game.engine.deck_count, 4);
-    EXPECT_EQ(game.deck.size(), 208u);
+    EXPECT_EQ(game.round.deck.size(), 208u);
     EXPECT_EQ(saved()["profiles"]["1"]["settings"]["deck_count"], 4);
     EXPECT_EQ(t.beeper->tones, (std::vector<Tone>{{600, 50}}));
     EXPECT_EQ(label(), "DESTE SAYISI: 4");
 
     // A hand in play keeps its shoe.
-    game.game_over = false;
-    const Hand shoe = game.deck;
+    game.round.game_over = false;
+    const Hand shoe = game.round.deck;
     click("8");
     EXPECT_EQ(game.engine.deck_count, 8);
-    EXPECT_EQ(game.deck, shoe);
+    EXPECT_EQ(game.round.deck, shoe);
 }
 
 TEST_F(Settings, OnlyTheOfferedDeckCountsAreTaken) {
     for (const std::int64_t refused : {0, 2, 5, -6, 52}) {
-        set_decks(game, refused);
-        EXPECT_EQ(game.settings.deck_count, 6) << refused;
+        settings_flow::set_decks(game, refused);
+        EXPECT_EQ(game.profile.settings.deck_count, 6) << refused;
         EXPECT_EQ(game.engine.deck_count, 6) << refused;
     }
     EXPECT_TRUE(t.beeper->tones.empty());
@@ -95,8 +97,8 @@ TEST_F(Settings, BorderlessModeCoversTheScreenAndGivesTheWindowBack) {
     const QPoint place = t.root.pos();
 
     click("PENCERESİZ FULLSCREEN: KAPALI");
-    EXPECT_TRUE(game.settings.borderless_fullscreen);
-    EXPECT_TRUE(game._is_borderless_fullscreen);
+    EXPECT_TRUE(game.profile.settings.borderless_fullscreen);
+    EXPECT_TRUE(game.window.is_borderless_fullscreen);
     EXPECT_TRUE(t.root.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_TRUE(t.root.isVisible());
     EXPECT_EQ(t.root.geometry(), QRect(QPoint(0, 0), t.root.screen()->size()));
@@ -105,7 +107,7 @@ TEST_F(Settings, BorderlessModeCoversTheScreenAndGivesTheWindowBack) {
     ASSERT_NE(button("PENCERESİZ FULLSCREEN: AÇIK"), nullptr);
 
     // Switching on again keeps the remembered window, not the full-screen one.
-    apply_window_mode(game);
+    apply_window_mode(game.menus);
     click("PENCERESİZ FULLSCREEN: AÇIK");
     EXPECT_FALSE(t.root.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(t.root.size(), windowed.size());
@@ -116,9 +118,9 @@ TEST_F(Settings, BorderlessModeCoversTheScreenAndGivesTheWindowBack) {
 TEST_F(Settings, SaveAndReturnGoesBackToTheMainMenu) {
     open();
     click("KAYDET VE DÖN");
-    EXPECT_TRUE(game.in_menu);
-    EXPECT_TRUE(game.menu_btn_frame);
-    EXPECT_TRUE(game.sett_f.isNull() || game.sett_f->isHidden());
+    EXPECT_TRUE(game.screen.in_menu);
+    EXPECT_TRUE(game.menu_widgets.menu_btn_frame);
+    EXPECT_TRUE(game.menu_widgets.sett_f.isNull() || game.menu_widgets.sett_f->isHidden());
 }
 
 class SettingsAcrossProfiles : public Settings {
@@ -135,14 +137,14 @@ TEST_F(SettingsAcrossProfiles, WindowModeStaysSoundAndDecksFollowTheProfile) {
     EXPECT_EQ(game.engine.deck_count, 8);
     open();
     click("PENCERESİZ FULLSCREEN: KAPALI");
-    profile_slots_screen::switch_profile_slot(game, "2");
-    EXPECT_EQ(game.player_name, "İki");
-    EXPECT_TRUE(game.settings.borderless_fullscreen);
-    EXPECT_TRUE(game._is_borderless_fullscreen);
-    EXPECT_FALSE(game.settings.sound_on);
-    EXPECT_EQ(game.settings.deck_count, 1);
+    slot_flow::switch_profile_slot(game, "2");
+    EXPECT_EQ(game.profile.player_name, "İki");
+    EXPECT_TRUE(game.profile.settings.borderless_fullscreen);
+    EXPECT_TRUE(game.window.is_borderless_fullscreen);
+    EXPECT_FALSE(game.profile.settings.sound_on);
+    EXPECT_EQ(game.profile.settings.deck_count, 1);
     EXPECT_EQ(game.engine.deck_count, 1);
-    EXPECT_EQ(game.deck.size(), 52u);
+    EXPECT_EQ(game.round.deck.size(), 52u);
     EXPECT_EQ(saved()["global_settings"]["borderless_fullscreen"], true);
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/test_game.h"
 #include "data/dealer_phrases.h"
+#include "scene/dealer_plaque.h"
 #include "services/dealer_persona.h"
 
 namespace orvik {
@@ -52,9 +53,9 @@ TEST(DealerPersona, StartUpSeatsAListedDealerWithAWelcome) {
     for (std::uint64_t seed : {1u, 2u, 3u, 99u}) {
         testing::TestGame t(seed);
         const auto& g = *t.game;
-        EXPECT_NE(std::find(DEALER_NAMES.begin(), DEALER_NAMES.end(), g.dealer_name), DEALER_NAMES.end());
-        EXPECT_TRUE(listed(phrases("welcome"), g.dealer_message)) << g.dealer_message;
-        EXPECT_EQ(g.dealer_message_kind, "welcome");
+        EXPECT_NE(std::find(DEALER_NAMES.begin(), DEALER_NAMES.end(), g.dealer.name), DEALER_NAMES.end());
+        EXPECT_TRUE(listed(phrases("welcome"), g.dealer.message)) << g.dealer.message;
+        EXPECT_EQ(g.dealer.message_kind, "welcome");
     }
 }
 
@@ -64,12 +65,12 @@ TEST(DealerPersona, NoPurposeSaysTheSameSentenceTwiceInARowAndEveryPhraseComesUp
     for (std::string_view purpose : PURPOSES) {
         std::set<std::string> said;
         for (int i = 0; i < 300; ++i) {
-            const std::string before = g.dealer_message;
-            dp::dealer_say(g, purpose);
-            ASSERT_NE(g.dealer_message, before) << purpose;
-            ASSERT_TRUE(listed(phrases(purpose), g.dealer_message)) << purpose << ": " << g.dealer_message;
-            EXPECT_EQ(g.dealer_message_kind, purpose);
-            said.insert(g.dealer_message);
+            const std::string before = g.dealer.message;
+            dp::dealer_say(g.dealer, g.random, purpose);
+            ASSERT_NE(g.dealer.message, before) << purpose;
+            ASSERT_TRUE(listed(phrases(purpose), g.dealer.message)) << purpose << ": " << g.dealer.message;
+            EXPECT_EQ(g.dealer.message_kind, purpose);
+            said.insert(g.dealer.message);
         }
         EXPECT_EQ(said.size(), 10u) << purpose;
     }
@@ -80,14 +81,14 @@ TEST(DealerPersona, AnUnknownPurposeSaysAWelcomeAndKeepsItsKindWithTheDefaultAcc
     auto& g = *t.game;
     Canvas canvas;
     canvas.resize(800, 600);
-    g.canvas = &canvas;
+    g.table_widgets.canvas = &canvas;
 
-    dp::dealer_say(g, "hit");
-    dp::dealer_say(g, "mystery");
+    dp::dealer_say(g.dealer, g.random, "hit");
+    dp::dealer_say(g.dealer, g.random, "mystery");
 
-    EXPECT_TRUE(listed(phrases("welcome"), g.dealer_message)) << g.dealer_message;
-    EXPECT_EQ(g.dealer_message_kind, "mystery");
-    dp::draw_dealer_comment(g, 800, 600);
+    EXPECT_TRUE(listed(phrases("welcome"), g.dealer.message)) << g.dealer.message;
+    EXPECT_EQ(g.dealer.message_kind, "mystery");
+    dealer_plaque::draw_dealer_comment(g.table, 800, 600);
     const auto items = plaque(canvas);
     ASSERT_EQ(items.size(), 32u);
     EXPECT_EQ(items[12]->outline(), "#d8d0bb"); // the body's first corner
@@ -98,11 +99,11 @@ TEST(DealerPersona, EachEntryBringsAnotherDealer) {
     auto& g = *t.game;
     std::set<std::string> seen;
     for (int i = 0; i < 1000; ++i) {
-        const std::string before = g.dealer_name;
-        dp::choose_dealer_name(g);
-        ASSERT_NE(g.dealer_name, before);
-        ASSERT_NE(std::find(DEALER_NAMES.begin(), DEALER_NAMES.end(), g.dealer_name), DEALER_NAMES.end());
-        seen.insert(g.dealer_name);
+        const std::string before = g.dealer.name;
+        dp::choose_dealer_name(g.dealer, g.random);
+        ASSERT_NE(g.dealer.name, before);
+        ASSERT_NE(std::find(DEALER_NAMES.begin(), DEALER_NAMES.end(), g.dealer.name), DEALER_NAMES.end());
+        seen.insert(g.dealer.name);
     }
     EXPECT_EQ(seen.size(), DEALER_NAMES.size());
 }
@@ -116,9 +117,9 @@ TEST(DealerPlaque, WidthFollowsTheCanvasBetweenItsBoundsAndStaysCentred) {
         testing::TestGame t;
         Canvas canvas;
         canvas.resize(static_cast<int>(c.canvas_width), 600);
-        t.game->canvas = &canvas;
+        t.game->table_widgets.canvas = &canvas;
 
-        dp::draw_dealer_comment(*t.game, c.canvas_width, 600);
+        dealer_plaque::draw_dealer_comment(t.game->table, c.canvas_width, 600);
 
         const auto items = plaque(canvas);
         ASSERT_EQ(items.size(), 32u);
@@ -136,12 +137,12 @@ TEST(DealerPlaque, LayersFromShadowToTextInTheKindsAccent) {
     auto& g = *t.game;
     Canvas canvas;
     canvas.resize(1000, 600);
-    g.canvas = &canvas;
-    g.dealer_name = "Şule";
-    g.dealer_message = "Double geldi. Güzel cesaret.";
-    g.dealer_message_kind = "double";
+    g.table_widgets.canvas = &canvas;
+    g.dealer.name = "Şule";
+    g.dealer.message = "Double geldi. Güzel cesaret.";
+    g.dealer.message_kind = "double";
 
-    dp::draw_dealer_comment(g, 1000, 600);
+    dealer_plaque::draw_dealer_comment(g.table, 1000, 600);
 
     const auto items = plaque(canvas);
     ASSERT_EQ(items.size(), 32u);
@@ -217,11 +218,11 @@ TEST(DealerPlaque, AccentFollowsTheMessageKind) {
     testing::TestGame t;
     Canvas canvas;
     canvas.resize(800, 600);
-    t.game->canvas = &canvas;
+    t.game->table_widgets.canvas = &canvas;
     for (const Case& c : cases) {
         canvas.delete_items("all");
-        t.game->dealer_message_kind = c.kind;
-        dp::draw_dealer_comment(*t.game, 800, 600);
+        t.game->dealer.message_kind = c.kind;
+        dealer_plaque::draw_dealer_comment(t.game->table, 800, 600);
         const auto items = plaque(canvas);
         ASSERT_EQ(items.size(), 32u);
         EXPECT_EQ(items[12]->outline(), c.accent) << c.kind;
@@ -233,13 +234,13 @@ TEST(DealerPlaque, AccentFollowsTheMessageKind) {
 TEST(DealerPlaque, NothingIsDrawnWithoutAMessageOrACanvas) {
     testing::TestGame t;
     auto& g = *t.game;
-    dp::draw_dealer_comment(g, 800, 600); // no canvas yet: nothing to draw on, no fault
+    dealer_plaque::draw_dealer_comment(g.table, 800, 600); // no canvas yet: nothing to draw on, no fault
 
     Canvas canvas;
     canvas.resize(800, 600);
-    g.canvas = &canvas;
-    g.dealer_message.clear();
-    dp::draw_dealer_comment(g, 800, 600);
+    g.table_widgets.canvas = &canvas;
+    g.dealer.message.clear();
+    dealer_plaque::draw_dealer_comment(g.table, 800, 600);
     EXPECT_TRUE(canvas.items().empty());
 }
 

@@ -48,15 +48,15 @@ TEST(HandJournal, EntryTakesTheLabelSignedNetTotalsAndMode) {
     for (const Case& c : cases) {
         testing::TestGame t;
         auto& g = *t.game;
-        g.stats.total_games = 1;
-        g.game_mode = c.mode;
-        g.player_hands = c.player;
-        g.dealer_hand = c.dealer;
+        g.progress.stats.total_games = 1;
+        g.round.game_mode = c.mode;
+        g.round.player_hands = c.player;
+        g.round.dealer_hand = c.dealer;
 
-        hj::record_hand_journal(g, c.result, 100, c.net);
+        hj::record_hand_journal(g.journal, g.round, g.progress.stats.total_games, c.result, 100, c.net);
 
-        ASSERT_EQ(g.hand_journal.size(), 1u) << c.result;
-        const JournalEntry& entry = g.hand_journal.front();
+        ASSERT_EQ(g.journal.entries.size(), 1u) << c.result;
+        const JournalEntry& entry = g.journal.entries.front();
         EXPECT_EQ(entry.no, c.expected.no);
         EXPECT_EQ(entry.result, c.expected.result);
         EXPECT_EQ(entry.bet, c.expected.bet);
@@ -70,25 +70,25 @@ TEST(HandJournal, EntryTakesTheLabelSignedNetTotalsAndMode) {
 TEST(HandJournal, GivenScoresAreStoredAsTheyCome) {
     testing::TestGame t;
     auto& g = *t.game;
-    g.player_hands = {{card("K"), card("Q")}};
-    g.dealer_hand = {card("9"), card("9")};
+    g.round.player_hands = {{card("K"), card("Q")}};
+    g.round.dealer_hand = {card("9"), card("9")};
 
-    hj::record_hand_journal(g, "WIN", 40, 40, 19, 18);
+    hj::record_hand_journal(g.journal, g.round, g.progress.stats.total_games, "WIN", 40, 40, 19, 18);
 
-    EXPECT_EQ(g.hand_journal.back().player, 19);
-    EXPECT_EQ(g.hand_journal.back().dealer, 18);
+    EXPECT_EQ(g.journal.entries.back().player, 19);
+    EXPECT_EQ(g.journal.entries.back().dealer, 18);
 }
 
 TEST(HandJournal, KeepsTheNewestThirtyHands) {
     testing::TestGame t;
     auto& g = *t.game;
     for (std::int64_t n = 1; n <= 31; ++n) {
-        g.stats.total_games = n;
-        hj::record_hand_journal(g, "LOSE", 10, -10);
-        EXPECT_EQ(g.hand_journal.size(), static_cast<std::size_t>(std::min<std::int64_t>(n, 30)));
+        g.progress.stats.total_games = n;
+        hj::record_hand_journal(g.journal, g.round, g.progress.stats.total_games, "LOSE", 10, -10);
+        EXPECT_EQ(g.journal.entries.size(), static_cast<std::size_t>(std::min<std::int64_t>(n, 30)));
     }
-    EXPECT_EQ(g.hand_journal.front().no, 2);
-    EXPECT_EQ(g.hand_journal.back().no, 31);
+    EXPECT_EQ(g.journal.entries.front().no, 2);
+    EXPECT_EQ(g.journal.entries.back().no, 31);
 }
 
 } // namespace

@@ -36,7 +36,7 @@ TEST_F(ItemService, TypeComesFromTheShopThenFromTheTableMarkers) {
              {"YENI MERMER", "TABLE"},
              {"gece mavisi", "TABLE"}, // markers are compared upper-cased
          }) {
-        EXPECT_EQ(is::get_inventory_item_type(game, c.id), c.type) << c.id;
+        EXPECT_EQ(is::get_inventory_item_type(c.id), c.type) << c.id;
     }
 }
 
@@ -73,39 +73,40 @@ TEST_F(ItemService, SetLabels) {
              {"KARANLIK BAR MASASI", std::nullopt, "Karanlık Bar Seti"},
              {"LAS VEGAS", std::nullopt, "Las Vegas Seti"},
          }) {
-        EXPECT_EQ(is::get_item_set_label(game, c.id, c.type), c.label) << c.id;
+        EXPECT_EQ(is::get_item_set_label(c.id, c.type), c.label) << c.id;
     }
 }
 
 TEST_F(ItemService, ASetIsCompleteWhenEveryItemIsOwned) {
-    game.unlocked_themes = {"KLASİK", "SEYTAN", "CEHENNEM MASASI"};
-    game.unlocked_accessories = {"WINSTON", "PARLIAMENT"};
-    EXPECT_FALSE(is::is_item_set_completed(game, "CEHENNEM_SETI"));
-    EXPECT_EQ(is::get_completed_set_count(game), 0);
+    game.progress.unlocked_themes = {"KLASİK", "SEYTAN", "CEHENNEM MASASI"};
+    game.progress.unlocked_accessories = {"WINSTON", "PARLIAMENT"};
+    EXPECT_FALSE(is::is_item_set_completed(game.progress, "CEHENNEM_SETI"));
+    EXPECT_EQ(is::get_completed_set_count(game.progress), 0);
 
-    game.unlocked_accessories.push_back("SEYTAN_TESBIHI");
-    EXPECT_TRUE(is::is_item_set_completed(game, "CEHENNEM_SETI"));
-    EXPECT_FALSE(is::is_item_set_completed(game, "BASLANGIC_SETI"));
-    EXPECT_FALSE(is::is_item_set_completed(game, "YOK_SETI"));
-    EXPECT_EQ(is::get_completed_set_count(game), 1);
+    game.progress.unlocked_accessories.push_back("SEYTAN_TESBIHI");
+    EXPECT_TRUE(is::is_item_set_completed(game.progress, "CEHENNEM_SETI"));
+    EXPECT_FALSE(is::is_item_set_completed(game.progress, "BASLANGIC_SETI"));
+    EXPECT_FALSE(is::is_item_set_completed(game.progress, "YOK_SETI"));
+    EXPECT_EQ(is::get_completed_set_count(game.progress), 1);
 }
 
 TEST_F(ItemService, RarityAndItsColour) {
-    EXPECT_EQ(is::get_item_rarity(game, "KLASİK"), "SIRADAN");
-    EXPECT_EQ(is::get_item_rarity(game, "STANDART"), "SIRADAN");
-    EXPECT_EQ(is::get_item_rarity(game, "SEYTAN"), "EPİK");
-    EXPECT_EQ(is::get_item_rarity(game, "PLATIN_CASINO_ANAHTARI"), "BULUNMAZ");
+    EXPECT_EQ(is::get_item_rarity(game.progress, "KLASİK"), "SIRADAN");
+    EXPECT_EQ(is::get_item_rarity(game.progress, "STANDART"), "SIRADAN");
+    EXPECT_EQ(is::get_item_rarity(game.progress, "SEYTAN"), "EPİK");
+    EXPECT_EQ(is::get_item_rarity(game.progress, "PLATIN_CASINO_ANAHTARI"), "BULUNMAZ");
     // A record's own rarity wins, repaired.
-    EXPECT_EQ(
-        is::get_item_rarity(game, "KLASİK", themes::ShopItem{.id = "KLASİK", .rarity = "hos", .desc = ""}),
-        "HOŞ");
-    EXPECT_EQ(is::get_item_rarity(game, "ELMAS", themes::ShopItem{.id = "ELMAS", .rarity = "", .desc = ""}),
+    EXPECT_EQ(is::get_item_rarity(game.progress, "KLASİK",
+                                  themes::ShopItem{.id = "KLASİK", .rarity = "hos", .desc = ""}),
+              "HOŞ");
+    EXPECT_EQ(is::get_item_rarity(game.progress, "ELMAS",
+                                  themes::ShopItem{.id = "ELMAS", .rarity = "", .desc = ""}),
               "EPİK");
 
-    game.stats.successful_runs = 100; // run-card level 4
-    EXPECT_EQ(is::get_item_rarity(game, "RUN KARTI"), "EPİK");
-    game.stats.successful_runs = 500; // level 5
-    EXPECT_EQ(is::get_item_rarity(game, "RUN_KARTI"), "BULUNMAZ");
+    game.progress.stats.successful_runs = 100; // run-card level 4
+    EXPECT_EQ(is::get_item_rarity(game.progress, "RUN KARTI"), "EPİK");
+    game.progress.stats.successful_runs = 500; // level 5
+    EXPECT_EQ(is::get_item_rarity(game.progress, "RUN_KARTI"), "BULUNMAZ");
 
     EXPECT_EQ(is::get_rarity_color("EPIK"), "#ff3b1f");
     EXPECT_EQ(is::get_rarity_color("BULUNMAZ"), "#d4af37");
@@ -113,15 +114,15 @@ TEST_F(ItemService, RarityAndItsColour) {
 }
 
 TEST_F(ItemService, ShardsCountUpToTheRequirementOfTheRarity) {
-    game.accessory_shards = {{"WINSTON", 7}, {"VISKI", -3}};
-    EXPECT_EQ(is::get_accessory_shard_requirement(game, "WINSTON"), 5);
-    EXPECT_EQ(is::get_accessory_shard_label(game, "WINSTON"), "5/5 shard");
-    EXPECT_TRUE(is::is_accessory_shard_complete(game, "WINSTON"));
+    game.progress.accessory_shards = {{"WINSTON", 7}, {"VISKI", -3}};
+    EXPECT_EQ(is::get_accessory_shard_requirement(game.progress, "WINSTON"), 5);
+    EXPECT_EQ(is::get_accessory_shard_label(game.progress, "WINSTON"), "5/5 shard");
+    EXPECT_TRUE(is::is_accessory_shard_complete(game.progress, "WINSTON"));
 
-    EXPECT_EQ(is::get_accessory_shard_count(game, "VISKI"), 0);
-    EXPECT_EQ(is::get_accessory_shard_label(game, "VISKI"), "0/8 shard");
-    EXPECT_EQ(is::get_accessory_shard_label(game, "PLATIN_CASINO_ANAHTARI"), "0/25 shard");
-    EXPECT_FALSE(is::is_accessory_shard_complete(game, "PLATIN_CASINO_ANAHTARI"));
+    EXPECT_EQ(is::get_accessory_shard_count(game.progress, "VISKI"), 0);
+    EXPECT_EQ(is::get_accessory_shard_label(game.progress, "VISKI"), "0/8 shard");
+    EXPECT_EQ(is::get_accessory_shard_label(game.progress, "PLATIN_CASINO_ANAHTARI"), "0/25 shard");
+    EXPECT_FALSE(is::is_accessory_shard_complete(game.progress, "PLATIN_CASINO_ANAHTARI"));
 }
 
 TEST_F(ItemService, EquippedLookSummaries) {
@@ -143,28 +144,31 @@ TEST_F(ItemService, EquippedLookSummaries) {
              {"ALTIN", "CEHENNEM MASASI", "EPIC_THEME", {"HELL_TABLE"}, "EPİK"},
              {"ELMAS", "MOROTESI MASA", "NONE", {}, "EPİK"},
          }) {
-        game.settings.theme = c.card;
-        game.settings.table_theme = c.table;
-        EXPECT_EQ(is::get_active_result_effect_tier(game), c.tier) << c.card << " " << c.table;
-        EXPECT_EQ(is::get_active_epic_effect_sources(game), c.sources) << c.card << " " << c.table;
-        EXPECT_EQ(is::get_active_skin_rarity(game), c.rarity) << c.card << " " << c.table;
+        game.profile.settings.theme = c.card;
+        game.profile.settings.table_theme = c.table;
+        EXPECT_EQ(is::get_active_result_effect_tier(game.progress, game.profile.settings), c.tier)
+            << c.card << " " << c.table;
+        EXPECT_EQ(is::get_active_epic_effect_sources(game.profile.settings), c.sources)
+            << c.card << " " << c.table;
+        EXPECT_EQ(is::get_active_skin_rarity(game.progress, game.profile.settings), c.rarity)
+            << c.card << " " << c.table;
     }
 }
 
 TEST_F(ItemService, AnAccessoryRaisesTheActiveRarityButNotTheResultTier) {
-    game.settings.theme = "ELMAS";
-    game.accessory_slots = {std::nullopt, "WINSTON", "PLATIN_CASINO_ANAHTARI", std::nullopt};
-    EXPECT_EQ(is::get_active_skin_rarity(game), "BULUNMAZ");
-    EXPECT_EQ(is::get_active_result_effect_tier(game), "NONE");
+    game.profile.settings.theme = "ELMAS";
+    game.progress.accessory_slots = {std::nullopt, "WINSTON", "PLATIN_CASINO_ANAHTARI", std::nullopt};
+    EXPECT_EQ(is::get_active_skin_rarity(game.progress, game.profile.settings), "BULUNMAZ");
+    EXPECT_EQ(is::get_active_result_effect_tier(game.progress, game.profile.settings), "NONE");
 }
 
 TEST_F(ItemService, SlotRepairKeepsKnownAccessoriesAndOwnsTheEquippedOnes) {
-    game.unlocked_accessories = {"WINSTON", "POLIMER", "WINSTON", "VISKI"};
-    game.accessory_slots = {"VISKI", "POLIMER", "BMW_ANAHTAR", std::nullopt};
-    is::normalize_accessory_slots(game);
-    EXPECT_EQ(game.accessory_slots, (std::array<std::optional<std::string>, 4>{"VISKI", std::nullopt,
-                                                                               "BMW_ANAHTAR", std::nullopt}));
-    EXPECT_EQ(game.unlocked_accessories, (Strings{"WINSTON", "VISKI", "BMW_ANAHTAR"}));
+    game.progress.unlocked_accessories = {"WINSTON", "POLIMER", "WINSTON", "VISKI"};
+    game.progress.accessory_slots = {"VISKI", "POLIMER", "BMW_ANAHTAR", std::nullopt};
+    is::normalize_accessory_slots(game.progress);
+    EXPECT_EQ(game.progress.accessory_slots, (std::array<std::optional<std::string>, 4>{
+                                                 "VISKI", std::nullopt, "BMW_ANAHTAR", std::nullopt}));
+    EXPECT_EQ(game.progress.unlocked_accessories, (Strings{"WINSTON", "VISKI", "BMW_ANAHTAR"}));
 }
 
 } // namespace

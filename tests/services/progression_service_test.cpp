@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/progress_flow.h"
 #include "app/test_game.h"
 #include "platform/diagnostics.h"
 #include "services/progression_service.h"
@@ -18,20 +19,20 @@ const char* const LEVEL_2_TEXT = "LEVEL 2: Masa Müdavimi\n+$250 bonus bakiye\n+
 TEST(ProgressionXp, WinningPastTheThresholdPaysTheNextLevel) {
     testing::TestGame t;
     auto& g = *t.game;
-    g.stats.xp = 110;
+    g.progress.stats.xp = 110;
     DiagnosticCapture capture;
 
-    EXPECT_EQ(ps::add_xp(g, ps::calculate_round_xp(g, "WIN")), 30);
-    ps::check_level(g);
+    EXPECT_EQ(ps::add_xp(g.progress, ps::calculate_round_xp(g.round, "WIN")), 30);
+    progress_flow::check_level(g);
     g.save_writer.wait();
 
-    EXPECT_EQ(g.stats.xp, 140);
-    EXPECT_EQ(g.current_level, 2);
-    EXPECT_EQ(g.stats.current_level, 2);
-    EXPECT_EQ(g.balance, 1250);
-    EXPECT_EQ(g.stats.highest_bal, 1250);
-    EXPECT_EQ(g.stats.career_points, 130);
-    EXPECT_EQ(g.level_reward_message, LEVEL_2_TEXT);
+    EXPECT_EQ(g.progress.stats.xp, 140);
+    EXPECT_EQ(g.progress.current_level, 2);
+    EXPECT_EQ(g.progress.stats.current_level, 2);
+    EXPECT_EQ(g.round.balance, 1250);
+    EXPECT_EQ(g.progress.stats.highest_bal, 1250);
+    EXPECT_EQ(g.progress.stats.career_points, 130);
+    EXPECT_EQ(g.round.level_reward_message, LEVEL_2_TEXT);
     EXPECT_EQ(capture.lines(), (std::vector<std::string>{"[LEVEL UP] Seviye 2'e yukseltildi!",
                                                          "[OK] İlerleme başarıyla kaydedildi!"}));
     EXPECT_EQ(t.beeper->tones, WIN_TONES);
@@ -40,18 +41,18 @@ TEST(ProgressionXp, WinningPastTheThresholdPaysTheNextLevel) {
 TEST(ProgressionXp, OneCheckClimbsEveryLevelTheExperienceReaches) {
     testing::TestGame t;
     auto& g = *t.game;
-    g.stats.xp = 1500;
+    g.progress.stats.xp = 1500;
     DiagnosticCapture capture;
 
-    ps::check_level(g);
+    progress_flow::check_level(g);
     g.save_writer.wait();
 
-    EXPECT_EQ(g.current_level, 6);
-    EXPECT_EQ(g.stats.current_level, 6);
-    EXPECT_EQ(g.balance, 1000 + 250 + 500 + 1000 + 1750 + 3000);
-    EXPECT_EQ(g.stats.highest_bal, g.balance);
-    EXPECT_EQ(g.stats.career_points, 100 + 30 + 75 + 150 + 275 + 500);
-    EXPECT_EQ(g.level_reward_message,
+    EXPECT_EQ(g.progress.current_level, 6);
+    EXPECT_EQ(g.progress.stats.current_level, 6);
+    EXPECT_EQ(g.round.balance, 1000 + 250 + 500 + 1000 + 1750 + 3000);
+    EXPECT_EQ(g.progress.stats.highest_bal, g.round.balance);
+    EXPECT_EQ(g.progress.stats.career_points, 100 + 30 + 75 + 150 + 275 + 500);
+    EXPECT_EQ(g.round.level_reward_message,
               std::string(LEVEL_2_TEXT) +
                   "\n\n"
                   "LEVEL 3: Kart Ustası\n+$500 bonus bakiye\n+75 kariyer puanı\n"
@@ -81,16 +82,16 @@ TEST(ProgressionXp, NoLevelGainedChangesNothing) {
     testing::TestGame t;
     auto& g = *t.game;
     for (const Case c : {Case{1, 119}, Case{3, 599}, Case{6, 99999}}) {
-        g.current_level = c.level;
-        g.stats.current_level = c.level;
-        g.stats.xp = c.xp;
-        g.level_reward_message = "önceki ödül";
+        g.progress.current_level = c.level;
+        g.progress.stats.current_level = c.level;
+        g.progress.stats.xp = c.xp;
+        g.round.level_reward_message = "önceki ödül";
 
-        ps::check_level(g);
+        progress_flow::check_level(g);
 
-        EXPECT_EQ(g.current_level, c.level) << c.xp;
-        EXPECT_EQ(g.balance, 1000) << c.xp;
-        EXPECT_EQ(g.level_reward_message, "önceki ödül") << c.xp;
+        EXPECT_EQ(g.progress.current_level, c.level) << c.xp;
+        EXPECT_EQ(g.round.balance, 1000) << c.xp;
+        EXPECT_EQ(g.round.level_reward_message, "önceki ödül") << c.xp;
         EXPECT_TRUE(t.beeper->tones.empty()) << c.xp;
     }
 }
@@ -110,12 +111,12 @@ TEST(ProgressionXp, LossesStopAtTheCurrentLevelsFloor) {
     testing::TestGame t;
     auto& g = *t.game;
     for (const Case& c : cases) {
-        g.current_level = c.level;
-        g.stats.xp = c.xp;
+        g.progress.current_level = c.level;
+        g.progress.stats.xp = c.xp;
 
-        const std::int64_t delta = ps::add_xp(g, c.amount);
+        const std::int64_t delta = ps::add_xp(g.progress, c.amount);
 
-        EXPECT_EQ(g.stats.xp, c.xp_after) << c.level << "/" << c.xp << " " << c.amount;
+        EXPECT_EQ(g.progress.stats.xp, c.xp_after) << c.level << "/" << c.xp << " " << c.amount;
         EXPECT_EQ(delta, c.xp_after - c.xp);
         EXPECT_EQ(ps::format_xp_delta(delta), c.delta_text);
     }
@@ -143,10 +144,10 @@ TEST(ProgressionXp, ExperienceOfOneHandByModeAndResult) {
     testing::TestGame t;
     auto& g = *t.game;
     for (const Case& c : cases) {
-        g.game_mode = c.mode;
-        g.round_used_double = c.doubled;
-        g.round_used_split = c.split;
-        EXPECT_EQ(ps::calculate_round_xp(g, c.result, c.blackjack), c.xp)
+        g.round.game_mode = c.mode;
+        g.round.round_used_double = c.doubled;
+        g.round.round_used_split = c.split;
+        EXPECT_EQ(ps::calculate_round_xp(g.round, c.result, c.blackjack), c.xp)
             << c.mode << " " << c.result << " bj=" << c.blackjack << " double=" << c.doubled
             << " split=" << c.split;
     }
@@ -171,9 +172,11 @@ TEST(ProgressionModes, MultipliersRoundHalvesToEvenAndLeaveLossesAlone) {
     };
     testing::TestGame t;
     for (const Case& c : cases) {
-        t.game->game_mode = c.mode;
-        EXPECT_EQ(ps::apply_mode_xp_bonus(*t.game, c.amount), c.xp) << c.mode << " " << c.amount;
-        EXPECT_EQ(ps::apply_mode_career_points(*t.game, c.amount), c.points) << c.mode << " " << c.amount;
+        t.game->round.game_mode = c.mode;
+        EXPECT_EQ(ps::apply_mode_xp_bonus(t.game->round.game_mode, c.amount), c.xp)
+            << c.mode << " " << c.amount;
+        EXPECT_EQ(ps::apply_mode_career_points(t.game->round.game_mode, c.amount), c.points)
+            << c.mode << " " << c.amount;
     }
 }
 
@@ -198,57 +201,57 @@ TEST(ProgressionModes, CareerPointsOfAWinTakeTheBonusThenTheMode) {
     testing::TestGame t;
     auto& g = *t.game;
     for (const Case& c : cases) {
-        g.game_mode = c.mode;
-        g.current_level = c.level;
-        g.stats.prestige = c.prestige;
-        g.stats.career_points = 100;
+        g.round.game_mode = c.mode;
+        g.progress.current_level = c.level;
+        g.progress.stats.prestige = c.prestige;
+        g.progress.stats.career_points = 100;
 
-        EXPECT_EQ(ps::get_career_bonus_percent(g), c.bonus_percent)
+        EXPECT_EQ(ps::get_career_bonus_percent(g.progress), c.bonus_percent)
             << c.mode << " L" << c.level << " P" << c.prestige;
-        EXPECT_EQ(ps::award_career_points(g, c.base), c.points)
+        EXPECT_EQ(ps::award_career_points(g.progress, g.round.game_mode, c.base), c.points)
             << c.mode << " L" << c.level << " P" << c.prestige;
-        EXPECT_EQ(g.stats.career_points, 100 + c.points);
+        EXPECT_EQ(g.progress.stats.career_points, 100 + c.points);
     }
 }
 
 TEST(ProgressionPrestige, TopLevelResetsToLevelOneWithRewards) {
     testing::TestGame t;
     auto& g = *t.game;
-    g.current_level = 6;
-    g.stats.current_level = 6;
-    g.stats.xp = 1730;
-    g.stats.highest_bal = 2000;
-    g.stats.successful_runs = 4;
-    g.unlocked_themes.push_back("ALTIN");
-    ASSERT_TRUE(ps::can_prestige(g));
+    g.progress.current_level = 6;
+    g.progress.stats.current_level = 6;
+    g.progress.stats.xp = 1730;
+    g.progress.stats.highest_bal = 2000;
+    g.progress.stats.successful_runs = 4;
+    g.progress.unlocked_themes.push_back("ALTIN");
+    ASSERT_TRUE(ps::can_prestige(g.progress));
 
-    ps::perform_prestige(g);
+    progress_flow::perform_prestige(g);
 
-    EXPECT_EQ(g.stats.prestige, 1);
-    EXPECT_EQ(g.current_level, 1);
-    EXPECT_EQ(g.stats.current_level, 1);
-    EXPECT_EQ(g.stats.xp, 0);
-    EXPECT_EQ(g.balance, 3500);
-    EXPECT_EQ(g.stats.highest_bal, 3500);
-    EXPECT_EQ(g.stats.career_points, 350);
-    EXPECT_EQ(g.level_reward_message,
+    EXPECT_EQ(g.progress.stats.prestige, 1);
+    EXPECT_EQ(g.progress.current_level, 1);
+    EXPECT_EQ(g.progress.stats.current_level, 1);
+    EXPECT_EQ(g.progress.stats.xp, 0);
+    EXPECT_EQ(g.round.balance, 3500);
+    EXPECT_EQ(g.progress.stats.highest_bal, 3500);
+    EXPECT_EQ(g.progress.stats.career_points, 350);
+    EXPECT_EQ(g.round.level_reward_message,
               "PRESTIJ 1\nLevel 1'e donuldu\n+$2500 bonus bakiye\n+250 kariyer puani\n"
               "Kalici kariyer bonusu: +%3");
     EXPECT_EQ(t.beeper->tones, WIN_TONES);
-    EXPECT_EQ(ps::get_career_bonus_percent(g), 3);
-    EXPECT_FALSE(ps::can_prestige(g));
-    EXPECT_EQ(g.stats.successful_runs, 4);
+    EXPECT_EQ(ps::get_career_bonus_percent(g.progress), 3);
+    EXPECT_FALSE(ps::can_prestige(g.progress));
+    EXPECT_EQ(g.progress.stats.successful_runs, 4);
     // Owned items stay; the profile repair adds the run card that four successful runs earned.
-    EXPECT_EQ(g.unlocked_themes, (std::vector<std::string>{"KLASİK", "ALTIN", "RUN_KARTI"}));
+    EXPECT_EQ(g.progress.unlocked_themes, (std::vector<std::string>{"KLASİK", "ALTIN", "RUN_KARTI"}));
 
     // Climbing again pays the level rewards again, and the next prestige adds another 3 %.
-    g.stats.xp = 1500;
-    ps::check_level(g);
-    EXPECT_EQ(g.current_level, 6);
-    EXPECT_EQ(ps::get_career_bonus_percent(g), 25 + 3);
-    ps::perform_prestige(g);
-    EXPECT_EQ(g.stats.prestige, 2);
-    EXPECT_EQ(g.level_reward_message,
+    g.progress.stats.xp = 1500;
+    progress_flow::check_level(g);
+    EXPECT_EQ(g.progress.current_level, 6);
+    EXPECT_EQ(ps::get_career_bonus_percent(g.progress), 25 + 3);
+    progress_flow::perform_prestige(g);
+    EXPECT_EQ(g.progress.stats.prestige, 2);
+    EXPECT_EQ(g.round.level_reward_message,
               "PRESTIJ 2\nLevel 1'e donuldu\n+$2500 bonus bakiye\n+250 kariyer puani\n"
               "Kalici kariyer bonusu: +%6");
 }
@@ -256,19 +259,19 @@ TEST(ProgressionPrestige, TopLevelResetsToLevelOneWithRewards) {
 TEST(ProgressionPrestige, BelowTheTopLevelIsRefusedWithoutChange) {
     testing::TestGame t;
     auto& g = *t.game;
-    g.current_level = 5;
-    g.stats.current_level = 5;
-    g.stats.xp = 1400;
+    g.progress.current_level = 5;
+    g.progress.stats.current_level = 5;
+    g.progress.stats.xp = 1400;
     DiagnosticCapture capture;
 
-    ps::perform_prestige(g);
+    progress_flow::perform_prestige(g);
 
-    EXPECT_EQ(g.stats.prestige, 0);
-    EXPECT_EQ(g.current_level, 5);
-    EXPECT_EQ(g.stats.xp, 1400);
-    EXPECT_EQ(g.balance, 1000);
-    EXPECT_EQ(g.stats.career_points, 100);
-    EXPECT_FALSE(g.level_reward_message.has_value());
+    EXPECT_EQ(g.progress.stats.prestige, 0);
+    EXPECT_EQ(g.progress.current_level, 5);
+    EXPECT_EQ(g.progress.stats.xp, 1400);
+    EXPECT_EQ(g.round.balance, 1000);
+    EXPECT_EQ(g.progress.stats.career_points, 100);
+    EXPECT_FALSE(g.round.level_reward_message.has_value());
     EXPECT_TRUE(t.beeper->tones.empty());
     EXPECT_EQ(capture.lines(), std::vector<std::string>{"[UYARI] Bilinmeyen ses türü: error"});
 }
@@ -301,16 +304,16 @@ TEST(ProgressionLabels, LevelProgressAndProgressionLabel) {
     testing::TestGame t;
     auto& g = *t.game;
     for (const Case& c : cases) {
-        g.current_level = c.level;
-        g.stats.xp = c.xp;
-        g.stats.prestige = c.prestige;
+        g.progress.current_level = c.level;
+        g.progress.stats.xp = c.xp;
+        g.progress.stats.prestige = c.prestige;
 
-        const ps::LevelProgress progress = ps::get_level_progress(g);
+        const ps::LevelProgress progress = ps::get_level_progress(g.progress);
         EXPECT_EQ(progress.floor, c.progress.floor) << c.label;
         EXPECT_EQ(progress.next, c.progress.next) << c.label;
         EXPECT_DOUBLE_EQ(progress.fraction, c.progress.fraction) << c.label;
         EXPECT_EQ(progress.label, c.progress.label) << c.label;
-        EXPECT_EQ(ps::get_progression_label(g), c.label);
+        EXPECT_EQ(ps::get_progression_label(g.progress), c.label);
     }
 }
 
@@ -378,30 +381,30 @@ TEST(ProgressionRuns, CompletionAtTheTargetBalance) {
     testing::TestGame t;
     auto& g = *t.game;
     for (const RunCase& c : cases) {
-        g.game_mode = c.mode;
-        g.balance = c.balance;
-        g.is_bankrupt = c.bankrupt;
-        g.stats.current_run_completed = c.already_completed;
-        g.is_run_complete = c.already_completed;
-        g.stats.successful_runs = c.runs_before;
-        g.stats.total_runs = c.runs_before;
-        g.unlocked_themes = c.themes;
-        g.stats.career_points = 100;
-        g.stats.best_run_balance = 1000;
-        g.stats.run_card_level = 0;
+        g.round.game_mode = c.mode;
+        g.round.balance = c.balance;
+        g.round.is_bankrupt = c.bankrupt;
+        g.progress.stats.current_run_completed = c.already_completed;
+        g.round.is_run_complete = c.already_completed;
+        g.progress.stats.successful_runs = c.runs_before;
+        g.progress.stats.total_runs = c.runs_before;
+        g.progress.unlocked_themes = c.themes;
+        g.progress.stats.career_points = 100;
+        g.progress.stats.best_run_balance = 1000;
+        g.progress.stats.run_card_level = 0;
         const bool completes = c.runs_after > c.runs_before;
 
-        EXPECT_EQ(ps::complete_run_if_needed(g), c.text) << c.name;
+        EXPECT_EQ(ps::complete_run_if_needed(g.progress, g.round), c.text) << c.name;
 
-        EXPECT_EQ(g.stats.successful_runs, c.runs_after) << c.name;
-        EXPECT_EQ(g.stats.total_runs, c.runs_after) << c.name;
-        EXPECT_EQ(g.stats.career_points, completes ? 320 : 100) << c.name;
-        EXPECT_EQ(g.stats.current_run_completed, completes || c.already_completed) << c.name;
-        EXPECT_EQ(g.is_run_complete, completes || c.already_completed) << c.name;
-        EXPECT_EQ(g.stats.best_run_balance, c.best_run_balance) << c.name;
-        EXPECT_EQ(g.unlocked_themes, c.themes_after) << c.name;
+        EXPECT_EQ(g.progress.stats.successful_runs, c.runs_after) << c.name;
+        EXPECT_EQ(g.progress.stats.total_runs, c.runs_after) << c.name;
+        EXPECT_EQ(g.progress.stats.career_points, completes ? 320 : 100) << c.name;
+        EXPECT_EQ(g.progress.stats.current_run_completed, completes || c.already_completed) << c.name;
+        EXPECT_EQ(g.round.is_run_complete, completes || c.already_completed) << c.name;
+        EXPECT_EQ(g.progress.stats.best_run_balance, c.best_run_balance) << c.name;
+        EXPECT_EQ(g.progress.unlocked_themes, c.themes_after) << c.name;
         if (completes) {
-            EXPECT_EQ(g.stats.run_card_level, ps::get_run_theme_level(g)) << c.name;
+            EXPECT_EQ(g.progress.stats.run_card_level, ps::get_run_theme_level(g.progress)) << c.name;
         }
     }
 }
@@ -409,18 +412,18 @@ TEST(ProgressionRuns, CompletionAtTheTargetBalance) {
 TEST(ProgressionRuns, RunCardLevelFollowsTheRunCountAndTheCardIsNeverTakenBack) {
     testing::TestGame t;
     auto& g = *t.game;
-    EXPECT_EQ(ps::get_run_theme_level(g), 0);
-    g.stats.successful_runs = 50;
-    EXPECT_EQ(ps::get_run_theme_level(g), 3);
-    EXPECT_EQ(ps::get_run_theme_level(g, 9), 1);
-    EXPECT_EQ(ps::get_run_theme_level(g, 0), 0);
+    EXPECT_EQ(ps::get_run_theme_level(g.progress), 0);
+    g.progress.stats.successful_runs = 50;
+    EXPECT_EQ(ps::get_run_theme_level(g.progress), 3);
+    EXPECT_EQ(ps::get_run_theme_level(g.progress, 9), 1);
+    EXPECT_EQ(ps::get_run_theme_level(g.progress, 0), 0);
 
-    g.stats.successful_runs = 0;
-    g.stats.run_card_level = 2;
-    g.unlocked_themes = {"KLASİK", "RUN_KARTI"};
-    ps::sync_run_theme_unlock(g);
-    EXPECT_EQ(g.stats.run_card_level, 0);
-    EXPECT_EQ(g.unlocked_themes, (std::vector<std::string>{"KLASİK", "RUN_KARTI"}));
+    g.progress.stats.successful_runs = 0;
+    g.progress.stats.run_card_level = 2;
+    g.progress.unlocked_themes = {"KLASİK", "RUN_KARTI"};
+    ps::sync_run_theme_unlock(g.progress);
+    EXPECT_EQ(g.progress.stats.run_card_level, 0);
+    EXPECT_EQ(g.progress.unlocked_themes, (std::vector<std::string>{"KLASİK", "RUN_KARTI"}));
 }
 
 TEST(ProgressionDevilCard, OnlyWinningsWithTheDevilCardEquippedCount) {
@@ -430,22 +433,23 @@ TEST(ProgressionDevilCard, OnlyWinningsWithTheDevilCardEquippedCount) {
     };
     testing::TestGame t;
     auto& g = *t.game;
-    EXPECT_EQ(ps::get_devil_card_level(g), 1);
-    EXPECT_EQ(ps::get_devil_card_progress_label(g), "LV 1/5 - $0/$2500");
+    EXPECT_EQ(ps::get_devil_card_level(g.progress), 1);
+    EXPECT_EQ(ps::get_devil_card_progress_label(g.progress), "LV 1/5 - $0/$2500");
 
     for (const Credit credit : {Credit{"KLASİK", 5000}, Credit{"ŞEYTAN", 0}, Credit{"ŞEYTAN", -200},
                                 Credit{"ŞEYTAN", 2000}, Credit{" SEYTAN ", 500}, Credit{"ELMAS", 10000}}) {
-        g.settings.theme = credit.theme;
-        ps::add_active_theme_winnings(g, credit.amount);
+        g.profile.settings.theme = credit.theme;
+        ps::add_active_theme_winnings(g.progress, g.profile.settings.theme, credit.amount);
     }
 
-    EXPECT_EQ(g.skin_progress.theme_winnings, (std::map<std::string, std::int64_t>{{"ŞEYTAN", 2500}}));
-    EXPECT_EQ(ps::get_devil_card_level(g), 2);
-    EXPECT_EQ(ps::get_devil_card_progress_label(g), "LV 2/5 - $2500/$10000");
+    EXPECT_EQ(g.progress.skin_progress.theme_winnings,
+              (std::map<std::string, std::int64_t>{{"ŞEYTAN", 2500}}));
+    EXPECT_EQ(ps::get_devil_card_level(g.progress), 2);
+    EXPECT_EQ(ps::get_devil_card_progress_label(g.progress), "LV 2/5 - $2500/$10000");
 
-    g.skin_progress.theme_winnings["ŞEYTAN"] = 60000;
-    EXPECT_EQ(ps::get_devil_card_level(g), 5);
-    EXPECT_EQ(ps::get_devil_card_progress_label(g), "LV 5/5 - MAKS");
+    g.progress.skin_progress.theme_winnings["ŞEYTAN"] = 60000;
+    EXPECT_EQ(ps::get_devil_card_level(g.progress), 5);
+    EXPECT_EQ(ps::get_devil_card_progress_label(g.progress), "LV 5/5 - MAKS");
 }
 
 } // namespace

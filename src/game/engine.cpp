@@ -1,4 +1,4 @@
-#include "app/engine.h"
+#include "game/engine.h"
 
 #include <algorithm>
 #include <array>

@@ -6,9 +6,9 @@
 
 namespace orvik {
 
-// What the game screen's buttons call. The round operations check their own preconditions, so
-// the buttons are never disabled; an entry the controller has not set makes its button do
-// nothing.
+// What the buttons of the table and of the menus call. The round operations check their own
+// preconditions, so the buttons are never disabled; an entry the controller has not set makes
+// its button do nothing.
 struct GameActions {
     std::function<void()> hit;
     std::function<void()> stay;
@@ -29,6 +29,18 @@ struct GameActions {
     std::function<void()> quit_game;
     // A negative value takes one chip of that value back off the bet.
     std::function<void(std::int64_t value, const std::string& color)> add_bet;
+
+    // The settings screen's switches; the screen redraws itself after each.
+    std::function<void()> toggle_sound;
+    std::function<void()> toggle_borderless_fullscreen;
+    std::function<void(std::int64_t deck_count)> set_decks;
+    // The profile slots screen: it saves before it shows the slots, and each slot operation
+    // draws the screen again.
+    std::function<void()> save_game;
+    std::function<void(const std::string& slot)> create_profile_slot;
+    std::function<void(const std::string& slot)> switch_profile_slot;
+    std::function<void(const std::string& slot)> rename_profile_slot;
+    std::function<void(const std::string& slot)> delete_profile_slot;
 };
 
 // A button's command: it runs the entry as it is set at click time, so a button made before the
@@ -38,6 +50,16 @@ inline std::function<void()> action_command(const GameActions& actions,
     return [&actions, entry] {
         if (const std::function<void()> run = actions.*entry)
             run();
+    };
+}
+
+// The same for an entry that takes an argument, fixed when the button is made.
+template <typename Arg>
+std::function<void()> action_command(const GameActions& actions,
+                                     std::function<void(const Arg&)> GameActions::*entry, Arg argument) {
+    return [&actions, entry, argument = std::move(argument)] {
+        if (const std::function<void(const Arg&)> run = actions.*entry)
+            run(argument);
     };
 }
 

@@ -108,12 +108,4 @@ struct RaceOpponent {
     RaceOpponentMemory memory;
 };
 
-// A card drifting down the main menu.
-struct FallingCard {
-    int x = 0;
-    double y = 0;
-    double s = 0;
-    std::pair<std::string, std::string> c; // suit symbol and colour
-};
-
 } // namespace orvik

@@ -1,4 +1,4 @@
-#include "app/game_records.h"
+#include "game/records.h"
 
 #include <algorithm>
 

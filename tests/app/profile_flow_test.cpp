@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/profile_flow.h"
+#include "app/progress_flow.h"
 #include "app/test_game.h"
 #include "platform/diagnostics.h"
 #include "services/json_values.h"
@@ -72,88 +74,88 @@ TEST(SaveLoad, RepairsEveryStoredValue) {
         {"active key outside the slots falls back to slot 1",
          v2("7", R"({"1": {"name": "Bir"}, "2": {"name": "İki"}})"),
          [](const Game& g) {
-             EXPECT_EQ(g.active_profile_slot, "1");
-             EXPECT_EQ(g.player_name, "Bir");
+             EXPECT_EQ(g.profile.active_profile_slot, "1");
+             EXPECT_EQ(g.profile.player_name, "Bir");
          }},
         {"active key outside the slots with slot 1 empty takes the first filled slot",
          v2("7", R"({"1": null, "4": {"name": "Dört"}, "5": {"name": "Beş"}})"),
          [](const Game& g) {
-             EXPECT_EQ(g.active_profile_slot, "4");
-             EXPECT_EQ(g.player_name, "Dört");
+             EXPECT_EQ(g.profile.active_profile_slot, "4");
+             EXPECT_EQ(g.profile.player_name, "Dört");
          }},
         {"an empty active slot gives way to the first filled one",
          v2("1", R"({"3": {"name": "Üç"}, "5": {"name": "Beş"}})"),
          [](const Game& g) {
-             EXPECT_EQ(g.active_profile_slot, "3");
-             EXPECT_EQ(g.player_name, "Üç");
-             EXPECT_FALSE(g.profile_slots.at("1").has_value());
-             EXPECT_TRUE(g.profile_slots.at("5").has_value());
+             EXPECT_EQ(g.profile.active_profile_slot, "3");
+             EXPECT_EQ(g.profile.player_name, "Üç");
+             EXPECT_FALSE(g.profile.profile_slots.at("1").has_value());
+             EXPECT_TRUE(g.profile.profile_slots.at("5").has_value());
          }},
         {"slots that are not objects, empty objects and unknown keys are empty",
          v2("1", R"({"1": [], "2": {}, "3": "dolu", "6": {"name": "Altı"}, "4": {"name": "D"}})"),
          [](const Game& g) {
-             EXPECT_EQ(g.active_profile_slot, "4");
-             EXPECT_EQ(g.profile_slots.size(), 5u);
+             EXPECT_EQ(g.profile.active_profile_slot, "4");
+             EXPECT_EQ(g.profile.profile_slots.size(), 5u);
              for (const char* empty : {"1", "2", "3", "5"})
-                 EXPECT_FALSE(g.profile_slots.at(empty).has_value()) << empty;
+                 EXPECT_FALSE(g.profile.profile_slots.at(empty).has_value()) << empty;
          }},
         {"a negative balance is 0", one_profile(R"({"balance": -50})"),
-         [](const Game& g) { EXPECT_EQ(g.balance, 0); }},
+         [](const Game& g) { EXPECT_EQ(g.round.balance, 0); }},
         {"a balance that is no number is 1000", one_profile(R"({"balance": "abc"})"),
-         [](const Game& g) { EXPECT_EQ(g.balance, 1000); }},
+         [](const Game& g) { EXPECT_EQ(g.round.balance, 1000); }},
         {"a fractional balance is cut toward zero", one_profile(R"({"balance": 2500.9})"),
-         [](const Game& g) { EXPECT_EQ(g.balance, 2500); }},
+         [](const Game& g) { EXPECT_EQ(g.round.balance, 2500); }},
         {"a balance written as text is read", one_profile(R"({"balance": " 250 "})"),
-         [](const Game& g) { EXPECT_EQ(g.balance, 250); }},
+         [](const Game& g) { EXPECT_EQ(g.round.balance, 250); }},
         {"blanks in a name collapse", one_profile(R"({"name": "  Ali \t  Veli  "})"),
-         [](const Game& g) { EXPECT_EQ(g.player_name, "Ali Veli"); }},
+         [](const Game& g) { EXPECT_EQ(g.profile.player_name, "Ali Veli"); }},
         {"a name is cut to 18 letters, not bytes", one_profile(R"({"name": "ŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞ"})"),
-         [](const Game& g) { EXPECT_EQ(g.player_name, "ŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞ"); }},
+         [](const Game& g) { EXPECT_EQ(g.profile.player_name, "ŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞŞ"); }},
         {"a name of blanks is Oyuncu", one_profile(R"({"name": "   "})"),
-         [](const Game& g) { EXPECT_EQ(g.player_name, "Oyuncu"); }},
+         [](const Game& g) { EXPECT_EQ(g.profile.player_name, "Oyuncu"); }},
         {"a profile without a name is named after its slot", v2("2", R"({"2": {"balance": 5}})"),
          [](const Game& g) {
-             EXPECT_EQ(g.player_name, "Oyuncu 2");
-             EXPECT_EQ(g.profile_slots.at("2")->at("name"), "Oyuncu 2");
+             EXPECT_EQ(g.profile.player_name, "Oyuncu 2");
+             EXPECT_EQ(g.profile.profile_slots.at("2")->at("name"), "Oyuncu 2");
          }},
         {"old theme ids are renamed and merged",
          one_profile(R"({"unlocked_themes": ["TURK BAYRAGI", "KLASİK", "NEON_NOIR", ""]})"),
          [](const Game& g) {
-             EXPECT_EQ(g.unlocked_themes, (std::vector<std::string>{"NEON_NOIR", "KLASİK"}));
+             EXPECT_EQ(g.progress.unlocked_themes, (std::vector<std::string>{"NEON_NOIR", "KLASİK"}));
          }},
         {"a completed run below the target is open again",
          one_profile(R"({"balance": 3000, "stats": {"current_run_completed": true}})"),
          [](const Game& g) {
-             EXPECT_FALSE(g.stats.current_run_completed);
-             EXPECT_FALSE(g.is_run_complete);
+             EXPECT_FALSE(g.progress.stats.current_run_completed);
+             EXPECT_FALSE(g.round.is_run_complete);
          }},
         {"a completed run at the target stays complete",
          one_profile(R"({"balance": 6000, "stats": {"current_run_completed": true}})"),
          [](const Game& g) {
-             EXPECT_TRUE(g.stats.current_run_completed);
-             EXPECT_TRUE(g.is_run_complete);
-             EXPECT_EQ(g.stats.highest_bal, 6000);
-             EXPECT_EQ(g.stats.best_run_balance, 6000);
+             EXPECT_TRUE(g.progress.stats.current_run_completed);
+             EXPECT_TRUE(g.round.is_run_complete);
+             EXPECT_EQ(g.progress.stats.highest_bal, 6000);
+             EXPECT_EQ(g.progress.stats.best_run_balance, 6000);
          }},
         {"an older single-profile file becomes slot 1", R"({"player_name": "Eski", "balance": 2500})",
          [](const Game& g) {
-             EXPECT_EQ(g.player_name, "Eski");
-             EXPECT_EQ(g.balance, 2500);
-             EXPECT_EQ(g.profile_slots.at("1")->at("name"), "Eski");
+             EXPECT_EQ(g.profile.player_name, "Eski");
+             EXPECT_EQ(g.round.balance, 2500);
+             EXPECT_EQ(g.profile.profile_slots.at("1")->at("name"), "Eski");
              for (const char* empty : {"2", "3", "4", "5"})
-                 EXPECT_FALSE(g.profile_slots.at(empty).has_value()) << empty;
+                 EXPECT_FALSE(g.profile.profile_slots.at(empty).has_value()) << empty;
          }},
         {"full screen stored in the profile's settings starts windowed",
          one_profile(R"({"settings": {"borderless_fullscreen": true}})"),
          [](const Game& g) {
-             EXPECT_FALSE(g.settings.borderless_fullscreen);
-             EXPECT_EQ(g.global_settings["borderless_fullscreen"], false);
+             EXPECT_FALSE(g.profile.settings.borderless_fullscreen);
+             EXPECT_EQ(g.profile.global_settings["borderless_fullscreen"], false);
          }},
         {"full screen is the installation's setting",
          R"({"active_profile": "1", "global_settings": {"borderless_fullscreen": 1}, "profiles": {"1": {}}})",
          [](const Game& g) {
-             EXPECT_TRUE(g.settings.borderless_fullscreen);
-             EXPECT_EQ(g.global_settings["borderless_fullscreen"], true);
+             EXPECT_TRUE(g.profile.settings.borderless_fullscreen);
+             EXPECT_EQ(g.profile.global_settings["borderless_fullscreen"], true);
          }},
         {"the journal keeps its last 30 records",
          [] {
@@ -164,74 +166,74 @@ TEST(SaveLoad, RepairsEveryStoredValue) {
              return one_profile(Json{{"hand_journal", journal}}.dump());
          }(),
          [](const Game& g) {
-             ASSERT_EQ(g.hand_journal.size(), 30u);
-             EXPECT_EQ(g.hand_journal.front().no, 21);
-             EXPECT_EQ(g.hand_journal.back().no, 50);
-             EXPECT_EQ(g.hand_journal.back().net, "+0");
+             ASSERT_EQ(g.journal.entries.size(), 30u);
+             EXPECT_EQ(g.journal.entries.front().no, 21);
+             EXPECT_EQ(g.journal.entries.back().no, 50);
+             EXPECT_EQ(g.journal.entries.back().net, "+0");
          }},
         {"the deck count of the profile builds the shoe", one_profile(R"({"settings": {"deck_count": 8}})"),
          [](const Game& g) {
              EXPECT_EQ(g.engine.deck_count, 8);
-             EXPECT_EQ(g.deck.size(), 416u);
+             EXPECT_EQ(g.round.deck.size(), 416u);
          }},
         {"a deck count of none still deals from one deck", one_profile(R"({"settings": {"deck_count": 0}})"),
-         [](const Game& g) { EXPECT_EQ(g.deck.size(), 52u); }},
+         [](const Game& g) { EXPECT_EQ(g.round.deck.size(), 52u); }},
         {"a deck count that is no number is 6", one_profile(R"({"settings": {"deck_count": "çok"}})"),
          [](const Game& g) { EXPECT_EQ(g.engine.deck_count, 6); }},
         {"the race memory is bounded",
          one_profile(
              R"({"race_player_memory": {"bust_rate": 3.5, "samples": -3, "hit_rate": "0.5", "x": 1}})"),
          [](const Game& g) {
-             EXPECT_DOUBLE_EQ(g.race_player_memory.bust_rate, 1.0);
-             EXPECT_EQ(g.race_player_memory.samples, 0);
-             EXPECT_DOUBLE_EQ(g.race_player_memory.hit_rate, 0.5);
-             EXPECT_DOUBLE_EQ(g.race_player_memory.avg_bet_ratio, 0.1);
+             EXPECT_DOUBLE_EQ(g.race.player_memory.bust_rate, 1.0);
+             EXPECT_EQ(g.race.player_memory.samples, 0);
+             EXPECT_DOUBLE_EQ(g.race.player_memory.hit_rate, 0.5);
+             EXPECT_DOUBLE_EQ(g.race.player_memory.avg_bet_ratio, 0.1);
          }},
         {"shards hold one count of at least 0 for every accessory",
          one_profile(R"({"accessory_shards": {"VISKI": "4", "YOK": 3, "WINSTON": -2, "PARLIAMENT": "x"},
                          "stats": {"accessory_shard_win_counter": -4}})"),
          [](const Game& g) {
-             EXPECT_EQ(g.accessory_shards.size(), 26u);
-             EXPECT_EQ(g.accessory_shards.at("VISKI"), 4);
-             EXPECT_EQ(g.accessory_shards.at("WINSTON"), 0);
-             EXPECT_EQ(g.accessory_shards.at("PARLIAMENT"), 0);
-             EXPECT_FALSE(g.accessory_shards.contains("YOK"));
-             EXPECT_EQ(g.stats.accessory_shard_win_counter, 0);
+             EXPECT_EQ(g.progress.accessory_shards.size(), 26u);
+             EXPECT_EQ(g.progress.accessory_shards.at("VISKI"), 4);
+             EXPECT_EQ(g.progress.accessory_shards.at("WINSTON"), 0);
+             EXPECT_EQ(g.progress.accessory_shards.at("PARLIAMENT"), 0);
+             EXPECT_FALSE(g.progress.accessory_shards.contains("YOK"));
+             EXPECT_EQ(g.progress.stats.accessory_shard_win_counter, 0);
          }},
         {"experience below the level's floor is raised to it",
          one_profile(R"({"current_level": 3, "stats": {"xp": 10, "current_level": 1, "prestige": -2}})"),
          [](const Game& g) {
-             EXPECT_EQ(g.current_level, 3);
-             EXPECT_EQ(g.stats.current_level, 3);
-             EXPECT_EQ(g.stats.xp, 300);
-             EXPECT_EQ(g.stats.prestige, 0);
+             EXPECT_EQ(g.progress.current_level, 3);
+             EXPECT_EQ(g.progress.stats.current_level, 3);
+             EXPECT_EQ(g.progress.stats.xp, 300);
+             EXPECT_EQ(g.progress.stats.prestige, 0);
          }},
         {"a level above the table has no floor", one_profile(R"({"current_level": 9, "stats": {"xp": 7}})"),
          [](const Game& g) {
-             EXPECT_EQ(g.current_level, 9);
-             EXPECT_EQ(g.stats.xp, 7);
+             EXPECT_EQ(g.progress.current_level, 9);
+             EXPECT_EQ(g.progress.stats.xp, 7);
          }},
         {"the profile's career points outrank its stats",
          one_profile(R"({"career_points": 500, "stats": {"career_points": 20}})"),
-         [](const Game& g) { EXPECT_EQ(g.stats.career_points, 500); }},
+         [](const Game& g) { EXPECT_EQ(g.progress.stats.career_points, 500); }},
         {"an unknown card theme is the classic one, an old id is renamed",
          v2("2", R"({"1": {"settings": {"theme": "YOK"}}, "2": {"settings": {"theme": "SEYTAN"}}})"),
          [](const Game& g) {
-             EXPECT_EQ(g.settings.theme, "ŞEYTAN");
-             EXPECT_EQ(g.profile_slots.at("1")->at("settings").at("theme"), "YOK");
+             EXPECT_EQ(g.profile.settings.theme, "ŞEYTAN");
+             EXPECT_EQ(g.profile.profile_slots.at("1")->at("settings").at("theme"), "YOK");
          }},
         {"a tutorial is never resumed", one_profile(R"({"game_mode": "TUTORIAL"})"),
-         [](const Game& g) { EXPECT_EQ(g.game_mode, "CLASSIC"); }},
+         [](const Game& g) { EXPECT_EQ(g.round.game_mode, "CLASSIC"); }},
         {"ten successful runs own the level-2 run card",
          one_profile(R"({"balance": 1200, "stats": {"successful_runs": 10}})"),
          [](const Game& g) {
-             EXPECT_EQ(g.stats.run_card_level, 2);
-             EXPECT_EQ(g.unlocked_themes, (std::vector<std::string>{"KLASİK", "RUN_KARTI"}));
+             EXPECT_EQ(g.progress.stats.run_card_level, 2);
+             EXPECT_EQ(g.progress.unlocked_themes, (std::vector<std::string>{"KLASİK", "RUN_KARTI"}));
          }},
         {"the collection counts distinct owned themes and accessories",
          one_profile(R"({"unlocked_themes": ["KLASİK", "PARA", "KLASIK"],
                          "unlocked_accessories": ["VISKI", "YOK", "VISKI", 7]})"),
-         [](const Game& g) { EXPECT_EQ(g.stats.collection_count, 3); }},
+         [](const Game& g) { EXPECT_EQ(g.progress.stats.collection_count, 3); }},
     };
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -239,7 +241,7 @@ TEST(SaveLoad, RepairsEveryStoredValue) {
         testing::TestGame t(1234, c.file);
         EXPECT_EQ(last_lines(capture, 1),
                   std::vector<std::string>{"[OK] Profil ilerlemesi başarıyla yüklendi!"});
-        EXPECT_FALSE(t.game->first_profile_setup);
+        EXPECT_FALSE(t.game->profile.first_profile_setup);
         c.expect(*t.game);
     }
 }
@@ -286,15 +288,15 @@ TEST(SaveLoad, UnusableFileIsKeptAndAFreshProfileStarts) {
                   "[UYARI] Bozuk kayıt dosyası şu adla saklandı: " + (t.save_dir() / files[0]).string());
         EXPECT_EQ(read_text(t.save_dir() / files[0]), c.file);
 
-        EXPECT_TRUE(g.first_profile_setup);
-        EXPECT_EQ(g.player_name, "Oyuncu 1");
-        EXPECT_EQ(g.balance, 1000);
-        EXPECT_EQ(g.active_profile_slot, "1");
-        EXPECT_TRUE(g.profile_slots.at("1").has_value());
-        EXPECT_FALSE(g.profile_slots.at("2").has_value());
+        EXPECT_TRUE(g.profile.first_profile_setup);
+        EXPECT_EQ(g.profile.player_name, "Oyuncu 1");
+        EXPECT_EQ(g.round.balance, 1000);
+        EXPECT_EQ(g.profile.active_profile_slot, "1");
+        EXPECT_TRUE(g.profile.profile_slots.at("1").has_value());
+        EXPECT_FALSE(g.profile.profile_slots.at("2").has_value());
 
         // The next save writes a new file and leaves the kept one alone.
-        sm::save_game(*t.game);
+        profile_flow::save_game(*t.game);
         EXPECT_EQ(t.saved()["profiles"]["1"]["name"], "Oyuncu 1");
         EXPECT_EQ(read_text(t.save_dir() / files[0]), c.file);
     }
@@ -305,7 +307,7 @@ TEST(SaveLoad, NoFileStartsAFreshProfile) {
     testing::TestGame t;
     EXPECT_EQ(last_lines(capture, 1),
               std::vector<std::string>{"[INFO] Kayıt dosyası bulunamadı. Yeni profil başlatılıyor..."});
-    EXPECT_TRUE(t.game->first_profile_setup);
+    EXPECT_TRUE(t.game->profile.first_profile_setup);
     EXPECT_TRUE(folder_entries(t.save_dir()).empty());
 }
 
@@ -462,7 +464,7 @@ const char* const CANONICAL_FILE = R"json({
 
 TEST(SaveRoundTrip, CanonicalFileIsWrittenBackByteForByte) {
     testing::TestGame t(1234, CANONICAL_FILE);
-    sm::save_game(*t.game);
+    profile_flow::save_game(*t.game);
     EXPECT_EQ(t.saved_text(), CANONICAL_FILE);
 }
 
@@ -471,32 +473,32 @@ TEST(SaveRoundTrip, PlayedProfilesSurviveLoadAndSave) {
     testing::TestGame first;
     Game& g = *first.game;
     for (int slot = 1; slot <= 5; ++slot) {
-        sm::apply_profile_data(g, sm::get_default_profile_data("Oyuncu " + std::to_string(slot)));
-        g.active_profile_slot = std::to_string(slot);
-        g.balance = 1000 + 137 * slot;
-        g.current_level = slot;
-        g.stats.wins = 3 * slot;
-        g.stats.xp = 50 * slot;
-        g.achievements["first_win"] = true;
-        g.unlocked_themes.push_back("ŞEYTAN");
-        g.unlocked_accessories = {"VISKI"};
-        g.accessory_slots[2] = "VISKI";
-        g.accessory_shards["WINSTON"] = slot;
-        g.skin_progress.theme_winnings["ŞEYTAN"] = 2500 * slot;
-        g.race_player_memory.hit_rate = 0.3;
-        g.settings.deck_count = slot == 5 ? 8 : 4;
+        profile_flow::apply_profile_data(g, sm::get_default_profile_data("Oyuncu " + std::to_string(slot)));
+        g.profile.active_profile_slot = std::to_string(slot);
+        g.round.balance = 1000 + 137 * slot;
+        g.progress.current_level = slot;
+        g.progress.stats.wins = 3 * slot;
+        g.progress.stats.xp = 50 * slot;
+        g.progress.achievements["first_win"] = true;
+        g.progress.unlocked_themes.push_back("ŞEYTAN");
+        g.progress.unlocked_accessories = {"VISKI"};
+        g.progress.accessory_slots[2] = "VISKI";
+        g.progress.accessory_shards["WINSTON"] = slot;
+        g.progress.skin_progress.theme_winnings["ŞEYTAN"] = 2500 * slot;
+        g.race.player_memory.hit_rate = 0.3;
+        g.profile.settings.deck_count = slot == 5 ? 8 : 4;
         for (int no = 1; no <= 31; ++no)
-            g.hand_journal.push_back({no, "KAZANDI", 100, "+100", Json(21), Json("-"), "Klasik"});
-        sm::ensure_profile_fields(g);
-        sm::save_game(g);
+            g.journal.entries.push_back({no, "KAZANDI", 100, "+100", Json(21), Json("-"), "Klasik"});
+        profile_flow::ensure_profile_fields(g);
+        profile_flow::save_game(g);
     }
     const std::string written = first.saved_text();
     EXPECT_EQ(first.saved()["profiles"]["3"]["hand_journal"].size(), 30u);
 
     testing::TestGame second(99, written);
-    EXPECT_EQ(second.game->active_profile_slot, "5");
+    EXPECT_EQ(second.game->profile.active_profile_slot, "5");
     EXPECT_EQ(second.game->engine.deck_count, 8);
-    sm::save_game(*second.game);
+    profile_flow::save_game(*second.game);
     EXPECT_EQ(second.saved_text(), written);
 }
 
@@ -507,7 +509,7 @@ TEST(SaveRoundTrip, UnknownKeysOfOlderVersionsSurvive) {
               "skin_progress": {"theme_winnings": {"ŞEYTAN": 40}, "parlaklik": 2}},
         "2": {"name": "Diğer", "notlar": ["a", "b"]}})");
     testing::TestGame t(1234, file);
-    sm::save_game(*t.game);
+    profile_flow::save_game(*t.game);
     const Json out = t.saved();
     const Json& active = out["profiles"]["1"];
 
@@ -526,7 +528,7 @@ TEST(SaveRoundTrip, UnknownKeysOfOlderVersionsSurvive) {
 
 TEST(SaveRoundTrip, OlderFileIsWrittenInTheSlotLayout) {
     testing::TestGame t(1234, R"({"player_name": "Eski", "balance": 2500, "eski_anahtar": 1})");
-    sm::save_game(*t.game);
+    profile_flow::save_game(*t.game);
     const Json out = t.saved();
 
     std::vector<std::string> keys;
@@ -562,14 +564,14 @@ TEST(SaveSnapshot, ModesWithABalanceOfTheirOwnStoreTheBalanceBefore) {
         SCOPED_TRACE(c.mode);
         testing::TestGame t;
         Game& g = *t.game;
-        g.game_mode = c.mode;
-        g.balance = 7000;
-        g.race_original_balance = g.game_mode == "RACE" ? c.held_before : std::nullopt;
-        g.tutorial_original_balance = g.game_mode == "TUTORIAL" ? c.held_before : std::nullopt;
-        const Json record = sm::snapshot_profile_data(g);
+        g.round.game_mode = c.mode;
+        g.round.balance = 7000;
+        g.race.original_balance = g.round.game_mode == "RACE" ? c.held_before : std::nullopt;
+        g.tutorial.original_balance = g.round.game_mode == "TUTORIAL" ? c.held_before : std::nullopt;
+        const Json record = profile_flow::snapshot_profile_data(g);
         EXPECT_EQ(record["balance"], c.saved_balance);
         EXPECT_EQ(record["game_mode"], c.saved_mode);
-        EXPECT_EQ(g.balance, 7000);
+        EXPECT_EQ(g.round.balance, 7000);
     }
 }
 
@@ -588,26 +590,26 @@ TEST(SaveProfile, NamesAreCleanedAsTheSlotsScreenStoresThem) {
 TEST(SaveProfile, AProfileThatCannotBeAppliedChangesNothing) {
     testing::TestGame t;
     Game& g = *t.game;
-    g.balance = 4321;
-    g.player_name = "Oyuncu Bir";
+    g.round.balance = 4321;
+    g.profile.player_name = "Oyuncu Bir";
     const Json bad = Json::parse(R"({"name": "Yeni", "stats": {"xp": [1]}})");
-    EXPECT_THROW(sm::apply_profile_data(g, bad), json_values::ValueError);
-    EXPECT_EQ(g.balance, 4321);
-    EXPECT_EQ(g.player_name, "Oyuncu Bir");
+    EXPECT_THROW(profile_flow::apply_profile_data(g, bad), json_values::ValueError);
+    EXPECT_EQ(g.round.balance, 4321);
+    EXPECT_EQ(g.profile.player_name, "Oyuncu Bir");
 }
 
 TEST(SaveWrite, WritesAreAnnouncedAndTheLevelUpAndPrestigeSave) {
     testing::TestGame t;
     Game& g = *t.game;
-    g.stats.xp = 130;
+    g.progress.stats.xp = 130;
     DiagnosticCapture capture;
-    progression_service::check_level(g);
+    progress_flow::check_level(g);
     g.save_writer.wait();
     EXPECT_EQ(capture.lines().back(), "[OK] İlerleme başarıyla kaydedildi!");
     EXPECT_EQ(t.saved()["profiles"]["1"]["current_level"], 2);
 
-    g.current_level = 6;
-    progression_service::perform_prestige(g);
+    g.progress.current_level = 6;
+    progress_flow::perform_prestige(g);
     EXPECT_EQ(t.saved()["profiles"]["1"]["stats"]["prestige"], 1);
     EXPECT_EQ(t.saved()["profiles"]["1"]["current_level"], 1);
 }
@@ -633,16 +635,16 @@ struct FileSizeLimit {
 TEST(SaveWrite, AFailedWriteLeavesTheOldFileWhole) {
     testing::TestGame t;
     Game& g = *t.game;
-    sm::save_game(g);
+    profile_flow::save_game(g);
     const std::string before = t.saved_text();
 
     for (int no = 1; no <= 30; ++no)
-        g.hand_journal.push_back({no, "KAYBETTİ", 250, "-250", Json("20/22"), Json(19), "Klasik"});
-    g.balance = 5;
+        g.journal.entries.push_back({no, "KAYBETTİ", 250, "-250", Json("20/22"), Json(19), "Klasik"});
+    g.round.balance = 5;
     DiagnosticCapture capture;
     {
         FileSizeLimit limit(before.size() + 100);
-        sm::save_game(g);
+        profile_flow::save_game(g);
         g.save_writer.wait();
     }
     ASSERT_EQ(capture.lines().size(), 1u);
@@ -650,7 +652,7 @@ TEST(SaveWrite, AFailedWriteLeavesTheOldFileWhole) {
     EXPECT_EQ(t.saved_text(), before);
     EXPECT_EQ(folder_entries(t.save_dir()), std::vector<std::string>{"kayit.json"});
 
-    sm::save_game(g);
+    profile_flow::save_game(g);
     EXPECT_EQ(t.saved()["profiles"]["1"]["balance"], 5);
 }
 
@@ -658,13 +660,13 @@ TEST(SaveWrite, AnUnwritableFolderIsReportedAndTheGameGoesOn) {
     testing::TestGame t;
     Game& g = *t.game;
     write_text(t.save_dir() / "dosya", "bir klasör değil");
-    g.balance = 777;
+    g.round.balance = 777;
     DiagnosticCapture capture;
-    sm::save_profiles(g, t.save_dir() / "dosya" / "kayit.json");
+    profile_flow::save_profiles(g, t.save_dir() / "dosya" / "kayit.json");
     g.save_writer.wait();
     ASSERT_EQ(capture.lines().size(), 1u);
     EXPECT_EQ(capture.lines()[0].rfind("[HATA] Dosya yazma hatası: ", 0), 0u) << capture.lines()[0];
-    EXPECT_EQ(g.balance, 777);
+    EXPECT_EQ(g.round.balance, 777);
     EXPECT_EQ(read_text(t.save_dir() / "dosya"), "bir klasör değil");
 }
 

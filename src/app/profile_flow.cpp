@@ -1,0 +1,229 @@
+#include "app/profile_flow.h"
+
+#include <algorithm>
+#include <set>
+
+#include <QDateTime>
+
+#include "app/blackjack_velmora_master.h"
+#include "data/constants.h"
+#include "data/game_config.h"
+#include "data/lookup.h"
+#include "data/progression_config.h"
+#include "platform/diagnostics.h"
+#include "platform/files.h"
+#include "services/accessory_shard_service.h"
+#include "services/item_service.h"
+#include "services/json_values.h"
+#include "services/progression_service.h"
+#include "services/race_ai_service.h"
+#include "services/save_manager.h"
+
+namespace orvik::profile_flow {
+
+namespace {
+
+using profile_codec::ProfileFields;
+using save_manager::fallback_profile_name;
+
+// The balance a profile owns; a race or a tutorial plays with a balance of its own.
+std::int64_t owned_balance(const BlackjackVelmoraMaster& game) {
+    const auto held_before = [](const std::optional<std::int64_t>& balance) {
+        return balance.value_or(0) != 0 ? *balance : constants::INITIAL_BALANCE;
+    };
+    if (game.round.game_mode == game_config::GAME_MODE_RACE)
+        return held_before(game.race.original_balance);
+    if (game.round.game_mode == game_config::GAME_MODE_TUTORIAL)
+        return held_before(game.tutorial.original_balance);
+    return game.round.balance;
+}
+
+// The file cannot be used: keep it for the player, then start over.
+void start_fresh(BlackjackVelmoraMaster& game, const std::filesystem::path& path,
+                 const std::string& error_line, std::string_view info_line) {
+    log_line(error_line);
+    save_manager::keep_damaged_save(path, QDateTime::currentDateTime());
+    apply_default_profile(game);
+    log_line(info_line);
+}
+
+} // namespace
+
+Json snapshot_profile_data(const BlackjackVelmoraMaster& game) {
+    const ProgressState& progress = game.progress;
+    const ProfileState& profile = game.profile;
+    ProfileFields fields;
+    fields.player_name = profile.player_name;
+    fields.balance = owned_balance(game);
+    fields.current_level = progress.current_level;
+    fields.stats = progress.stats;
+    fields.achievements = progress.achievements;
+    fields.unlocked_themes = progress.unlocked_themes;
+    fields.unlocked_accessories = progress.unlocked_accessories;
+    fields.accessory_shards = progress.accessory_shards;
+    fields.accessory_slots = progress.accessory_slots;
+    fields.hand_journal = game.journal.entries;
+    fields.skin_progress = progress.skin_progress;
+    fields.race_player_memory = game.race.player_memory;
+    const std::string& mode = game.round.game_mode;
+    const bool passing_mode = mode == game_config::GAME_MODE_RACE || mode == game_config::GAME_MODE_TUTORIAL;
+    fields.game_mode = passing_mode ? std::string(game_config::GAME_MODE_CLASSIC) : mode;
+    fields.settings = profile.settings;
+    Json record = profile_codec::write_profile(fields);
+
+    // Keys of older versions stay with the profile that brought them.
+    const auto stored = profile.profile_slots.find(profile.active_profile_slot);
+    if (stored != profile.profile_slots.end() && stored->second && stored->second->is_object()) {
+        for (auto item = stored->second->begin(); item != stored->second->end(); ++item) {
+            if (!record.contains(item.key()))
+                record[item.key()] = item.value();
+        }
+    }
+    return record;
+}
+
+void apply_profile_data(BlackjackVelmoraMaster& game, const Json& data, std::string_view fallback) {
+    ProfileFields fields = profile_codec::read_profile(
+        data, fallback, save_manager::borderless_flag(game.profile.global_settings));
+    RoundState& round = game.round;
+    ProgressState& progress = game.progress;
+
+    game.profile.player_name = std::move(fields.player_name);
+    round.balance = fields.balance;
+    game.race.player_memory = fields.race_player_memory;
+
+    round.current_bet = 0;
+    round.insurance_bet = 0;
+    round.insurance_pending = false;
+    round.insurance_message.clear();
+    round.awaiting_new_bet = false;
+    round.level_reward_message.reset();
+    round.status_message.clear();
+
+    progress.stats = std::move(fields.stats);
+    progress.current_level = fields.current_level;
+    progress.achievements = std::move(fields.achievements);
+    progress.unlocked_themes = std::move(fields.unlocked_themes);
+    progress.unlocked_accessories = std::move(fields.unlocked_accessories);
+    progress.accessory_shards = std::move(fields.accessory_shards);
+    progress.accessory_slots = std::move(fields.accessory_slots);
+    item_service::normalize_accessory_slots(progress); // the shards are repaired with the rest below
+    game.journal.entries = std::move(fields.hand_journal);
+    progress.skin_progress = std::move(fields.skin_progress);
+    game.profile.settings = std::move(fields.settings);
+    game.engine.deck_count = static_cast<int>(game.profile.settings.deck_count);
+    round.game_mode = std::move(fields.game_mode);
+
+    round.deck = game.engine.create_deck();
+    round.player_hands = {Hand{}};
+    round.dealer_hand.clear();
+    round.active_hand_index = 0;
+    round.is_split = false;
+    round.game_over = true;
+    round.animating = false;
+    round.dealer_revealed = true;
+    round.is_bankrupt = false;
+    round.is_run_complete = false;
+
+    ensure_profile_fields(game);
+}
+
+Json apply_default_profile(BlackjackVelmoraMaster& game, std::string_view name) {
+    Json record = save_manager::get_default_profile_data(name);
+    ProfileState& profile = game.profile;
+    profile.profile_slots = save_manager::empty_profile_slots();
+    profile.profile_slots["1"] = record;
+    profile.active_profile_slot = "1";
+    profile.global_settings = save_manager::DEFAULT_GLOBAL_SETTINGS;
+    apply_profile_data(game, record, "Oyuncu 1");
+    return record;
+}
+
+void ensure_profile_fields(BlackjackVelmoraMaster& game) {
+    ProgressState& progress = game.progress;
+    StatsRecord& stats = progress.stats;
+    const std::int64_t balance = game.round.balance;
+    const std::int64_t level_floor = lookup::value(XP_THRESHOLDS, progress.current_level).value_or(0);
+    accessory_shard_service::normalize_accessory_shards(progress);
+    stats.prestige = std::max<std::int64_t>(0, stats.prestige);
+    stats.highest_bal = std::max(stats.highest_bal, balance);
+    stats.xp = std::max({std::int64_t{0}, stats.xp, level_floor});
+    stats.current_level = progress.current_level;
+    stats.best_run_balance = std::max(stats.best_run_balance, balance);
+    if (balance < RUN_TARGET_BALANCE && stats.current_run_completed)
+        stats.current_run_completed = false;
+    game.round.is_run_complete = stats.current_run_completed;
+    progression_service::sync_run_theme_unlock(progress);
+    game.race.player_memory = race_ai_service::normalize_player_memory(game.race.player_memory);
+
+    const std::set<std::string> themes(progress.unlocked_themes.begin(), progress.unlocked_themes.end());
+    const std::set<std::string> accessories(progress.unlocked_accessories.begin(),
+                                            progress.unlocked_accessories.end());
+    stats.collection_count = static_cast<std::int64_t>(themes.size() + accessories.size());
+    stats.completed_sets = item_service::get_completed_set_count(progress);
+    // Missing achievements as false: the achievement table once it lands.
+}
+
+std::filesystem::path save_file_path(const BlackjackVelmoraMaster& game) {
+    return game.save_dir / save_manager::SAVE_FILE;
+}
+
+bool load_profiles(BlackjackVelmoraMaster& game, const std::filesystem::path& path) {
+    std::error_code missing;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, missing))) {
+        log_line("[INFO] Kayıt dosyası bulunamadı. Yeni profil başlatılıyor...");
+        apply_default_profile(game);
+        return true;
+    }
+    try {
+        save_manager::SaveFile loaded = save_manager::read_save_file(Json::parse(files::read_file(path)));
+        const Json active = *loaded.slot_records[loaded.active];
+        game.profile.profile_slots = std::move(loaded.slot_records);
+        game.profile.active_profile_slot = loaded.active;
+        game.profile.global_settings = std::move(loaded.global_settings);
+        apply_profile_data(game, active, fallback_profile_name(loaded.active));
+    } catch (const Json::parse_error& e) {
+        start_fresh(game, path, std::string("[HATA] JSON dosyası bozuk: ") + e.what(),
+                    "[INFO] Bozuk kayıt yerine güvenli yeni profil başlatılıyor...");
+        return true;
+    } catch (const std::exception& e) {
+        start_fresh(game, path, std::string("[HATA] Yükleme sırasında hata: ") + e.what(),
+                    "[INFO] Kayıt yüklenemediği için güvenli yeni profil başlatılıyor...");
+        return true;
+    }
+    log_line("[OK] Profil ilerlemesi başarıyla yüklendi!");
+    return false;
+}
+
+void save_profiles(BlackjackVelmoraMaster& game, const std::filesystem::path& path) {
+    ProfileState& profile = game.profile;
+    try {
+        auto [slot_records, active] =
+            save_manager::normalize_profile_slots(profile.profile_slots, profile.active_profile_slot);
+        profile.profile_slots = std::move(slot_records);
+        profile.active_profile_slot = std::move(active);
+        profile.profile_slots[profile.active_profile_slot] = snapshot_profile_data(game);
+        game.save_writer.write(path,
+                               save_manager::save_file_text(profile.profile_slots,
+                                                            profile.active_profile_slot,
+                                                            profile.settings.borderless_fullscreen),
+                               [](const std::optional<std::string>& error) {
+                                   if (error)
+                                       log_line("[HATA] Dosya yazma hatası: " + *error);
+                                   else
+                                       log_line("[OK] İlerleme başarıyla kaydedildi!");
+                               });
+    } catch (const std::exception& e) {
+        log_line(std::string("[HATA] Kaydetme sırasında hata: ") + e.what());
+    }
+}
+
+void load_game(BlackjackVelmoraMaster& game) {
+    game.profile.first_profile_setup = load_profiles(game, save_file_path(game));
+}
+
+void save_game(BlackjackVelmoraMaster& game) {
+    save_profiles(game, save_file_path(game));
+}
+
+} // namespace orvik::profile_flow

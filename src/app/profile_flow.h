@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace orvik {
+
+class BlackjackVelmoraMaster;
+
+// The running profile and the save file: what a profile record becomes in the game's state and
+// back, its repair, and the loads and saves.
+namespace profile_flow {
+
+using Json = nlohmann::ordered_json;
+
+// The record written for the running profile. A race or a tutorial in progress is never
+// stored: the profile keeps the balance and mode it had before.
+Json snapshot_profile_data(const BlackjackVelmoraMaster& game);
+// Makes a profile record the running state and clears the table. Throws
+// json_values::ValueError, changing nothing, when a value cannot be converted.
+void apply_profile_data(BlackjackVelmoraMaster& game, const Json& data,
+                        std::string_view fallback_name = "Oyuncu");
+// One new profile in slot "1", applied: the state when nothing can be loaded.
+Json apply_default_profile(BlackjackVelmoraMaster& game, std::string_view name = "Oyuncu 1");
+// Repairs the running profile and recounts what derives from it.
+void ensure_profile_fields(BlackjackVelmoraMaster& game);
+
+std::filesystem::path save_file_path(const BlackjackVelmoraMaster& game);
+// Reads the file into the game; true when a fresh profile had to be made instead. An existing
+// file that cannot be used is first moved aside (see save_manager::keep_damaged_save).
+bool load_profiles(BlackjackVelmoraMaster& game, const std::filesystem::path& path);
+// Writes every slot, the running profile freshly snapshotted. The file is put together here
+// and written on `game.save_writer`'s thread, which reports the outcome; a failure leaves the
+// file on disk as it was. `game.save_writer.wait()` waits for the disk.
+void save_profiles(BlackjackVelmoraMaster& game, const std::filesystem::path& path);
+
+// The start-up load (sets `first_profile_setup`) and the save after every change worth keeping.
+void load_game(BlackjackVelmoraMaster& game);
+void save_game(BlackjackVelmoraMaster& game);
+
+} // namespace profile_flow
+} // namespace orvik

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include <QPointer>
+#include <QWidget>
+
+namespace orvik {
+
+// The top-level window and the container every screen is built in.
+struct GameWindow {
+    QWidget& root;
+    QPointer<QWidget> main_container;
+    // "WxH" or "WxH+X+Y": where the window goes back to when it leaves borderless full screen.
+    std::string windowed_geometry;
+    bool is_borderless_fullscreen = false;
+};
+
+} // namespace orvik
