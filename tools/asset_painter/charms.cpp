@@ -79,7 +79,7 @@ void whisky(QPainter& p) {
 // Prayer beads spaced evenly along a loop, its two ends left free for the head bead, with two
 // smaller spacer beads parting them in thirds.
 void beads_along(QPainter& p, const QPainterPath& loop, int count, double radius, const QColor& bead_colour,
-                 const QColor& spacer, const QColor& thread) {
+                 const QColor& spacer, const QColor& thread, const QColor& rim) {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(thread, 6));
     p.drawPath(loop);
@@ -87,7 +87,11 @@ void beads_along(QPainter& p, const QPainterPath& loop, int count, double radius
         const double t = 0.035 + 0.93 * i / (count - 1);
         const QPointF at = loop.pointAtPercent(loop.percentAtLength(loop.length() * t));
         const bool is_spacer = i == count / 3 || i == count - 1 - count / 3;
-        bead(p, at, is_spacer ? radius * 0.8 : radius, is_spacer ? spacer : bead_colour);
+        const double r = is_spacer ? radius * 0.8 : radius;
+        p.setPen(Qt::NoPen);
+        p.setBrush(rim);
+        p.drawEllipse(at, r + 4, r + 4);
+        bead(p, at, r, is_spacer ? spacer : bead_colour);
     }
 }
 
@@ -105,7 +109,7 @@ void amber_beads(QPainter& p) {
     }
     fill(p, rounded(QRectF(298, 580, 44, 26), 8),
          metal({298, 0}, {342, 0}, QColor("#7b848d"), QColor("#f2f5f8")), QColor("#5d666f"), 3);
-    beads_along(p, loop, 33, 27, amber, QColor("#c0c8d0"), QColor("#8f5a12"));
+    beads_along(p, loop, 33, 27, amber, QColor("#c0c8d0"), QColor("#8f5a12"), QColor("#ffd27a"));
     const QRectF head(292, 470, 56, 116);
     const QPainterPath imame = rounded(head, 26);
     fill(p, imame,
@@ -123,14 +127,17 @@ void devil_beads(QPainter& p) {
     loop.cubicTo(26, 480, 430, 474, 462, 240);
     const QColor garnet("#9e1010");
 
-    beads_along(p, loop, 33, 26, garnet, QColor("#2a2a2e"), QColor("#5a0c0c"));
+    beads_along(p, loop, 33, 26, garnet, QColor("#2a2a2e"), QColor("#5a0c0c"), QColor("#ff8a3c"));
     const QRectF head(462, 214, 110, 52);
     const QPainterPath imame = rounded(head, 24);
     fill(p, imame,
          ramp(head.topLeft(), head.bottomLeft(),
               {{0, QColor("#5a5560")}, {0.45, QColor("#1a1a1f")}, {1, QColor("#3a0a0a")}}),
          QColor("#e0452a"), 4);
-    // The tassel is a fire rising from the head bead's end.
+    // The tassel is a fire rising from the head bead's end, red at its rim.
+    fill(p, flame(QPointF(624, 280), 170, 262),
+         ramp(QPointF(0, 20), QPointF(0, 280), {{0, QColor("#ff3a1a")}, {1, QColor("#8e0c0c")}}),
+         QColor("#ff6a2a"), 3);
     for (const auto& [base, width, height] : {std::tuple{QPointF(590, 262), 80.0, 130.0},
                                               {QPointF(660, 262), 76.0, 140.0},
                                               {QPointF(624, 268), 110.0, 210.0}})
