@@ -107,8 +107,8 @@ void amber_beads(QPainter& p) {
         p.setPen(QPen(i % 3 ? QColor("#c8902e") : QColor("#8f5a12"), 6, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(320, 596), QPointF(320 + spread, 652));
     }
-    fill(p, rounded(QRectF(298, 580, 44, 26), 8),
-         metal({298, 0}, {342, 0}, QColor("#7b848d"), QColor("#f2f5f8")), QColor("#5d666f"), 3);
+    fill(p, rounded(QRectF(298, 580, 44, 26), 8), metal({298, 0}, {342, 0}, STEEL_DARK, STEEL_LIGHT),
+         STEEL_EDGE, 3);
     beads_along(p, loop, 33, 27, amber, QColor("#c0c8d0"), QColor("#8f5a12"), QColor("#ffd27a"));
     const QRectF head(292, 470, 56, 116);
     const QPainterPath imame = rounded(head, 26);
@@ -147,9 +147,9 @@ void devil_beads(QPainter& p) {
 // A blue glass evil eye: dark blue, white, light blue and the black pupil, on a small ring.
 void evil_eye(QPainter& p) {
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor("#5d666f"), 18));
+    p.setPen(QPen(STEEL_EDGE, 18));
     p.drawEllipse(QPointF(300, 44), 28, 28);
-    p.setPen(QPen(metal({272, 16}, {328, 72}, QColor("#8a6416"), QColor("#f7d878")), 11));
+    p.setPen(QPen(metal({272, 16}, {328, 72}, GOLD_DARK, GOLD_LIGHT), 11));
     p.drawEllipse(QPointF(300, 44), 28, 28);
 
     const QPointF c(300, 350);

@@ -9,10 +9,6 @@ namespace orvik::asset_painter {
 
 namespace {
 
-const QColor STEEL_DARK("#737d87");
-const QColor STEEL_LIGHT("#f1f4f7");
-const QColor STEEL_EDGE("#4f5861");
-
 // A split ring of steel wire.
 void key_ring(QPainter& p, QPointF centre, double radius) {
     p.setBrush(Qt::NoBrush);
@@ -229,11 +225,7 @@ void casino_key(QPainter& p) {
     fill(p, oval(QPointF(0, 0), 68, 68).subtracted(clover.simplified()),
          metal(QPointF(-68, -68), QPointF(68, 68), platinum_dark, platinum_light), QColor("#5c6572"), 4);
     p.restore();
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor("#5c6572"), 16));
-    p.drawEllipse(QPointF(374, 240), 50, 50);
-    p.setPen(QPen(metal(QPointF(318, 168), QPointF(414, 264), platinum_dark, platinum_light), 9));
-    p.drawEllipse(QPointF(374, 240), 50, 50);
+    key_ring(p, QPointF(374, 240), 50);
 }
 
 } // namespace

@@ -18,6 +18,10 @@
 // Shared brushes and shapes for the object photos. Light comes from the top left in all of them.
 namespace orvik::asset_painter {
 
+// Gold and steel trim half the objects: dark and light tones for `metal`, and an edge.
+inline const QColor GOLD_DARK{"#8a6416"}, GOLD_LIGHT{"#f7d878"}, GOLD_EDGE{"#6e5012"};
+inline const QColor STEEL_DARK{"#737d87"}, STEEL_LIGHT{"#f1f4f7"}, STEEL_EDGE{"#4f5861"};
+
 // Paints an object on a transparent w x h canvas and crops the result to what was painted, so
 // that the file is the object's size. Objects should nearly fill their canvas.
 QImage photo(int w, int h, const std::function<void(QPainter&)>& paint);

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,7 @@ bool save(const QImage& image, const std::filesystem::path& path) {
 // One photo per catalogue id. A catalogue id without a photo, or a photo no id asks for, is
 // reported: the catalogue and the painter must move together.
 template <typename Records>
-bool save_photos(const Records& records, const std::vector<Photo>& photos,
-                 const std::filesystem::path& folder) {
+bool save_photos(const Records& records, std::span<const Photo> photos, const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
     bool saved = records.size() == photos.size();
     if (!saved)
@@ -69,11 +69,10 @@ int main(int argc, char** argv) {
     for (const auto family : {painter::smoking_photos(), painter::key_photos(), painter::pocket_photos(),
                               painter::charm_photos()})
         accessories.insert(accessories.end(), family.begin(), family.end());
-    const auto boxes = painter::shard_box_photos();
     saved =
         save_photos(orvik::game_data::ACCESSORIES, accessories, folder / "assets" / "accessories") && saved;
-    saved = save_photos(orvik::shard_tables::ACCESSORY_SHARD_BOXES,
-                        std::vector<Photo>(boxes.begin(), boxes.end()), folder / "assets" / "shard_boxes") &&
+    saved = save_photos(orvik::shard_tables::ACCESSORY_SHARD_BOXES, painter::shard_box_photos(),
+                        folder / "assets" / "shard_boxes") &&
             saved;
     return saved ? 0 : 1;
 }

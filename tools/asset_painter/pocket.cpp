@@ -38,8 +38,7 @@ void leather_wallet(QPainter& p) {
     p.translate(505, 150);
     p.rotate(7);
     const QRectF card(-105, -95, 210, 190);
-    fill(p, rounded(card, 16),
-         metal(card.topLeft(), card.bottomRight(), QColor("#9c7420"), QColor("#f6d980")), QColor("#7a5a16"),
+    fill(p, rounded(card, 16), metal(card.topLeft(), card.bottomRight(), GOLD_DARK, GOLD_LIGHT), GOLD_EDGE,
          4);
     p.restore();
 
@@ -138,10 +137,9 @@ void metal_card(QPainter& p) {
     label(p, QRectF(-290, -180, 300, 60), "PREMIUM", ink, 40, QFont::Black);
 
     const QRectF chip(-250, -70, 110, 84);
-    fill(p, rounded(chip, 16),
-         metal(chip.topLeft(), chip.bottomRight(), QColor("#9c7420"), QColor("#f6d980")), QColor("#7a5a16"),
+    fill(p, rounded(chip, 16), metal(chip.topLeft(), chip.bottomRight(), GOLD_DARK, GOLD_LIGHT), GOLD_EDGE,
          3);
-    p.setPen(QPen(QColor("#7a5a16"), 3));
+    p.setPen(QPen(GOLD_EDGE, 3));
     p.drawLine(QPointF(chip.left(), chip.center().y()), QPointF(chip.right(), chip.center().y()));
     p.drawLine(QPointF(chip.center().x(), chip.top()), QPointF(chip.center().x(), chip.bottom()));
     p.setBrush(Qt::NoBrush);
@@ -197,19 +195,18 @@ void lcd_digit(QPainter& p, QPointF at, double w, double h, int digit, const QCo
 
 // A retro digital watch on a steel bracelet, lying flat.
 void digital_watch(QPainter& p) {
-    const QColor steel_dark("#737d87"), steel_light("#f1f4f7"), steel_edge("#4f5861");
     for (double x = 14; x < 666; x += 46) {
         const QRectF link(x, 196, 42, 168);
-        fill(p, rounded(link, 10), metal(link.topLeft(), link.bottomLeft(), steel_dark, steel_light),
-             steel_edge, 3);
+        fill(p, rounded(link, 10), metal(link.topLeft(), link.bottomLeft(), STEEL_DARK, STEEL_LIGHT),
+             STEEL_EDGE, 3);
     }
     const QRectF case_rect(176, 96, 328, 368);
     for (const double y : {170.0, 390.0}) {
-        fill(p, rounded(QRectF(160, y - 18, 30, 36), 6), steel_light, steel_edge, 3);
-        fill(p, rounded(QRectF(490, y - 18, 30, 36), 6), steel_light, steel_edge, 3);
+        fill(p, rounded(QRectF(160, y - 18, 30, 36), 6), STEEL_LIGHT, STEEL_EDGE, 3);
+        fill(p, rounded(QRectF(490, y - 18, 30, 36), 6), STEEL_LIGHT, STEEL_EDGE, 3);
     }
     const QPainterPath body = rounded(case_rect, 46);
-    fill(p, body, metal(case_rect.topLeft(), case_rect.topRight(), steel_dark, steel_light), steel_edge, 5);
+    fill(p, body, metal(case_rect.topLeft(), case_rect.topRight(), STEEL_DARK, STEEL_LIGHT), STEEL_EDGE, 5);
     gloss(p, body, case_rect.topLeft(), case_rect.topLeft() + QPointF(0, 120), 90);
     const QRectF face = case_rect.adjusted(34, 38, -34, -38);
     fill(p, rounded(face, 24),
@@ -241,8 +238,8 @@ void fountain_pen(QPainter& p) {
     p.translate(360, 160);
     p.rotate(-12);
     p.translate(-340, 0);
-    const QColor gold_dark("#8a6416"), gold_light("#f7d878"), lacquer_edge("#8d9299");
-    const auto gold = [&](double r) { return metal(QPointF(0, -r), QPointF(0, r), gold_dark, gold_light); };
+    const QColor lacquer_edge("#8d9299");
+    const auto gold = [&](double r) { return metal(QPointF(0, -r), QPointF(0, r), GOLD_DARK, GOLD_LIGHT); };
     const auto lacquer = [](double r) {
         return ramp(QPointF(0, -r), QPointF(0, r),
                     {{0, QColor("#6a6e75")},
@@ -259,23 +256,23 @@ void fountain_pen(QPainter& p) {
     nib.cubicTo(40, -6, 80, -24, 124, -26);
     nib.lineTo(124, 26);
     nib.cubicTo(80, 20, 40, 10, 0, 2);
-    fill(p, nib, gold(26), gold_dark, 3);
-    p.setPen(QPen(gold_dark.darker(130), 3));
+    fill(p, nib, gold(26), GOLD_DARK, 3);
+    p.setPen(QPen(GOLD_EDGE, 3));
     p.drawLine(QPointF(4, 2), QPointF(78, -1));
-    p.setBrush(gold_dark.darker(130));
+    p.setBrush(GOLD_EDGE);
     p.drawEllipse(QPointF(84, -1), 6, 6);
 
     section(110, 200, 28, lacquer(28), lacquer_edge);
-    section(196, 214, 33, gold(33), gold_dark);
+    section(196, 214, 33, gold(33), GOLD_DARK);
     section(212, 470, 35, lacquer(35), lacquer_edge);
     section(450, 672, 39, lacquer(39), lacquer_edge);
-    section(450, 468, 40, gold(40), gold_dark);
-    section(610, 626, 40, gold(40), gold_dark);
-    fill(p, rounded(QRectF(656, -30, 26, 60), 12), gold(30), gold_dark, 3);
+    section(450, 468, 40, gold(40), GOLD_DARK);
+    section(610, 626, 40, gold(40), GOLD_DARK);
+    fill(p, rounded(QRectF(656, -30, 26, 60), 12), gold(30), GOLD_DARK, 3);
     // The clip along the top of the cap, ending in a ball.
     fill(p, rounded(QRectF(490, -52, 150, 20), 8),
-         metal(QPointF(0, -52), QPointF(0, -32), gold_dark, gold_light), gold_dark, 3);
-    fill(p, oval(QPointF(496, -42), 14, 14), gold_light, gold_dark, 3);
+         metal(QPointF(0, -52), QPointF(0, -32), GOLD_DARK, GOLD_LIGHT), GOLD_DARK, 3);
+    fill(p, oval(QPointF(496, -42), 14, 14), GOLD_LIGHT, GOLD_DARK, 3);
     p.setPen(QPen(QColor(255, 255, 255, 150), 6, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(230, -20), QPointF(440, -20));
     p.drawLine(QPointF(480, -24), QPointF(650, -24));
@@ -349,12 +346,10 @@ void tie_clip(QPainter& p) {
     silk(knot);
 
     const QRectF bar(80, 292, 440, 52);
-    fill(p, rounded(bar, 18), metal(bar.topLeft(), bar.bottomLeft(), QColor("#8a6416"), QColor("#f7d878")),
-         QColor("#6e5012"), 4);
+    fill(p, rounded(bar, 18), metal(bar.topLeft(), bar.bottomLeft(), GOLD_DARK, GOLD_LIGHT), GOLD_EDGE, 4);
     const QPointF gem(300, 318);
-    fill(p, oval(gem, 42, 42),
-         metal(gem - QPointF(42, 42), gem + QPointF(42, 42), QColor("#8a6416"), QColor("#f7d878")),
-         QColor("#6e5012"), 4);
+    fill(p, oval(gem, 42, 42), metal(gem - QPointF(42, 42), gem + QPointF(42, 42), GOLD_DARK, GOLD_LIGHT),
+         GOLD_EDGE, 4);
     const QPainterPath stone =
         shape({gem + QPointF(0, -30), gem + QPointF(30, 0), gem + QPointF(0, 30), gem + QPointF(-30, 0)});
     fill(p, stone,

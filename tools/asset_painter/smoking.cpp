@@ -123,8 +123,8 @@ void flip_lighter(QPainter& p, const LighterLook& look) {
 
     const QRectF chimney(118, 150, 184, 155);
     const QPainterPath chimney_shape = rounded(chimney, 6);
-    fill(p, chimney_shape, metal(chimney.topLeft(), chimney.topRight(), QColor("#6f7880"), QColor("#eef2f5")),
-         QColor("#59616a"), 4);
+    fill(p, chimney_shape, metal(chimney.topLeft(), chimney.topRight(), STEEL_DARK, STEEL_LIGHT), STEEL_EDGE,
+         4);
     for (int row = 0; row < 2; ++row)
         for (int col = 0; col < 4; ++col) {
             const QPointF hole(150 + col * 40, 195 + row * 50);
@@ -205,8 +205,8 @@ void plastic_lighter(QPainter& p) {
          ramp(lever.topLeft(), lever.bottomLeft(), {{0, QColor("#6a7078")}, {1, QColor("#2a2d31")}}),
          QColor("#a3a9b0"), 4);
     const QRectF hood(88, 140, 208, 84);
-    fill(p, rounded(hood, 12), metal(hood.topLeft(), hood.topRight(), QColor("#7b848d"), QColor("#f2f5f8")),
-         QColor("#5d666f"), 4);
+    fill(p, rounded(hood, 12), metal(hood.topLeft(), hood.topRight(), STEEL_DARK, STEEL_LIGHT), STEEL_EDGE,
+         4);
     for (int i = 0; i < 4; ++i) {
         p.setPen(QPen(QColor("#59626b"), 5, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(128 + i * 42, 160), QPointF(128 + i * 42, 204));
@@ -301,8 +301,7 @@ void cigar_box(QPainter& p) {
     p.drawRect(front);
     p.drawPath(side);
     const QRectF clasp(290, 262, 54, 50);
-    fill(p, rounded(clasp, 6), metal(clasp.topLeft(), clasp.topRight(), QColor("#8a6416"), QColor("#f7d878")),
-         QColor("#6e5012"), 3);
+    fill(p, rounded(clasp, 6), metal(clasp.topLeft(), clasp.topRight(), GOLD_DARK, GOLD_LIGHT), GOLD_EDGE, 3);
 }
 
 QPointF on_ellipse(QPointF centre, double rx, double ry, double degrees) {
@@ -425,7 +424,7 @@ std::span<const Photo> smoking_photos() {
         {"ALTIN_ZIPPO",
          [] {
              return photo(540, 640, [](QPainter& p) {
-                 flip_lighter(p, {QColor("#8a6416"), QColor("#f7d878"), false, true});
+                 flip_lighter(p, {GOLD_DARK, GOLD_LIGHT, false, true});
              });
          }},
         {"GUMUS_ZIPPO",
