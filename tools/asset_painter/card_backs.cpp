@@ -1,30 +1,20 @@
-// Paints the pictures the game loads from its asset folder: the KLASİK and RETRO card backs and
-// the menu backdrop. They are ours to draw, and drawing them in code keeps them reproducible:
-//
-//     build/orvik_asset_painter [FOLDER]     (the current folder by default)
-//
-// The card backs are pixel art on the 95 x 135 grid of a card, stored at twice that size in
-// whole 2 x 2 blocks, so that the game's nearest-neighbour scaling to the card gives back every
-// pixel and the zoomed preview has more to work with.
+// The KLASİK and RETRO card backs: pixel art on the 95 x 135 grid of a card, stored at twice that
+// size in whole 2 x 2 blocks, so that the game's nearest-neighbour scaling to the card gives back
+// every pixel and the zoomed preview has more to work with.
+#include "pictures.h"
+
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
 #include <random>
 
-#include <QGuiApplication>
-#include <QImage>
-#include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
-#include <QRadialGradient>
+
+namespace orvik::asset_painter {
 
 namespace {
 
 constexpr int CARD_W = 95;
 constexpr int CARD_H = 135;
 constexpr int PIXEL_SCALE = 2;
-constexpr int BACKDROP_W = 1920;
-constexpr int BACKDROP_H = 1080;
 
 QImage blank_card() {
     QImage card(CARD_W, CARD_H, QImage::Format_ARGB32);
@@ -47,7 +37,8 @@ void spade(QPainter& p, int cx, int cy, int size, const QColor& colour) {
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
     QPolygon point;
-    point << QPoint(cx, cy - size / 2) << QPoint(cx + size / 2, cy + r / 2) << QPoint(cx - size / 2, cy + r / 2);
+    point << QPoint(cx, cy - size / 2) << QPoint(cx + size / 2, cy + r / 2)
+          << QPoint(cx - size / 2, cy + r / 2);
     p.drawPolygon(point);
     p.drawEllipse(QPoint(cx - r, cy + r / 2), r, r);
     p.drawEllipse(QPoint(cx + r, cy + r / 2), r, r);
@@ -57,7 +48,7 @@ void spade(QPainter& p, int cx, int cy, int size, const QColor& colour) {
 }
 
 // Green felt in a diamond lattice inside a cream border, a gold frame, and a spade medallion.
-QImage classic_back() {
+QImage classic_pixels() {
     QImage card = blank_card();
     QPainter p(&card);
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -99,7 +90,7 @@ QImage classic_back() {
 }
 
 // A synthwave night: stars over a striped sun going down behind a neon grid.
-QImage retro_back() {
+QImage retro_pixels() {
     QImage card = blank_card();
     QPainter p(&card);
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -151,59 +142,14 @@ QImage in_blocks(const QImage& card) {
     return card.scaled(card.size() * PIXEL_SCALE, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
-// A casino carpet of gold fans on deep green. The game darkens it to a quarter, so it is drawn
-// bright enough to read through that.
-QImage menu_backdrop() {
-    QImage image(BACKDROP_W, BACKDROP_H, QImage::Format_RGB32);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    QRadialGradient ground(BACKDROP_W / 2.0, BACKDROP_H / 2.0, BACKDROP_W * 0.7);
-    ground.setColorAt(0, QColor("#1c6b4c"));
-    ground.setColorAt(1, QColor("#07261b"));
-    p.fillRect(image.rect(), ground);
-
-    constexpr double R = 60; // the radius of one fan
-    const QColor gold("#e0bd5a");
-    const QColor gold_dim("#9c7c2c");
-    for (int row = -1; row * R / 2 < BACKDROP_H + R; ++row) {
-        const double y = row * R / 2;
-        const double shift = row % 2 == 0 ? 0 : R;
-        for (double x = -R + shift; x < BACKDROP_W + R; x += 2 * R) {
-            const QRectF outer(x - R, y - R, 2 * R, 2 * R);
-            p.setPen(QPen(gold, 3));
-            p.setBrush(QColor("#0c3a29"));
-            p.drawPie(outer, 0, 180 * 16);
-            p.setPen(QPen(gold_dim, 1.5));
-            for (double ring = R * 0.75; ring > R * 0.2; ring -= R * 0.18)
-                p.drawArc(QRectF(x - ring, y - ring, 2 * ring, 2 * ring), 0, 180 * 16);
-            for (int ray = 1; ray < 6; ++ray) {
-                const double a = M_PI * ray / 6;
-                p.drawLine(QPointF(x + std::cos(a) * R * 0.2, y - std::sin(a) * R * 0.2),
-                           QPointF(x + std::cos(a) * R * 0.93, y - std::sin(a) * R * 0.93));
-            }
-            p.setPen(Qt::NoPen);
-            p.setBrush(gold);
-            p.drawEllipse(QPointF(x, y), 4, 4);
-        }
-    }
-    return image;
-}
-
-bool save(const QImage& image, const std::filesystem::path& path) {
-    if (image.save(QString::fromStdString(path.string()), "PNG"))
-        return true;
-    std::fprintf(stderr, "%s could not be written\n", path.string().c_str());
-    return false;
-}
-
 } // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    const std::filesystem::path folder = argc > 1 ? argv[1] : ".";
-    const bool saved = save(in_blocks(classic_back()), folder / "klas_back.png") &&
-                       save(in_blocks(retro_back()), folder / "retro_back.png") &&
-                       save(menu_backdrop(), folder / "submenu_background1.png");
-    return saved ? 0 : 1;
+QImage classic_back() {
+    return in_blocks(classic_pixels());
 }
+
+QImage retro_back() {
+    return in_blocks(retro_pixels());
+}
+
+} // namespace orvik::asset_painter
