@@ -6,6 +6,7 @@
 
 #include "app/blackjack_velmora_master.h"
 #include "app/command_line.h"
+#include "app/install_paths.h"
 #include "app/program.h"
 #include "app/screen_flow.h"
 #include "app/screenshot.h"
@@ -38,8 +39,10 @@ orvik::Platform real_platform(QWidget& root, const QTemporaryDir* save_folder) {
     platform.beeper = orvik::make_alsa_beeper();
     platform.dialogs = std::make_unique<orvik::QtDialogs>(&root);
     platform.random = orvik::Random::from_environment();
-    if (save_folder)
-        platform.save_dir = save_folder->path().toStdString();
+    const orvik::install_paths::Folders folders = orvik::install_paths::for_this_program();
+    platform.asset_dir = folders.assets;
+    platform.save_dir =
+        save_folder ? std::filesystem::path(save_folder->path().toStdString()) : folders.saves;
     return platform;
 }
 

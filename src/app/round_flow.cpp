@@ -180,6 +180,7 @@ void add_bet(BlackjackVelmoraMaster& game, std::int64_t value, const std::string
         }
     } else if (game.round.current_bet >= -value) {
         game.play_sound("chip");
+        card_flight::take_back_chip(game.table, -value);
         game.round.balance += -value;
         game.round.current_bet -= -value;
     }

@@ -57,7 +57,24 @@ QImage shine_layer(int W, int H, const Box& shine, double r, int k) {
     return layer;
 }
 
+// Where the plate sits in its w by h box (unscaled): the shadow needs room right and below.
+constexpr int PLATE_SIDE = 7, PLATE_TOP = 6, PLATE_BOTTOM = 9, RIM = 5;
+
+int end_cap_width(int w) {
+    return std::max(10, static_cast<int>(w * 0.07));
+}
+
 } // namespace
+
+QSize plate_label_room(int w, int h) {
+    constexpr int CLEARANCE = 2;
+    const int inner_width = w - 2 * (PLATE_SIDE + RIM);
+    const int inner_height = h - PLATE_TOP - PLATE_BOTTOM - 2 * RIM;
+    // A line's spacing includes its leading, which may overhang the inner rim a little.
+    constexpr int LEADING = 4;
+    return {std::max(12, inner_width - 2 * (end_cap_width(w) + CLEARANCE)),
+            std::max(12, inner_height + LEADING)};
+}
 
 QImage draw_button_plate(int w, int h, std::string_view colour, const constants::ButtonColors& scheme,
                          std::string_view state) {
@@ -69,8 +86,8 @@ QImage draw_button_plate(int w, int h, std::string_view colour, const constants:
 
     const double p = pressed ? 2 * k : 0;
     const double r = std::max(8, std::min(16, h / 3)) * k;
-    const Box plate{7.0 * k, 6.0 * k + p, W - 7.0 * k, H - 9.0 * k + p};
-    const Box inner = plate.inset(5 * k);
+    const Box plate{PLATE_SIDE * k, PLATE_TOP * k + p, W - PLATE_SIDE * k, H - PLATE_BOTTOM * k + p};
+    const Box inner = plate.inset(RIM * k);
     const double inner_r = std::max(1.0, r - 5 * k);
 
     QImage canvas = transparent_image(W, H);
@@ -97,7 +114,7 @@ QImage draw_button_plate(int w, int h, std::string_view colour, const constants:
                            Style::outlined(col.light.with_alpha(90), 1.0 * k));
 
     // End caps with a rivet each.
-    const double cw = std::max(10 * k, static_cast<int>(w * 0.07) * k);
+    const double cw = end_cap_width(w) * k;
     for (const double cx : {inner.x0 + cw / 2, inner.x1 - cw / 2}) {
         const Box cap{cx - cw / 2, inner.y0 + 5 * k, cx + cw / 2, inner.y1 - 5 * k};
         draw.rounded_rectangle(cap, 5 * k, Style{QColor(8, 8, 8, 140), col.gold.with_alpha(180), 1.0 * k});

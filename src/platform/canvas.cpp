@@ -40,7 +40,6 @@ bool Target::matches(const CanvasItem& item) const {
 
 Canvas::Canvas(QWidget* parent, const std::string& background)
     : QWidget(parent), sprites_(SPRITE_CACHE_BYTES, SPRITE_CACHE_KEYS), layouts_(TEXT_LAYOUTS) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     set_background(background);
 }
@@ -315,7 +314,8 @@ void Canvas::set_cursor(CursorShape shape) {
 }
 
 void Canvas::set_background(const std::string& colour) {
-    background_ = colors::to_qcolor(colour);
+    background_ = colour.empty() ? QColor(Qt::transparent) : colors::to_qcolor(colour);
+    setAttribute(Qt::WA_OpaquePaintEvent, background_.alpha() == 255);
     update();
 }
 

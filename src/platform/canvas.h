@@ -14,6 +14,7 @@
 
 #include <QBrush>
 #include <QImage>
+#include <QMargins>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -199,11 +200,15 @@ public:
 
     void set_cursor(CursorShape shape);
     CursorShape cursor_shape() const { return cursor_shape_; }
+    // An empty colour leaves the background to whatever lies beneath the canvas.
     void set_background(const std::string& colour);
 
     // Tk's font measure and linespace, in whole pixels, with the font painting uses.
     double measure(const std::string& text, const Font& font) const;
     double line_spacing(const Font& font) const;
+    // How far the painted glyphs of a one-line text reach above (top) and below (bottom) the
+    // centre of its line, as a centre-anchored text item draws it.
+    QMarginsF ink_extent(const std::string& text, const Font& font) const;
 
     // Introspection: items in display order, optionally those matching a target. A pointer stays
     // valid until its item is deleted.

@@ -551,6 +551,14 @@ double Canvas::line_spacing(const Font& font) const {
     return resolve(font).line_spacing;
 }
 
+QMarginsF Canvas::ink_extent(const std::string& text, const Font& font) const {
+    const ResolvedFont& resolved = resolve(font);
+    const QRectF ink = QFontMetricsF(resolved.qfont).tightBoundingRect(QString::fromStdString(text));
+    // The baseline lies `ascent` below the top of a line `line_spacing` high.
+    const double baseline = resolved.ascent - resolved.line_spacing / 2.0;
+    return {0, -(baseline + ink.top()), 0, baseline + ink.bottom()};
+}
+
 std::vector<std::string> Canvas::text_lines(ItemId id) const {
     std::vector<std::string> lines;
     if (const Entry* entry = find(id); entry && entry->layout) {
@@ -571,7 +579,8 @@ QImage Canvas::render_to_image() const {
 void Canvas::paintEvent(QPaintEvent* event) {
     unpainted_ = QRectF();
     QPainter painter(this);
-    painter.fillRect(event->rect(), background_);
+    if (background_.alpha() > 0)
+        painter.fillRect(event->rect(), background_);
     paint_items(painter, event->rect());
 }
 

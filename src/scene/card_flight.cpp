@@ -153,6 +153,12 @@ void reveal_step(const TableView& view, const RevealPtr& r, int i) {
     r->cb();
 }
 
+constexpr std::string_view BET_CHIP_TAG = "bet_chip";
+
+std::string bet_chip_value_tag(std::int64_t val) {
+    return std::string(BET_CHIP_TAG) + "_" + std::to_string(val);
+}
+
 void chip_step(const TableView& view, const QPointer<Canvas>& canvas, const std::string& tag, double dx,
                double dy, int i) {
     if (!canvas || i == CHIP_STEPS)
@@ -220,7 +226,7 @@ void animate_chip(const TableView& view, std::int64_t val, const std::string& co
     const std::string tag = "chip_" + std::to_string(view.random.randint(0, 9999));
 
     ItemOptions chip;
-    chip.tags = {tag};
+    chip.tags = {tag, std::string(BET_CHIP_TAG), bet_chip_value_tag(val)};
     if (const auto image = view.assets.mini_chip_images.find(val);
         image != view.assets.mini_chip_images.end()) {
         chip.image = image->second;
@@ -231,6 +237,29 @@ void animate_chip(const TableView& view, std::int64_t val, const std::string& co
         canvas->create_oval(sx - CHIP_RADIUS, sy - CHIP_RADIUS, sx + CHIP_RADIUS, sy + CHIP_RADIUS, chip);
     }
     chip_step(view, canvas, tag, (tx - sx) / CHIP_STEPS, (ty - sy) / CHIP_STEPS, 0);
+}
+
+void take_back_chip(const TableView& view, std::int64_t val) {
+    Canvas* canvas = view.widgets.canvas;
+    if (!canvas)
+        return;
+    if (const auto same = canvas->find_withtag(bet_chip_value_tag(val)); !same.empty()) {
+        canvas->delete_items(same.back());
+        return;
+    }
+    const auto thrown = canvas->find_withtag(std::string(BET_CHIP_TAG));
+    std::int64_t left = val;
+    for (auto it = thrown.rbegin(); it != thrown.rend(); ++it) {
+        const CanvasItem* chip = canvas->item(*it);
+        std::int64_t chip_value = 0;
+        for (const std::string& tag : chip->options.tags)
+            if (tag.starts_with(std::string(BET_CHIP_TAG) + "_"))
+                chip_value = std::stoll(tag.substr(BET_CHIP_TAG.size() + 1));
+        if (chip_value <= 0 || chip_value > left)
+            continue;
+        left -= chip_value;
+        canvas->delete_items(*it);
+    }
 }
 
 } // namespace orvik::card_flight

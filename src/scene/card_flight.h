@@ -43,6 +43,9 @@ void animate_dealer_reveal(const TableView& view, std::function<void()> cb);
 // Flies a chip of `val` from the chip rail to a random point near the middle of the table, where
 // it stays until the next redraw. Tied to no round: it only needs the canvas.
 void animate_chip(const TableView& view, std::int64_t val, const std::string& color);
+// A chip of `val` taken back off the bet leaves the felt: the last one of that value thrown, or
+// else, newest first, the thrown chips that fit within `val`.
+void take_back_chip(const TableView& view, std::int64_t val);
 
 } // namespace card_flight
 } // namespace orvik

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "images/button_plate.h"
 #include "images/visual_manager.h"
 #include "platform/text.h"
 #include "ui/round_rect.h"
@@ -67,16 +68,17 @@ namespace casino_button {
 
 FittedLabel fit_label(const Canvas& canvas, std::string_view label, int w, int h) {
     const std::string upper = text::upper(label);
-    const int max_width = w >= 145 ? std::max(26, w - 42) : std::max(26, w - 22);
-    const int max_height = std::max(16, h - 16);
+    const QSize room = plate_label_room(w, h);
+    const int max_width = room.width();
+    const int max_height = room.height();
     const int largest = std::max(9, std::min(18, static_cast<int>(h * 0.34)));
 
     std::vector<std::vector<std::string>> candidates{{upper}};
     if (const auto words = text::split_words(upper); words.size() > 1)
         candidates.push_back(best_two_lines(words));
 
-    if (const auto fitted = ui_controls::first_fitting_label(canvas, candidates, max_width, max_height, largest,
-                                                             SMALLEST_LABEL_SIZE)) {
+    if (const auto fitted = ui_controls::first_fitting_label(canvas, candidates, max_width, max_height,
+                                                             largest, SMALLEST_LABEL_SIZE)) {
         const auto& lines = fitted->lines;
         return {lines.size() == 1 ? lines[0] : lines[0] + "\n" + lines[1], fitted->font};
     }
@@ -91,8 +93,7 @@ FittedLabel fit_label(const Canvas& canvas, std::string_view label, int w, int h
 OrvikButton* create_orvik_button(VisualManager& vm, QWidget* parent, const std::string& text,
                                  const std::string& color, std::function<void()> cmd, int w, int h,
                                  const std::optional<std::string>& bg_color) {
-    return new OrvikButton(vm, parent, text, color, std::move(cmd), w, h,
-                           bg_color.value_or(background_of(parent)));
+    return new OrvikButton(vm, parent, text, color, std::move(cmd), w, h, bg_color.value_or(""));
 }
 
 ChipButton* create_chip_button(QWidget* parent, std::int64_t val, const std::string& color,

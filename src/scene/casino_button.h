@@ -76,8 +76,8 @@ inline constexpr int DEFAULT_WIDTH = 150;
 inline constexpr int DEFAULT_HEIGHT = 60;
 inline constexpr int CHIP_BUTTON_SIZE = 68;
 
-// A casino button of w x h on `parent`, with `bg_color` behind the plate (the parent's
-// background when absent).
+// A casino button of w x h on `parent`, with `bg_color` behind the plate; when absent the
+// plate stands on whatever surface it is placed on.
 OrvikButton* create_orvik_button(VisualManager& vm, QWidget* parent, const std::string& text,
                                  const std::string& color, std::function<void()> cmd, int w = DEFAULT_WIDTH,
                                  int h = DEFAULT_HEIGHT,

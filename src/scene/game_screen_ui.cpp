@@ -16,6 +16,7 @@
 #include "platform/diagnostics.h"
 #include "platform/text.h"
 #include "scene/casino_button.h"
+#include "scene/table_keys.h"
 #include "services/progression_service.h"
 
 namespace orvik::game_screen_ui {
@@ -27,6 +28,8 @@ constexpr std::string_view BOTTOM_BAR_BG = "#050505";
 constexpr std::string_view BOTTOM_BAR_BORDER = "#2a2413";
 constexpr int CHIP_SIDE_MARGIN = 6;
 constexpr int CHIP_TOP_MARGIN = 8;
+// Tight enough that the four chips of level 1 fit the rail whole.
+constexpr int CHIP_GAP = 8;
 
 QString q(const std::string& s) {
     return QString::fromStdString(s);
@@ -224,12 +227,16 @@ void build_bottom_bar(const TableView& view, QBoxLayout& column) {
     pack(column, bar, {15, 8, 15, 14}, 0, {});
 }
 
-// The rail prefers its full width but gives way first when the bottom bar is short of room:
-// every chip stays reachable by scrolling, while the buttons beside it must stay whole.
+// The rail prefers the width of all its chips but gives way first when the bottom bar is short
+// of room: every chip stays reachable by scrolling, while the buttons beside it must stay whole.
 class RailCanvas final : public Canvas {
 public:
-    using Canvas::Canvas;
-    QSize sizeHint() const override { return {RAIL_WIDTH, RAIL_HEIGHT}; }
+    RailCanvas(QWidget* parent, const std::string& background, int contents_width)
+        : Canvas(parent, background), contents_width_(contents_width) {}
+    QSize sizeHint() const override { return {contents_width_, RAIL_HEIGHT}; }
+
+private:
+    int contents_width_;
 };
 
 } // namespace
@@ -258,6 +265,7 @@ void setup_game_ui(const TableView& view) {
 
     build_top_bar(view, *column);
     build_table_canvas(view, *column);
+    table_keys::bind(view);
     build_bottom_bar(view, *column);
     build_chip_controls(view);
     render_scene(view);
@@ -289,10 +297,14 @@ void build_chip_controls(const TableView& view) {
     QWidget* strip = frame(chips, BOTTOM_BAR_BG);
     auto* strip_row = bare_layout<QHBoxLayout>(strip);
     strip_row->setContentsMargins(0, 0, 4, 0);
-    auto* rail = new RailCanvas(strip, std::string(BOTTOM_BAR_BG));
+    const auto chips_here = game_config::chips_for_level(static_cast<int>(view.progress.current_level));
+    const int count = static_cast<int>(chips_here.size());
+    const int contents_width =
+        2 * CHIP_SIDE_MARGIN + count * casino_button::CHIP_BUTTON_SIZE + std::max(0, count - 1) * CHIP_GAP;
+    auto* rail = new RailCanvas(strip, std::string(BOTTOM_BAR_BG), contents_width);
     rail->setFixedHeight(RAIL_HEIGHT);
     rail->setMinimumWidth(CHIP_SIDE_MARGIN * 2 + casino_button::CHIP_BUTTON_SIZE);
-    rail->setMaximumWidth(RAIL_WIDTH);
+    rail->setMaximumWidth(contents_width);
     const QPointer<Canvas> rail_ref = rail;
     const auto wheel = [rail_ref](const CanvasEvent& event) {
         if (rail_ref && event.wheel_delta != 0)
@@ -303,10 +315,9 @@ void build_chip_controls(const TableView& view) {
     QWidget* inner = frame(rail, BOTTOM_BAR_BG);
     auto* inner_row = bare_layout<QHBoxLayout>(inner);
     inner_row->setContentsMargins(CHIP_SIDE_MARGIN, CHIP_TOP_MARGIN, CHIP_SIDE_MARGIN, CHIP_TOP_MARGIN);
-    inner_row->setSpacing(2 * CHIP_SIDE_MARGIN);
+    inner_row->setSpacing(CHIP_GAP);
     view.widgets.game_chip_buttons.clear();
-    for (const game_config::Chip& chip :
-         game_config::chips_for_level(static_cast<int>(view.progress.current_level))) {
+    for (const game_config::Chip& chip : chips_here) {
         const std::string color(chip.color);
         std::optional<QPixmap> image;
         if (const auto found = view.assets.chip_images.find(chip.value);
@@ -338,10 +349,23 @@ void build_chip_controls(const TableView& view) {
             if (rail_ref)
                 scroll_rail(*rail_ref, units);
         };
-        pack(*strip_row, casino_button_for(view, strip, text, "#444", scroll, 46, 52), margins);
+        OrvikButton* button = casino_button_for(view, strip, text, "#444", scroll, 46, 52);
+        pack(*strip_row, button, margins);
+        return QPointer<QWidget>(button);
     };
-    arrow("<", -RAIL_SCROLL_UNITS, {4, 15, 2, 15});
-    arrow(">", RAIL_SCROLL_UNITS, {2, 15, 0, 15});
+    const QPointer<QWidget> left = arrow("<", -RAIL_SCROLL_UNITS, {4, 15, 2, 15});
+    const QPointer<QWidget> right = arrow(">", RAIL_SCROLL_UNITS, {2, 15, 0, 15});
+    // The arrows show only while some chip is out of view; hiding them only gives the rail more
+    // room, so the choice settles at once.
+    rail->bind_canvas(CanvasEventType::Resize, [rail_ref, left, right, contents_width](const CanvasEvent&) {
+        if (!rail_ref || !left || !right)
+            return;
+        const bool scrolls = rail_ref->width() < contents_width;
+        left->setVisible(scrolls);
+        right->setVisible(scrolls);
+        if (!scrolls)
+            scroll_rail(*rail_ref, 0);
+    });
     row->addWidget(strip, 0, Qt::AlignVCenter);
 
     QWidget* reset_box = frame(chips, BOTTOM_BAR_BG);

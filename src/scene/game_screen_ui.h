@@ -18,7 +18,6 @@ namespace game_screen_ui {
 
 inline constexpr int RESIZE_DEBOUNCE_MS = 80;
 inline constexpr int LAYOUT_RETRY_MS = 50;
-inline constexpr int RAIL_WIDTH = 310;
 inline constexpr int RAIL_HEIGHT = 86;
 // One wheel step or one arrow press moves the rail by this many tenths of its visible width.
 inline constexpr int RAIL_SCROLL_UNITS = 3;

@@ -28,9 +28,23 @@ constexpr std::array<std::string_view, 3> BULUNMAZ_RINGS{"#6f5412", "#d4af37", "
 constexpr std::string_view DEVIL_GOLD = "#ffcf66";
 constexpr std::string_view DEVIL_RED = "#ff1919";
 constexpr std::string_view STAR_COLOR = "#fff0a8";
+constexpr std::string_view BADGE_FACE = "#151515";
 
 Tags tags() {
     return {std::string(result_panels::RESULT_PANEL_TAG)};
+}
+
+// A label on a small plate of the panel's face, centred on one of the panel's edges at `y`, so
+// that nothing drawn on the face (stars, horns, the next-hand button) can run into it. With
+// Anchor::E the plate ends at `x`, otherwise it is centred there.
+void draw_edge_badge(Canvas& canvas, double x, double y, const std::string& text, std::string_view ink,
+                     const Font& font, Anchor anchor) {
+    constexpr double PAD_X = 9, PAD_Y = 3;
+    const double w = canvas.measure(text, font) + 2 * PAD_X;
+    const double h = canvas.line_spacing(font) + 2 * PAD_Y;
+    const double left = anchor == Anchor::E ? x - w : x - w / 2;
+    draw_round_rect(canvas, left, y - h / 2, w, h, std::min(8.0, h / 2), shape(BADGE_FACE, ink, tags()));
+    canvas.create_text(left + w / 2, y, label(text, ink, font, tags()));
 }
 
 // Unfilled rounded frames around the panel, the i-th (from 1) `step` x i pixels out.
@@ -63,8 +77,8 @@ void draw_horns(Canvas& canvas, const Rect& p, int level) {
     const ItemOptions horn = shape(DEVIL_RED, DEVIL_GOLD, tags());
     canvas.create_polygon({p.x + 42, hy + 28, p.x + 72, hy - 4, p.x + 82, hy + 38}, horn);
     canvas.create_polygon({p.right() - 42, hy + 28, p.right() - 72, hy - 4, p.right() - 82, hy + 38}, horn);
-    canvas.create_text(p.cx(), p.bottom() - 24,
-                       label("ŞEYTAN KARTI LV " + std::to_string(level), DEVIL_GOLD, georgia(10), tags()));
+    draw_edge_badge(canvas, p.cx(), p.bottom(), "ŞEYTAN KARTI LV " + std::to_string(level), DEVIL_GOLD,
+                    georgia(10), Anchor::Center);
 }
 
 void draw_stars(Canvas& canvas, const Rect& p) {
@@ -128,8 +142,7 @@ void draw_ornaments(Canvas& canvas, const ResultDressing& dressing, const Rect& 
 void draw_rarity_label(Canvas& canvas, const ResultDressing& dressing, const Rect& panel) {
     const std::string name =
         text::upper(game_config::rarity_label(dressing.rarity).value_or(dressing.rarity));
-    canvas.create_text(panel.right() - 34, panel.y + 26,
-                       label(name, dressing.color, segoe(9), tags(), Anchor::E));
+    draw_edge_badge(canvas, panel.right() - 34, panel.y, name, dressing.color, segoe(9), Anchor::E);
 }
 
 } // namespace orvik::result_dressing

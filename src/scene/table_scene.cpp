@@ -135,6 +135,10 @@ void render_scene(const TableView& view, bool show_all) {
     insurance_panel::draw_insurance_offer(view, w, h);
 
     const bool result_shown = result_panels::result_panel_active(view);
+    // A hand settled while the journal was open shows its result: the book closes as it comes.
+    if (result_shown && !view.widgets.result_was_shown)
+        view.widgets.journal_open = false;
+    view.widgets.result_was_shown = result_shown;
     if (result_shown && view.round.game_mode == game_config::GAME_MODE_RACE && view.race.winner)
         result_panels::draw_race_result_panel(view, w, h);
     else if (result_shown)
@@ -143,8 +147,13 @@ void render_scene(const TableView& view, bool show_all) {
         result_panels::draw_level_reward_panel(view, w, h);
     if (view.round.is_bankrupt)
         result_panels::draw_bankrupt_panel(view, w, h);
-    if (view.widgets.journal_open)
+    if (view.widgets.journal_open) {
         journal_book::draw_hand_journal_overlay(view, w, h);
+        // The panels' floating buttons would stand above the open book and take its clicks.
+        for (const CanvasItem* item : canvas.items())
+            if (item->type == ItemType::Window)
+                canvas.configure(item->id, [](ItemOptions& o) { o.hidden = true; });
+    }
 }
 
 } // namespace orvik::game_screen_ui

@@ -46,6 +46,8 @@ struct GameScreenWidgets {
     std::vector<QPointer<QWidget>> result_widgets;
     std::vector<QPointer<QWidget>> insurance_widgets;
     bool journal_open = false;
+    // Whether the last redraw showed a result panel, so that its coming can close the journal.
+    bool result_was_shown = false;
 };
 
 // What the table scene sees of the game. It reads the game's state and changes only its own:

@@ -15,6 +15,7 @@
 #include "screens/play_menu.h"
 #include "screens/profile_slots_screen.h"
 #include "screens/settings_screen.h"
+#include "ui/canvas_text.h"
 #include "ui/round_rect.h"
 
 namespace orvik::main_menu {
@@ -62,11 +63,8 @@ const std::vector<MenuButton>& menu_buttons() {
 }
 
 QWidget* build_button_column(const MenuView& view, Canvas& canvas) {
+    // No fill of its own: the buttons stand on the menu's backdrop.
     auto* frame = new QWidget(&canvas);
-    QPalette palette = frame->palette();
-    palette.setColor(QPalette::Window, QColor(QString::fromUtf8(constants::WINDOW_BG_COLOR)));
-    frame->setPalette(palette);
-    frame->setAutoFillBackground(true);
     auto* column = new QVBoxLayout(frame);
     column->setContentsMargins(0, BUTTON_PAD, 0, BUTTON_PAD);
     column->setSpacing(2 * BUTTON_PAD);
@@ -137,7 +135,9 @@ void draw_menu_content(const MenuView& view) {
     const int title_size = std::max(38, std::min(86, static_cast<int>(0.1 * h)));
     const int subtitle_size = std::max(22, std::min(46, static_cast<int>(0.052 * h)));
     const double title_y = std::max(100.0, std::min(0.22 * h, 190.0));
-    const double subtitle_y = title_y + std::max(54.0, 0.62 * title_size);
+    const double subtitle_y = canvas_text::line_below(
+        *canvas, title_y, "BLACKJACK", georgia(title_size), "VELMORA", georgia(subtitle_size),
+        title_y + std::max(54.0, 0.62 * title_size), menu_screen::LOGO_GAP);
     const double cx = w / 2;
     const std::vector<std::string> logo{std::string(TEXT_TAG)};
 

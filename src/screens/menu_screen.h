@@ -16,6 +16,8 @@ namespace menu_screen {
 
 // The embedded button widgets of the menus carry this tag.
 inline constexpr std::string_view MENU_WINDOW_TAG = "menu_window";
+// Clear space between the glyphs of the logo's two lines.
+inline constexpr double LOGO_GAP = 10;
 
 // Destroys every widget of the main container but `keep`.
 void destroy_container_widgets(const MenuView& view, const QWidget* keep = nullptr);

@@ -90,8 +90,7 @@ std::vector<InfoColumn> info_columns() {
 QWidget* mode_button(const MenuView& view, Canvas& canvas, const std::string& label, std::string_view color,
                      int w, std::function<void()> command) {
     return casino_button::create_orvik_button(*view.assets.vm, &canvas, label, std::string(color),
-                                              std::move(command), w, MODE_BUTTON_H,
-                                              std::string(constants::WINDOW_BG_COLOR));
+                                              std::move(command), w, MODE_BUTTON_H);
 }
 
 void set_hidden(Canvas& canvas, std::string_view tag, bool hidden) {

@@ -9,6 +9,7 @@
 #include "screens/main_menu.h"
 #include "screens/menu_screen.h"
 #include "screens/profile_slots_screen.h"
+#include "ui/canvas_text.h"
 
 namespace orvik::press_start_screen {
 
@@ -107,7 +108,9 @@ void draw_press_start_content(const MenuView& view) {
     const int title_size = std::max(54, std::min(118, static_cast<int>(0.13 * h)));
     const int subtitle_size = std::max(28, std::min(58, static_cast<int>(0.062 * h)));
     const double title_y = 0.43 * h;
-    const double subtitle_y = title_y + std::max(64.0, 0.56 * title_size);
+    const double subtitle_y = canvas_text::line_below(
+        *canvas, title_y, "BLACKJACK", georgia(title_size), "VELMORA", georgia(subtitle_size),
+        title_y + std::max(64.0, 0.56 * title_size), menu_screen::LOGO_GAP);
     const double cx = w / 2;
 
     canvas->create_text(cx - 3, title_y + 3, text("BLACKJACK", "#000000", georgia(title_size), all));

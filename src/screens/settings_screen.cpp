@@ -15,6 +15,7 @@
 #include "data/constants.h"
 #include "platform/diagnostics.h"
 #include "scene/casino_button.h"
+#include "scene/table_keys.h"
 #include "screens/menu_screen.h"
 #include "ui/ui_layout.h"
 #include "ui/ui_panels.h"
@@ -25,6 +26,8 @@ namespace {
 
 constexpr std::string_view FRAME_BG = "#080808";
 constexpr std::string_view FRAME_BORDER = "#555";
+// The keyboard help wraps within the width of the widest switch.
+constexpr int KEYS_HELP_WIDTH = 340;
 constexpr std::string_view LABEL_INK = "#d0d0d0";
 
 struct Geometry {
@@ -128,6 +131,11 @@ QFrame* build_frame(const MenuView& view, Canvas& canvas) {
     stack(*column, deck_row(view, frame), 0);
     // An empty row two text lines high.
     column->addSpacing(2 * frame->fontMetrics().lineSpacing());
+    QLabel* keys = label(frame, "KLAVYE: " + std::string(table_keys::HELP_LINE));
+    keys->setFont(to_qfont(menu_screen::segoe(10)));
+    keys->setWordWrap(true);
+    keys->setFixedWidth(KEYS_HELP_WIDTH);
+    stack(*column, keys, 0);
     stack(*column,
           button(view, frame, "KAYDET VE DÖN", "#2ecc71", 260, 60,
                  [&view] {

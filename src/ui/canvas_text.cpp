@@ -88,4 +88,10 @@ FittedText fit_canvas_text(const Canvas& canvas, std::string_view text, std::str
     return fitted;
 }
 
+double line_below(const Canvas& canvas, double upper_y, const std::string& upper, const Font& upper_font,
+                  const std::string& lower, const Font& lower_font, double wanted, double gap) {
+    const double upper_ink_bottom = upper_y + canvas.ink_extent(upper, upper_font).bottom();
+    return std::max(wanted, upper_ink_bottom + gap + canvas.ink_extent(lower, lower_font).top());
+}
+
 } // namespace orvik::canvas_text

@@ -30,5 +30,11 @@ FittedText fit_canvas_text(const Canvas& canvas, std::string_view text, std::str
 std::vector<std::string> wrap_canvas_text(const Canvas& canvas, std::string_view text, const Font& font,
                                           double max_width);
 
+// The centre of a one-line text placed under another centre-anchored line at `upper_y`: no
+// higher than `wanted`, and low enough that their painted glyphs stay `gap` pixels apart
+// whatever the fonts' metrics.
+double line_below(const Canvas& canvas, double upper_y, const std::string& upper, const Font& upper_font,
+                  const std::string& lower, const Font& lower_font, double wanted, double gap);
+
 } // namespace canvas_text
 } // namespace orvik

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "app/table_fixture.h"
 
 namespace orvik {
@@ -47,6 +49,28 @@ TEST_F(RoundFlow, ChipsMoveOnlyWhatTheBalanceAndTheBetHold) {
     EXPECT_EQ(game.round.balance, 40);
     EXPECT_EQ(game.round.current_bet, 0);
     EXPECT_EQ(game.table_widgets.lbl_bal->text().toStdString(), "BAKİYE: $40");
+}
+
+TEST_F(RoundFlow, AChipTakenBackLeavesTheFelt) {
+    const auto on_felt = [&] {
+        std::multiset<std::string> chips;
+        for (const CanvasItem* item : table().items(Target("bet_chip")))
+            for (const std::string& tag : item->options.tags)
+                if (tag.starts_with("bet_chip_"))
+                    chips.insert(tag.substr(9));
+        return chips;
+    };
+    game.round.balance = 1000;
+    for (const std::int64_t chip : {10, 50, 10, 10})
+        bet(chip);
+    finish(); // the chips land
+    bet(-50);
+    EXPECT_EQ(on_felt(), (std::multiset<std::string>{"10", "10", "10"}));
+    // No 20 chip was thrown: the last thrown chips that make up the amount go, a larger one stays.
+    bet(50);
+    bet(-20);
+    EXPECT_EQ(game.round.current_bet, 60);
+    EXPECT_EQ(on_felt(), (std::multiset<std::string>{"10", "50"}));
 }
 
 TEST_F(RoundFlow, DealIsRefusedWithoutABetDuringAHandAndAfterACompletedRun) {

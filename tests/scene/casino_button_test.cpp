@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include <QWidget>
 
 #include "build_paths.h"
+#include "images/button_plate.h"
 #include "images/visual_manager.h"
 #include "platform/text.h"
 #include "scene/casino_button.h"
@@ -29,6 +31,14 @@ protected:
     Canvas measurer;
 };
 
+// The narrowest 52-pixel-high button whose plate leaves `room` pixels for its label.
+int width_for_room(double room) {
+    int w = 20;
+    while (plate_label_room(w, 52).width() < room)
+        ++w;
+    return w;
+}
+
 TEST_F(CasinoButton, LabelFitsOnOneLineAtTheLargestSizeThatFits) {
     struct Case {
         std::string label;
@@ -38,44 +48,59 @@ TEST_F(CasinoButton, LabelFitsOnOneLineAtTheLargestSizeThatFits) {
         int largest; // max(9, min(18, h * 0.34))
     };
     for (const Case& c :
-         {Case{"dağıt", 124, 52, "DAĞIT", 17}, Case{"KAL", 150, 60, "KAL", 18}, Case{"<", 46, 52, "<", 17},
-          Case{"MENÜ", 85, 38, "MENÜ", 12}, Case{"OK", 80, 20, "OK", 9}}) {
+         {Case{"dağıt", 200, 52, "DAĞIT", 17}, Case{"KAL", 150, 60, "KAL", 18}, Case{"<", 46, 52, "<", 17},
+          Case{"MENÜ", 160, 38, "MENÜ", 12}, Case{"OK", 80, 20, "OK", 9}}) {
         const auto fitted = fit_label(measurer, c.label, c.w, c.h);
         EXPECT_EQ(fitted.text, c.text) << c.label;
         EXPECT_EQ(fitted.font, georgia(c.largest)) << c.label;
     }
 }
 
+TEST_F(CasinoButton, LabelStaysInsideThePlateClearOfItsEndCaps) {
+    for (const auto& [label, w, h] : {std::tuple{"KART ÇEK", 108, 52},
+                                      {"PES ET", 108, 52},
+                                      {"MENÜ", 85, 38},
+                                      {"SIFIRLA", 112, 52},
+                                      {"YENİ EL", 150, 60}}) {
+        const auto fitted = fit_label(measurer, label, w, h);
+        const QSize room = plate_label_room(w, h);
+        EXPECT_LE(measurer.measure(fitted.text, fitted.font), room.width()) << label;
+        EXPECT_LE(room.width(), w - 2 * (12 + 10)) << label; // inside the rim, beside both caps
+        EXPECT_EQ(fitted.text.find("..."), std::string::npos) << label;
+    }
+}
+
 TEST_F(CasinoButton, LabelShrinksSplitsOrIsCutToFit) {
     // Widths derived from the font's own measures, so the cases hold for any installed face.
     const double one_line_7 = measurer.measure("SIGORTA", georgia(7));
-    const int just_fits_7 = static_cast<int>(std::ceil(one_line_7)) + 22; // limit w - 22 below 145
-    const auto shrunk = fit_label(measurer, "sigorta", just_fits_7, 52);
+    const auto shrunk = fit_label(measurer, "sigorta", width_for_room(std::ceil(one_line_7)), 52);
     EXPECT_EQ(shrunk.text, "SIGORTA");
     EXPECT_EQ(shrunk.font, georgia(7));
 
     // Too wide for one line at any size, but each half fits: the most even split between words.
     const double two_words = measurer.measure("KART ÇEK ŞIMDI", georgia(7));
     const double longest_half = measurer.measure("KART ÇEK", georgia(7));
-    const int split_w = static_cast<int>((two_words + longest_half) / 2) + 22;
-    ASSERT_LT(split_w - 22, two_words);
+    const int split_w = width_for_room((two_words + longest_half) / 2);
+    ASSERT_LT(plate_label_room(split_w, 52).width(), two_words);
     const auto split = fit_label(measurer, "Kart çek şimdi", split_w, 52);
     EXPECT_EQ(split.text, "KART ÇEK\nŞIMDI");
 
     // A split whose lines differ equally either way keeps the first.
-    const int tie_w = static_cast<int>(measurer.measure("BB CC", georgia(7))) + 22;
+    const int tie_w = width_for_room(measurer.measure("BB CC", georgia(7)));
     EXPECT_EQ(fit_label(measurer, "aa bb cc", tie_w, 52).text, "AA\nBB CC");
 
     // Nothing fits: cut at size 7 until the text and "..." fit, keeping at least four characters.
-    const auto cut = fit_label(measurer, "olağanüstüuzunetiket", 40, 52);
+    const int narrow = width_for_room(26);
+    const int limit = plate_label_room(narrow, 52).width();
+    const auto cut = fit_label(measurer, "olağanüstüuzunetiket", narrow, 52);
     EXPECT_EQ(cut.font, georgia(7));
     ASSERT_TRUE(cut.text.ends_with("..."));
     const std::string kept = cut.text.substr(0, cut.text.size() - 3);
     EXPECT_TRUE(std::string("OLAĞANÜSTÜUZUNETIKET").starts_with(kept));
-    const bool fits = measurer.measure(cut.text, georgia(7)) <= 26; // max(26, 40 - 22)
+    const bool fits = measurer.measure(cut.text, georgia(7)) <= limit;
     EXPECT_TRUE(fits || text::length(kept) == 4) << cut.text;
     const std::string one_more = text::cut("OLAĞANÜSTÜUZUNETIKET", text::length(kept) + 1);
-    EXPECT_GT(measurer.measure(one_more + "...", georgia(7)), 26);
+    EXPECT_GT(measurer.measure(one_more + "...", georgia(7)), limit);
 
     // Too tall for two lines and too long for one, but nothing left to cut: kept whole.
     EXPECT_EQ(fit_label(measurer, "WWWW", 20, 10).text, "WWWW");

@@ -120,7 +120,7 @@ TEST_F(GameScreen, ActionButtonsFollowTheMode) {
     const std::vector<std::string> all{"KART ÇEK", "DAĞIT", "KAL", "DOUBLE", "SPLIT", "SİGORTA", "PES ET"};
     for (const Case& c : {Case{"RACE", {"KART ÇEK", "DAĞIT", "KAL", "DOUBLE", "PES ET"}, 142, 16},
                           Case{"TUTORIAL", {"KART ÇEK", "DAĞIT", "KAL", "DOUBLE", "SPLIT"}, 142, 16},
-                          Case{"CLASSIC", all, 124, 10}, Case{"RUN", all, 124, 10}}) {
+                          Case{"CLASSIC", all, 110, 6}, Case{"RUN", all, 110, 6}}) {
         open(c.mode);
         EXPECT_EQ(button_texts(), c.texts) << c.mode;
         for (std::size_t i = 0; i < game.table_widgets.game_action_buttons.size(); ++i) {
@@ -165,12 +165,43 @@ TEST_F(GameScreen, ButtonsCallTheControllersOperationsOnceSet) {
 TEST_F(GameScreen, BottomBarFitsTheWindowWithEveryButtonWhole) {
     open("CLASSIC");
     for (OrvikButton* button : game.window.main_container->findChildren<OrvikButton*>()) {
+        if (!button->isVisible())
+            continue;
         const QRect on_window(button->mapTo(&t.root, QPoint(0, 0)), button->size());
         EXPECT_TRUE(t.root.rect().contains(on_window)) << button->text();
     }
     EXPECT_EQ(t.root.width(), 1400);
-    EXPECT_GT(rail().width(), 0);
-    EXPECT_LE(rail().width(), RAIL_WIDTH);
+}
+
+TEST_F(GameScreen, RailShowsEveryChipWholeAndScrollsOnlyWhenTheyCannotFit) {
+    const auto arrows_shown = [&] {
+        int shown = 0;
+        for (OrvikButton* button : game.table_widgets.chip_f->findChildren<OrvikButton*>())
+            if ((button->text() == "<" || button->text() == ">") && button->isVisible())
+                ++shown;
+        return shown;
+    };
+    struct Case {
+        int level;
+        bool scrolls;
+    };
+    open("CLASSIC");
+    for (const Case& c : {Case{1, false}, Case{2, false}, Case{6, true}}) {
+        game.progress.current_level = c.level;
+        build_chip_controls(game.table);
+        settle();
+        EXPECT_EQ(arrows_shown(), c.scrolls ? 2 : 0) << "level " << c.level;
+        int whole = 0;
+        for (const auto& chip : game.table_widgets.game_chip_buttons) {
+            const QRect in_rail(chip->mapTo(&rail(), QPoint(0, 0)), chip->size());
+            whole += rail().rect().contains(in_rail) ? 1 : 0;
+        }
+        const int count = static_cast<int>(game.table_widgets.game_chip_buttons.size());
+        if (c.scrolls)
+            EXPECT_LT(whole, count) << "level " << c.level;
+        else
+            EXPECT_EQ(whole, count) << "level " << c.level;
+    }
 }
 
 TEST_F(GameScreen, LabelsShowMoneyPointsLevelAndMode) {
@@ -429,7 +460,7 @@ TEST_F(GameScreen, WheelAndArrowsScrollTheRailWithinItsChips) {
     Canvas& strip = rail();
     const double visible = strip.width();
     const int step = static_cast<int>(RAIL_SCROLL_UNITS * 0.1 * visible);
-    const double furthest = 7 * 80 - visible;
+    const double furthest = 7 * 68 + 6 * 8 + 2 * 6 - visible; // seven chips, their gaps and margins
     EXPECT_EQ(rail_offset(), 0);
 
     strip.dispatch(CanvasEventType::Wheel, 20, 20, -120);

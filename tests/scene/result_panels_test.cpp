@@ -57,6 +57,17 @@ protected:
                                      [&](const CanvasItem* item) { return test(*item); });
     }
 
+    // Where the floating next-hand button stands on the table.
+    QRectF button_rect() {
+        for (const QPointer<QWidget>& widget : game.table_widgets.result_widgets) {
+            const auto centre = window_at(widget);
+            if (widget && centre.size() == 2)
+                return {centre[0] - widget->width() / 2.0, centre[1] - widget->height() / 2.0,
+                        double(widget->width()), double(widget->height())};
+        }
+        return {};
+    }
+
     std::size_t position(const CanvasItem* wanted) {
         const auto all = table().items();
         return static_cast<std::size_t>(std::ranges::find(all, wanted) - all.begin());
@@ -137,17 +148,27 @@ TEST_F(ResultPanels, DressingByTheEquippedLook) {
             << name;
 
         const Rect panel = body("#151515");
+        // The rarity sits on the top edge, the devil card's level on the bottom one: clear of the
+        // stars, the horns and the next-hand button on the panel's face.
         const CanvasItem* label = nullptr;
         for (const CanvasItem* item : items("result_panel", ItemType::Text))
-            if (item->options.anchor == Anchor::E)
+            if (item->coords[1] == panel.y)
                 label = item;
         EXPECT_EQ(label ? label->options.text : "", c.label) << name;
+        const QRectF button = button_rect();
         if (label) {
-            EXPECT_EQ(label->coords, (std::vector<double>{panel.right() - 34, panel.y + 26}));
+            EXPECT_LE(table().bbox(label->id)->right(), panel.right() - 34 + 1) << name;
             EXPECT_EQ(label->fill(), border());
+            for (const CanvasItem* star : items("result_panel", ItemType::Text)) {
+                if (star->options.text == "✦") {
+                    EXPECT_FALSE(table().bbox(star->id)->intersects(*table().bbox(label->id))) << name;
+                }
+            }
         }
         const CanvasItem* devil = text("result_panel", "ŞEYTAN KARTI");
         EXPECT_EQ(devil ? devil->options.text : "", c.devil_line) << name;
+        if (devil)
+            EXPECT_FALSE(table().bbox(devil->id)->intersects(button)) << name;
     }
 }
 
@@ -209,6 +230,25 @@ TEST_F(ResultPanels, NextHandButtonOrNewRun) {
     redraw();
     EXPECT_FALSE(old);
     EXPECT_EQ(game.table_widgets.result_widgets.size(), 1u);
+}
+
+TEST_F(ResultPanels, TheJournalNeverHidesAResultNorShowsItsButtonThrough) {
+    // A hand settled behind the open journal: the book closes so that the result shows.
+    game.table_widgets.journal_open = true;
+    settle_hand();
+    EXPECT_FALSE(game.table_widgets.journal_open);
+    ASSERT_FALSE(button_rect().isEmpty());
+
+    // Opened over a result: the book is on top and the next-hand button is hidden under it.
+    game.table_widgets.journal_open = true;
+    redraw();
+    EXPECT_TRUE(game.table_widgets.journal_open);
+    for (const CanvasItem* item : table().items())
+        if (item->type == ItemType::Window)
+            EXPECT_TRUE(item->options.hidden);
+    for (const QPointer<QWidget>& widget : game.table_widgets.result_widgets)
+        if (widget)
+            EXPECT_FALSE(widget->isVisible());
 }
 
 TEST_F(ResultPanels, PanelGrowsWithItsTextUpToTheCanvas) {

@@ -1,6 +1,6 @@
 // Paints the pictures the game loads from its asset folder: the KLASİK and RETRO card backs, the
-// menu backdrop, and a photo of every accessory and shard box of the catalogue. They are ours to
-// draw, and drawing them in code keeps them reproducible:
+// menu backdrop, the desktop icon, and a photo of every accessory and shard box of the catalogue. They are
+// ours to draw, and drawing them in code keeps them reproducible:
 //
 //     build/orvik_asset_painter [FOLDER]     (the current folder by default)
 //
@@ -64,6 +64,8 @@ int main(int argc, char** argv) {
     bool saved = save(painter::classic_back(), folder / "klas_back.png") &&
                  save(painter::retro_back(), folder / "retro_back.png") &&
                  save(painter::menu_backdrop(), folder / "submenu_background1.png");
+    std::filesystem::create_directories(folder / "assets" / "desktop");
+    saved = save(painter::icon(), folder / "assets" / "desktop" / "blackjack-orvik.png") && saved;
 
     std::vector<Photo> accessories;
     for (const auto family : {painter::smoking_photos(), painter::key_photos(), painter::pocket_photos(),

@@ -15,6 +15,9 @@ QImage retro_back();
 // menu_backdrop.cpp
 QImage menu_backdrop();
 
+// icon.cpp: the desktop entry's icon, 256 pixels square.
+QImage icon();
+
 // The photo of a catalogue entry (an accessory or a shard box), found by its id.
 struct Photo {
     std::string_view id;
