@@ -16,9 +16,12 @@ namespace profile_flow {
 using Json = nlohmann::ordered_json;
 
 // The record written for the running profile. A race or a tutorial in progress is never
-// stored: the profile keeps the balance and mode it had before.
+// stored: the profile keeps the balance and mode it had before. A bet not yet dealt is counted
+// back into the balance; a classic hand in play and a run under way (with its own hand) are
+// stored with their stakes, cards and shoe.
 Json snapshot_profile_data(const BlackjackVelmoraMaster& game);
-// Makes a profile record the running state and clears the table. Throws
+// Makes a profile record the running state: its balance on the table with its hand in play, if
+// it has one, waiting for the player; its run under way kept for RUN. Throws
 // json_values::ValueError, changing nothing, when a value cannot be converted.
 void apply_profile_data(BlackjackVelmoraMaster& game, const Json& data,
                         std::string_view fallback_name = "Oyuncu");

@@ -17,8 +17,9 @@ void end_round_split(BlackjackVelmoraMaster& game, const std::string& res1, cons
 // The money part of a surrender, once the round flow has accepted it: half the stake back.
 void settle_surrender(BlackjackVelmoraMaster& game);
 
-// Gives a fresh balance of 1000 when the balance is below the minimum bet, before a mode is
-// entered; true when it did, and the caller saves.
+// Gives a fresh balance of 1000 when all the player's money at the table, the balance and the
+// stakes on it, is below the minimum bet, before a mode is entered; true when it did, and the
+// caller saves.
 bool ensure_playable_balance(BlackjackVelmoraMaster& game);
 
 } // namespace settlement

@@ -10,6 +10,7 @@
 
 #include "game/game_actions.h"
 #include "game/profile_state.h"
+#include "game/run_state.h"
 #include "game/screen_state.h"
 #include "images/game_assets.h"
 #include "platform/canvas.h"
@@ -38,11 +39,12 @@ struct MenuWidgets {
     int press_start_phase = 0;
 };
 
-// What the menu screens see of the game. They read the profiles, change only their own widgets,
-// the window and which kind of screen is shown, and send every other change out through
-// `actions`.
+// What the menu screens see of the game. They read the profiles and the run under way, change
+// only their own widgets, the window and which kind of screen is shown, and send every other
+// change out through `actions`.
 struct MenuView {
     const ProfileState& profile;
+    const RunState& run;
     const GameActions& actions;
 
     MenuWidgets& widgets;

@@ -8,6 +8,7 @@
 #include "data/game_data.h"
 #include "data/lookup.h"
 #include "platform/text.h"
+#include "services/hand_codec.h"
 #include "services/json_values.h"
 #include "services/race_ai_service.h"
 
@@ -62,10 +63,6 @@ std::int64_t _safe_int(const Json* value, std::int64_t fallback) {
 const Json& default_profile() {
     static const Json profile = get_default_profile_data();
     return profile;
-}
-
-bool is_profile_key(std::string_view key) {
-    return default_profile().contains(key);
 }
 
 // Keys of `from` that no profile has, after those of `into`; `skipped` keys stay behind.
@@ -254,6 +251,10 @@ std::string read_game_mode(const Json& data) {
 
 } // namespace
 
+bool is_profile_key(std::string_view key) {
+    return default_profile().contains(key) || key == hand_codec::HAND_KEY || key == hand_codec::RUN_KEY;
+}
+
 std::string sanitize_profile_name(std::string_view name) {
     const std::string cleaned = text::cut(text::trim(text::collapse_blanks(name)), PROFILE_NAME_LIMIT);
     return cleaned.empty() ? "Oyuncu" : cleaned;
@@ -272,7 +273,8 @@ Json normalize_profile_data(const Json& data, std::string_view fallback_name) {
 
     const Json* name = find(stored, "name");
     out["name"] = name ? sanitize_profile_name(as_text(*name)) : std::string(fallback_name);
-    const std::int64_t balance = std::max<std::int64_t>(0, _safe_int(find(stored, "balance"), 1000));
+    std::int64_t balance = std::max<std::int64_t>(0, _safe_int(find(stored, "balance"), 1000));
+    const std::optional<TableHand> hand = hand_codec::read_hand_or_refund(stored, balance);
     const std::int64_t career_points =
         std::max<std::int64_t>(0, _safe_int(find(stored, "career_points"), 100));
     const std::int64_t level = std::max<std::int64_t>(1, _safe_int(find(stored, "current_level"), 1));
@@ -342,6 +344,13 @@ Json normalize_profile_data(const Json& data, std::string_view fallback_name) {
     Json settings = _merge_dict(defaults["settings"], member(stored, "settings"));
     settings.erase("borderless_fullscreen");
     out["settings"] = std::move(settings);
+
+    if (hand)
+        out[hand_codec::HAND_KEY] = hand_codec::write_table_hand(*hand);
+    if (const Json* run = find(stored, hand_codec::RUN_KEY)) {
+        if (const std::optional<KeptTable> read = hand_codec::read_run(*run))
+            out[hand_codec::RUN_KEY] = hand_codec::write_run(*read);
+    }
 
     carry_unknown_keys(stored, out);
     return out;
@@ -425,6 +434,9 @@ ProfileFields read_profile(const Json& stored, std::string_view fallback_name, b
     fields.skin_progress = read_skin_progress(member(data, "skin_progress"));
     fields.settings = read_settings(member(data, "settings"), borderless_fullscreen);
     fields.game_mode = read_game_mode(data);
+    fields.hand_in_play = hand_codec::read_hand_or_refund(data, fields.balance);
+    if (const Json* run = find(data, hand_codec::RUN_KEY))
+        fields.run = hand_codec::read_run(*run);
     return fields;
 }
 
@@ -464,6 +476,10 @@ Json write_profile(const ProfileFields& fields) {
     out["race_player_memory"] = player_memory_to_json(fields.race_player_memory);
     out["game_mode"] = fields.game_mode;
     out["settings"] = settings_to_json(fields.settings);
+    if (fields.hand_in_play)
+        out[hand_codec::HAND_KEY] = hand_codec::write_table_hand(*fields.hand_in_play);
+    if (fields.run)
+        out[hand_codec::RUN_KEY] = hand_codec::write_run(*fields.run);
     return out;
 }
 
