@@ -83,8 +83,9 @@ std::vector<InfoColumn> info_columns() {
           "Shard sistemi temel oranla çalışır.", "Rahat para, koleksiyon ve profil gelişimi."}},
         {3,
          "gold",
-         {"RUN", "Ayrı " + text::dollars(constants::INITIAL_BALANCE) + " bakiyeyle başlar.",
-          "Klasik bakiyen korunur.", "Hedef: " + text::dollars(RUN_TARGET_BALANCE) + " bakiyeye ulaş.",
+         {"RUN",
+          "Ayrı " + text::dollars(constants::INITIAL_BALANCE) + " ile " + text::dollars(RUN_TARGET_BALANCE) +
+              "'e ulaş.",
           "+%" + std::to_string(run_xp_percent) + " pozitif XP.", "Klasikten daha yüksek kariyer puanı.",
           "+%" + std::to_string(run_shard_percent) + " shard şansı.",
           "+" + std::to_string(RUN_COMPLETION_POINT_BONUS) + " bitirme puanı.",

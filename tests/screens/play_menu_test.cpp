@@ -99,9 +99,9 @@ TEST_F(PlayMenu, InformationPanelWidthFollowsTheCanvas) {
 TEST_F(PlayMenu, ColumnsCarryTheRunAndRaceNumbers) {
     open();
     toggle_mode_info_panel(game.menus);
-    for (const std::string line : {"KLASIK", "Ayrı $1000 bakiyeyle başlar.", "Klasik bakiyen korunur.",
-                                   "+%25 pozitif XP.", "+%15 shard şansı.", "+220 bitirme puanı.",
-                                   "Hedef: $5000 bakiyeye ulaş.", "Hedef: $10000.", "MOD FARKLARI"}) {
+    for (const std::string line :
+         {"KLASIK", "Ayrı $1000 ile $5000'e ulaş.", "+%25 pozitif XP.", "+%15 shard şansı.",
+          "+220 bitirme puanı.", "Hedef: $10000.", "MOD FARKLARI"}) {
         const CanvasItem* item = text(line);
         ASSERT_NE(item, nullptr) << line;
         EXPECT_TRUE(item->has_tag("mode_info")) << line;
@@ -110,7 +110,7 @@ TEST_F(PlayMenu, ColumnsCarryTheRunAndRaceNumbers) {
     const double py = 475 - 500 / 2.0 + 16;
     EXPECT_DOUBLE_EQ(text("Güvenli ve istikrarlı oyun.")->coords[1], py + 190);
     EXPECT_DOUBLE_EQ(text("Rahat para, koleksiyon ve profil gelişimi.")->coords[1], py + 190 + 3 * 42);
-    EXPECT_DOUBLE_EQ(text("Run Kartı ilerlemesi sadece burada açılır.")->coords[1], py + 190 + 7 * 25.5);
+    EXPECT_DOUBLE_EQ(text("Run Kartı ilerlemesi sadece burada açılır.")->coords[1], py + 190 + 5 * 34);
 }
 
 TEST_F(PlayMenu, ARunUnderWayIsOfferedToGoOn) {
