@@ -21,6 +21,7 @@
 #include "platform/beeper.h"
 #include "platform/dialogs.h"
 #include "platform/file_writer.h"
+#include "platform/folder_lock.h"
 #include "platform/random.h"
 #include "platform/scheduler.h"
 #include "scene/table_view.h"
@@ -66,6 +67,8 @@ public:
     Random& random;
     const std::filesystem::path asset_dir;
     const std::filesystem::path save_dir;
+    // One game per save folder: held from start to end, let go after the last save is written.
+    files::FolderLock save_lock;
     // Saves reach the disk on its thread; quitting waits for them.
     files::FileWriter save_writer;
     BlackjackEngine engine;
