@@ -22,10 +22,6 @@ std::string normalized(std::string_view id) {
     return game_config::normalize_theme_id(id);
 }
 
-bool is_accessory_id(std::string_view id) {
-    return lookup::record(game_data::ACCESSORIES, id).has_value();
-}
-
 std::string_view type_of(const themes::ShopItem& item) {
     return item.type.value_or("CARD");
 }
@@ -207,6 +203,10 @@ std::string get_active_result_effect_tier(const ProgressState& progress, const S
             return std::string(tier);
     }
     return "NONE";
+}
+
+bool is_accessory_id(std::string_view id) {
+    return lookup::record(game_data::ACCESSORIES, id).has_value();
 }
 
 void normalize_accessory_slots(ProgressState& progress) {
