@@ -1,5 +1,6 @@
 #include "app/action_wiring.h"
 
+#include "app/accessory_flow.h"
 #include "app/blackjack_velmora_master.h"
 #include "app/collection_flow.h"
 #include "app/insurance.h"
@@ -38,6 +39,9 @@ void wire_game_actions(BlackjackVelmoraMaster& game) {
     };
     actions.add_bet = [&game](std::int64_t value, const std::string& color) {
         round_flow::add_bet(game, value, color);
+    };
+    actions.trigger_cigarette_puff = [&game](int slot_index) {
+        accessory_flow::trigger_cigarette_puff(game, slot_index);
     };
     actions.toggle_sound = bind(settings_flow::toggle_sound);
     actions.toggle_borderless_fullscreen = bind(settings_flow::toggle_borderless_fullscreen);

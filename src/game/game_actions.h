@@ -29,6 +29,8 @@ struct GameActions {
     std::function<void()> quit_game;
     // A negative value takes one chip of that value back off the bet.
     std::function<void(std::int64_t value, const std::string& color)> add_bet;
+    // A click on the cigarette pack in accessory slot 0 to 3.
+    std::function<void(int slot_index)> trigger_cigarette_puff;
 
     // The settings screen's switches; the screen redraws itself after each.
     std::function<void()> toggle_sound;

@@ -29,10 +29,6 @@ std::string normalized(std::string_view id) {
     return game_config::normalize_theme_id(id);
 }
 
-bool is_accessory_id(std::string_view id) {
-    return lookup::record(game_data::ACCESSORIES, id).has_value();
-}
-
 bool has_table_marker(std::string_view id) {
     const std::string upper = text::upper(id);
     return std::ranges::any_of(TABLE_THEME_MARKERS, [&](std::string_view marker) {
@@ -228,6 +224,10 @@ std::string get_active_result_effect_tier(const ProgressState& progress, const S
             return std::string(tier);
     }
     return "NONE";
+}
+
+bool is_accessory_id(std::string_view id) {
+    return lookup::record(game_data::ACCESSORIES, id).has_value();
 }
 
 void normalize_accessory_slots(ProgressState& progress) {

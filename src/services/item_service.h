@@ -89,6 +89,8 @@ std::vector<std::string> get_active_epic_effect_sources(const SettingsRecord& se
 // "EPIC_THEME", "BULUNMAZ", "ULTRA" or "NONE"; accessories never count.
 std::string get_active_result_effect_tier(const ProgressState& progress, const SettingsRecord& settings);
 
+// An accessory of the catalogue.
+bool is_accessory_id(std::string_view id);
 // Slots hold only known accessories, and every equipped accessory is owned, once.
 void normalize_accessory_slots(ProgressState& progress);
 
