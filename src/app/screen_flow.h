@@ -38,9 +38,10 @@ void reset_game(BlackjackVelmoraMaster& game);
 // "ÇIKIŞ": saves and ends the program. Closing the window by its frame does not save.
 void quit_game(BlackjackVelmoraMaster& game);
 
-// Raises the round token and ends the card animation: every step pending for the hand on the
-// table becomes void. In classic and run play what the table waited for is first completed at
-// once (round_flow::complete_pending_steps), so the hand is left whole.
+// Raises the round token and ends the card animation, the card-theme effects and the smoke:
+// every step pending for the hand on the table becomes void. In classic and run play what the
+// table waited for is first completed at once (round_flow::complete_pending_steps), so the hand
+// is left whole.
 void void_round(BlackjackVelmoraMaster& game);
 
 // When the table plays on a balance of its own (a run, a race, a lesson), leaves it and puts the
