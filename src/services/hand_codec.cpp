@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "game/engine.h"
-#include "platform/diagnostics.h"
-#include "platform/text.h"
 #include "services/json_values.h"
 
 namespace orvik::hand_codec {
@@ -119,23 +117,12 @@ std::optional<TableHand> read_table_hand(const Json& stored) {
     return hand;
 }
 
-std::optional<TableHand> read_hand_or_refund(const Json& record, std::int64_t& balance) {
-    const Json* stored = record.is_object() ? member(record, HAND_KEY) : nullptr;
-    if (!stored)
-        return std::nullopt;
-    std::optional<TableHand> hand = read_table_hand(*stored);
-    if (hand)
-        return hand;
-    std::int64_t stakes = 0;
-    if (stored->is_object()) {
-        const std::int64_t bet = std::max<std::int64_t>(0, int_member(*stored, "bet").value_or(0));
-        const Json* player_hands = member(*stored, "player_hands");
-        stakes = bet * (player_hands && player_hands->is_array() && player_hands->size() == 2 ? 2 : 1);
-    }
-    balance += stakes;
-    log_line("[UYARI] Yarım kalan el okunamadı; masadaki " + text::dollars(stakes) +
-             " bakiyeye iade edildi.");
-    return std::nullopt;
+std::int64_t claimed_stakes(const Json& stored) {
+    if (!stored.is_object())
+        return 0;
+    const std::int64_t bet = std::max<std::int64_t>(0, int_member(stored, "bet").value_or(0));
+    const Json* player_hands = member(stored, "player_hands");
+    return bet * (player_hands && player_hands->is_array() && player_hands->size() == 2 ? 2 : 1);
 }
 
 Json write_run(const KeptTable& run) {
@@ -149,12 +136,14 @@ Json write_run(const KeptTable& run) {
 std::optional<KeptTable> read_run(const Json& stored) {
     const std::optional<std::int64_t> balance =
         stored.is_object() ? int_member(stored, "balance") : std::nullopt;
-    if (!balance || *balance < 0) {
-        log_line("[UYARI] Yarım kalan run okunamadı; RUN yeni bir runla başlayacak.");
+    if (!balance || *balance < 0)
         return std::nullopt;
-    }
     KeptTable run{*balance, std::nullopt};
-    run.hand = read_hand_or_refund(stored, run.balance);
+    if (const Json* hand = member(stored, HAND_KEY)) {
+        run.hand = read_table_hand(*hand);
+        if (!run.hand)
+            return std::nullopt;
+    }
     return run;
 }
 

@@ -31,14 +31,12 @@ Json write_table_hand(const TableHand& hand);
 // shoe has, a player hand without cards, not one or two player hands, not two dealer cards.
 std::optional<TableHand> read_table_hand(const Json& stored);
 
-// The hand under HAND_KEY in `record`, if any. A hand that cannot be read is dropped and the
-// stakes it claims go back into `balance`, with a warning line: a damaged hand costs the player
-// nothing and is never played on half-read.
-std::optional<TableHand> read_hand_or_refund(const Json& record, std::int64_t& balance);
+// The stakes a stored hand claims (its bet, twice over for a split), read as far as it can be:
+// what goes back to the balance when the hand itself cannot be played on.
+std::int64_t claimed_stakes(const Json& stored);
 
 Json write_run(const KeptTable& run);
-// A stored run, or nothing, with a warning line, when its balance cannot be read; its hand as
-// read_hand_or_refund.
+// A stored run with its hand, or nothing when either cannot be read.
 std::optional<KeptTable> read_run(const Json& stored);
 
 } // namespace orvik::hand_codec

@@ -257,6 +257,11 @@ public:
         repairs.push_back({std::string(key), json_values::shown(stored), json_values::shown(repaired)});
     }
 
+    // A note whose replacement is told in words rather than shown as a value.
+    void note_told(std::string_view key, const Json& stored, std::string told) {
+        repairs.push_back({std::string(key), json_values::shown(stored), std::move(told)});
+    }
+
     // The whole number under `key`; `path` names it in the note (the key when empty).
     std::int64_t whole(const Json& object, std::string_view key, std::int64_t fallback, std::int64_t low,
                        std::int64_t high, std::string_view path = {}) {
@@ -310,7 +315,7 @@ std::optional<TableHand> hand_or_refund(Repairer& repair, const Json& record, st
     if (!hand) {
         const std::int64_t stakes = hand_codec::claimed_stakes(*stored);
         balance = std::min(AMOUNT_CEILING, balance + stakes);
-        repair.note(key, *stored, "boş masa (bahis " + text::dollars(stakes) + " bakiyeye eklendi)");
+        repair.note_told(key, *stored, "boş masa (bahis " + text::dollars(stakes) + " bakiyeye eklendi)");
     }
     return hand;
 }
@@ -324,7 +329,7 @@ std::optional<KeptTable> run_or_new(Repairer& repair, const Json& record) {
     const Json* balance = find(*stored, "balance");
     const auto read = balance ? json_values::bounded_int(*balance, 0, AMOUNT_CEILING) : std::nullopt;
     if (!read || read->held) {
-        repair.note(hand_codec::RUN_KEY, *stored, "yeni run");
+        repair.note_told(hand_codec::RUN_KEY, *stored, "yeni run");
         return std::nullopt;
     }
     KeptTable run{read->value, std::nullopt};

@@ -156,8 +156,9 @@ TEST(HandLoad, ADamagedHandGivesItsStakeBackWithAWarning) {
         const BlackjackVelmoraMaster& g = *t.game;
         EXPECT_EQ(g.round.balance, c.balance);
         EXPECT_TRUE(g.round.game_over);
-        EXPECT_TRUE(capture.contains("[UYARI] Yarım kalan el okunamadı; masadaki $" +
-                                     std::to_string(c.balance - 500) + " bakiyeye iade edildi."));
+        EXPECT_TRUE(capture.contains("[UYARI] Profil 1 (Oyuncu 1): \"hand_in_play\" değeri "));
+        EXPECT_TRUE(capture.contains("kullanılamadı; yerine boş masa (bahis $" +
+                                     std::to_string(c.balance - 500) + " bakiyeye eklendi) alındı."));
         profile_flow::save_game(*t.game);
         EXPECT_FALSE(t.saved()["profiles"]["1"].contains("hand_in_play"));
     }

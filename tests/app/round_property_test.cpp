@@ -186,7 +186,7 @@ protected:
         profile_flow::save_game(game);
         EXPECT_EQ(money_of(t.saved()["profiles"][game.profile.active_profile_slot]), before)
             << "the save file holds other money than the game";
-        profile_flow::load_game(game);
+        profile_flow::load_profiles(game, profile_flow::save_file_path(game));
         EXPECT_EQ(money_of(game), before) << "the reload changed the money";
         enter(any_mode());
     }

@@ -4,6 +4,7 @@
 
 #include "app/profile_flow.h"
 #include "app/table_fixture.h"
+#include "data/achievements.h"
 #include "data/progression_config.h"
 
 namespace orvik {
@@ -65,6 +66,9 @@ TEST_F(RunFlow, ARunPlaysOnItsOwnBalanceAndIsKeptUntilTheWayBack) {
 // again from the start balance, so no run can be completed twice.
 TEST_F(RunFlow, OnlyARunWonInPlayCompletesAndOnlyOnce) {
     game.round.balance = 300;
+    for (const game_data::Achievement& achievement :
+         game_data::ACHIEVEMENTS) // only the run's own points counted
+        game.progress.achievements[std::string(achievement.key)] = true;
     enter("RUN");
     game.round.balance = 4900; // the run's own, as if won in play
     const std::int64_t points = game.progress.stats.career_points;

@@ -92,7 +92,9 @@ TEST_F(ScreenFlow, LeavingTheTableStopsItsMovingDressing) {
                 EXPECT_TRUE(table().items(Target("diamond_glitter")).empty());
                 EXPECT_TRUE(table().items(Target("cigarette_dynamic")).empty());
             }
-            screen_flow::clear_table(game); // the next case deals afresh
+            // The next case deals afresh on the classic table: a run entered above is left first.
+            game.game_actions.back_to_menu();
+            screen_flow::clear_table(game);
         }
     }
 }
