@@ -26,6 +26,9 @@ public:
     // for a rank or suit that no shoe holds.
     static std::optional<Card> make_card(std::string_view rank, std::string_view suit);
 
+    // A card's face value: J, Q and K count 10, an ace 11, a number itself (anything else 0).
+    static int rank_value(std::string_view rank);
+
     // Best total: each ace counts 11 unless that busts the hand, then 1, one ace at a time.
     static int calc_score(const Hand& hand);
 
