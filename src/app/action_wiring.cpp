@@ -9,6 +9,8 @@
 #include "app/screen_flow.h"
 #include "app/settings_flow.h"
 #include "app/slot_flow.h"
+#include "app/tutorial_flow.h"
+#include "data/tutorial_lessons.h"
 
 namespace orvik::action_wiring {
 
@@ -34,6 +36,17 @@ void wire_game_actions(BlackjackVelmoraMaster& game) {
     actions.back_to_menu = bind(screen_flow::back_to_menu);
     actions.reset_game = bind(screen_flow::reset_game);
     actions.quit_game = bind(screen_flow::quit_game);
+    actions.start_tutorial = bind(tutorial_flow::start_tutorial);
+    actions.next_tutorial_lesson = bind(tutorial_flow::next_tutorial_lesson);
+    actions.finish_tutorial = bind(tutorial_flow::finish_tutorial);
+    TutorialQueries& tutorial = game.tutorial_queries;
+    tutorial.should_glow_button = [&game](const std::string& label) {
+        return tutorial_flow::tutorial_should_glow_button(game, label);
+    };
+    tutorial.primary_action = [&game] { return tutorial_flow::tutorial_primary_action(game); };
+    tutorial.lesson_count = [] { return static_cast<int>(game_data::tutorial_scenarios().size()); };
+    tutorial.action_label = tutorial_flow::tutorial_action_label;
+    tutorial.ensure_glow = [&game] { tutorial_flow::ensure_tutorial_button_glow(game); };
     actions.transition_to_game = [&game](const std::string& mode) {
         screen_flow::transition_to_game(game, mode);
     };

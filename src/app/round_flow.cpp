@@ -5,7 +5,9 @@
 #include "app/blackjack_velmora_master.h"
 #include "app/insurance.h"
 #include "app/profile_flow.h"
+#include "app/race_flow.h"
 #include "app/settlement.h"
+#include "app/tutorial_flow.h"
 #include "data/game_config.h"
 #include "game/engine.h"
 #include "scene/card_flight.h"
@@ -66,6 +68,18 @@ bool is_race(const BlackjackVelmoraMaster& game) {
     return game.round.game_mode == game_config::GAME_MODE_RACE;
 }
 
+bool is_tutorial(const BlackjackVelmoraMaster& game) {
+    return tutorial_flow::in_tutorial(game);
+}
+
+// A lesson first unsticks itself, then accepts only the move it teaches.
+bool lesson_allows(BlackjackVelmoraMaster& game, const std::string& action) {
+    if (!is_tutorial(game))
+        return true;
+    tutorial_flow::tutorial_recover_play_state(game);
+    return tutorial_flow::tutorial_action_allowed(game, action);
+}
+
 bool players_turn(const BlackjackVelmoraMaster& game) {
     return !game.round.game_over && !game.round.animating && !game.round.insurance_pending;
 }
@@ -74,15 +88,6 @@ bool players_turn(const BlackjackVelmoraMaster& game) {
 // holds the table until it is settled.
 bool betting(const BlackjackVelmoraMaster& game) {
     return game.round.game_over && !game.round.awaiting_new_bet && !game.round.animating;
-}
-
-Card take_card(BlackjackVelmoraMaster& game) {
-    // A hand never empties a full shoe; a short fixed deck must not end the game.
-    if (game.round.deck.empty())
-        game.round.deck = game.engine.create_deck();
-    Card card = game.round.deck.back();
-    game.round.deck.pop_back();
-    return card;
 }
 
 // The wait is over: the table is free again and the step it waited for runs.
@@ -107,12 +112,8 @@ std::function<void()> step_when_due(BlackjackVelmoraMaster& game) {
     };
 }
 
-// The card flies to `spot` and the table is held until it lands; `land` runs then.
-void fly_card(BlackjackVelmoraMaster& game, const Card& card, Spot spot, bool hid,
-              std::function<void()> land) {
-    hold_for(game, std::move(land));
-    if (!game.round.steps_at_once)
-        card_flight::animate_card(game.table, card, spot.x, spot.y, hid, step_when_due(game));
+void fly_to(BlackjackVelmoraMaster& game, const Card& card, Spot spot, bool hid, std::function<void()> land) {
+    round_flow::fly_card(game, card, spot.x, spot.y, hid, std::move(land));
 }
 
 // The card goes face up to the active hand's next place; `land` takes it from there.
@@ -121,13 +122,15 @@ void fly_to_active_hand(BlackjackVelmoraMaster& game,
     const Card card = take_card(game);
     const Spot spot = player_spot(game, game.round.active_hand_index);
     const std::int64_t token = game.round.round_token;
-    fly_card(game, card, spot, false, [&game, card, token, land] { land(game, card, token); });
+    fly_to(game, card, spot, false, [&game, card, token, land] { land(game, card, token); });
 }
 
 // The active hand went over 21.
 void bust_active_hand(BlackjackVelmoraMaster& game) {
-    // Race mode: the opponents play their turns here before the dealer.
-    if (game.round.is_split && game.round.active_hand_index == 0) {
+    // A race hand is settled with the opponents' after their turns and the dealer's.
+    if (is_race(game))
+        race_flow::run_race_ai_turns(game);
+    else if (game.round.is_split && game.round.active_hand_index == 0) {
         game.round.active_hand_index = 1;
         render_scene(game.table);
         await_player(game);
@@ -168,6 +171,22 @@ bool is_pair(const Hand& hand) {
 
 } // namespace
 
+Card take_card(BlackjackVelmoraMaster& game) {
+    // A hand never empties a full shoe; a short fixed deck must not end the game.
+    if (game.round.deck.empty())
+        game.round.deck = game.engine.create_deck();
+    Card card = game.round.deck.back();
+    game.round.deck.pop_back();
+    return card;
+}
+
+void fly_card(BlackjackVelmoraMaster& game, const Card& card, double x, double y, bool hid,
+              std::function<void()> land) {
+    hold_for(game, std::move(land));
+    if (!game.round.steps_at_once)
+        card_flight::animate_card(game.table, card, x, y, hid, step_when_due(game));
+}
+
 void hold_table(BlackjackVelmoraMaster& game, int ms, std::function<void()> step) {
     hold_for(game, std::move(step));
     if (!game.round.steps_at_once)
@@ -188,6 +207,8 @@ void await_player(BlackjackVelmoraMaster& game) {
 void add_bet(BlackjackVelmoraMaster& game, std::int64_t value, const std::string& color) {
     if (!betting(game))
         return;
+    if (value > 0 && !lesson_allows(game, "bet"))
+        return;
     if (value > 0) {
         if (game.round.balance >= value) {
             if (game.round.current_bet == 0)
@@ -203,6 +224,8 @@ void add_bet(BlackjackVelmoraMaster& game, std::int64_t value, const std::string
         game.round.current_bet -= -value;
     }
     update_labels(game.table);
+    if (is_tutorial(game))
+        tutorial_flow::after_bet_change(game);
 }
 
 void clear_all_bet(BlackjackVelmoraMaster& game) {
@@ -213,15 +236,20 @@ void clear_all_bet(BlackjackVelmoraMaster& game) {
     update_labels(game.table);
     game.play_sound("click");
     render_scene(game.table);
+    if (is_tutorial(game))
+        tutorial_flow::after_bet_change(game);
 }
 
 void start_round(BlackjackVelmoraMaster& game) {
     if (!game.round.game_over || game.round.animating)
         return;
-    // Race mode hands the deal to the race round here.
+    if (is_race(game)) {
+        race_flow::start_race_round(game);
+        return;
+    }
     if (game.round.game_mode == game_config::GAME_MODE_RUN && game.round.is_run_complete)
         return;
-    if (game.round.current_bet <= 0)
+    if (game.round.current_bet <= 0 || !lesson_allows(game, "start_round"))
         return;
     game.round.player_hands = {Hand{}};
     game.round.active_hand_index = 0;
@@ -236,6 +264,8 @@ void start_round(BlackjackVelmoraMaster& game) {
     game.round.awaiting_new_bet = false;
     game.round.dealer_hand.clear();
     game.round.deck = game.engine.create_deck();
+    if (is_tutorial(game))
+        tutorial_flow::load_lesson_deck(game);
     ++game.round.round_token;
     render_scene(game.table);
     deal_cycle(game, 0);
@@ -250,13 +280,17 @@ void deal_cycle(BlackjackVelmoraMaster& game, int step, std::optional<std::int64
         game.play_sound("card");
         const bool to_player = step % 2 == 0;
         const Spot spot = to_player ? player_spot(game, 0) : dealer_spot(game, game.round.dealer_hand.size());
-        fly_card(game, card, spot, step == DEAL_CARDS - 1,
-                 [&game, card, step, round] { after_deal(game, card, step, round); });
+        fly_to(game, card, spot, step == DEAL_CARDS - 1,
+               [&game, card, step, round] { after_deal(game, card, step, round); });
+        return;
+    }
+    // A lesson takes the hand over: its prompt, and no natural stood for the player.
+    if (is_tutorial(game)) {
+        tutorial_flow::advance_tutorial_after_deal(game);
         return;
     }
     if (insurance::offer_insurance_if_needed(game, round))
         return;
-    // The tutorial takes the hand over here.
     if (score(game.round.player_hands.front()) == 21)
         stay(game);
     else
@@ -272,7 +306,7 @@ void after_deal(BlackjackVelmoraMaster& game, const Card& card, int step, std::i
 }
 
 void hit(BlackjackVelmoraMaster& game) {
-    if (!players_turn(game))
+    if (!lesson_allows(game, "hit") || !players_turn(game))
         return;
     dealer_say(game.dealer, game.random, "hit");
     game.play_sound("card");
@@ -282,32 +316,51 @@ void hit(BlackjackVelmoraMaster& game) {
 void after_hit(BlackjackVelmoraMaster& game, const Card& card, std::int64_t token) {
     if (token != game.round.round_token)
         return;
-    if (!land_on_active_hand(game, card))
-        await_player(game);
+    if (land_on_active_hand(game, card))
+        return;
+    if (is_tutorial(game) && game.round.is_split) {
+        tutorial_flow::after_split_card(game);
+        render_scene(game.table);
+    }
+    await_player(game);
 }
 
 void stay(BlackjackVelmoraMaster& game) {
-    if (!players_turn(game))
+    if (!lesson_allows(game, "stay"))
         return;
+    if (!players_turn(game)) {
+        if (is_tutorial(game))
+            tutorial_flow::explain_busy_table(game);
+        return;
+    }
     if (score(active_hand(game)) > 21) {
-        settlement::end_round(game, "BUST");
+        if (is_race(game))
+            race_flow::run_race_ai_turns(game);
+        else
+            settlement::end_round(game, "BUST");
         return;
     }
     if (game.round.is_split && game.round.active_hand_index == 0) {
         game.round.active_hand_index = 1;
         dealer_say(game.dealer, game.random, "stand");
+        if (is_tutorial(game))
+            tutorial_flow::after_first_split_stand(game);
         render_scene(game.table);
         await_player(game);
         return;
     }
     dealer_say(game.dealer, game.random, "stand");
-    // Race mode: the opponents play their turns here, and the dealer after them.
+    if (is_race(game)) {
+        race_flow::run_race_ai_turns(game);
+        return;
+    }
     game.round.game_over = true;
     dealer_logic(game);
 }
 
 void player_double(BlackjackVelmoraMaster& game) {
-    if (active_hand(game).size() != 2 || !players_turn(game) || game.round.is_split)
+    if (!lesson_allows(game, "double") || active_hand(game).size() != 2 || !players_turn(game) ||
+        game.round.is_split)
         return;
     if (game.round.balance < game.round.current_bet) {
         game.play_refusal_beep();
@@ -326,12 +379,16 @@ void player_double(BlackjackVelmoraMaster& game) {
 void after_double(BlackjackVelmoraMaster& game, const Card& card, std::int64_t token) {
     if (token != game.round.round_token)
         return;
-    if (!land_on_active_hand(game, card))
-        stay(game);
+    if (land_on_active_hand(game, card))
+        return;
+    if (is_tutorial(game))
+        tutorial_flow::after_double(game);
+    stay(game);
 }
 
 void player_split(BlackjackVelmoraMaster& game) {
-    if (!players_turn(game) || is_race(game) || game.round.player_hands.size() > 1)
+    if (!lesson_allows(game, "split") || !players_turn(game) || is_race(game) ||
+        game.round.player_hands.size() > 1)
         return;
     Hand& first = game.round.player_hands.front();
     if (first.size() != 2)
@@ -349,12 +406,14 @@ void player_split(BlackjackVelmoraMaster& game) {
     first.pop_back();
     game.round.player_hands.push_back(std::move(second));
     update_labels(game.table);
+    if (is_tutorial(game))
+        tutorial_flow::after_split(game);
     render_scene(game.table);
     hold_table(game, SPLIT_AUTO_HIT_MS, [&game] { hit(game); });
 }
 
 void surrender(BlackjackVelmoraMaster& game) {
-    if (!players_turn(game) || is_race(game) || game.round.is_split)
+    if (!lesson_allows(game, "surrender") || !players_turn(game) || is_race(game) || game.round.is_split)
         return;
     if (score(active_hand(game)) > 21) {
         settlement::end_round(game, "BUST");
@@ -379,11 +438,13 @@ void dealer_logic(BlackjackVelmoraMaster& game) {
         dealer_say(game.dealer, game.random, "dealer_draw");
         const Card card = take_card(game);
         const Spot spot = dealer_spot(game, game.round.dealer_hand.size());
-        fly_card(game, card, spot, false, [&game, card, token] { after_dealer_card(game, card, token); });
+        fly_to(game, card, spot, false, [&game, card, token] { after_dealer_card(game, card, token); });
         return;
     }
-    // Race mode ends the race round here instead.
-    settle_against_dealer(game);
+    if (is_race(game))
+        race_flow::end_race_round(game);
+    else
+        settle_against_dealer(game);
 }
 
 void after_dealer_card(BlackjackVelmoraMaster& game, const Card& card, std::int64_t token) {
@@ -405,7 +466,12 @@ void clear_hands(BlackjackVelmoraMaster& game) {
     insurance::clear_insurance(game);
     game.round.player_hands = {Hand{}};
     game.round.dealer_hand.clear();
-    // Race mode empties the opponents' hands here.
+    for (RaceOpponent& opponent : game.race.ai_players) {
+        opponent.hand.clear();
+        opponent.bet = 0;
+        opponent.done = false;
+        opponent.result.clear();
+    }
     game.round.active_hand_index = 0;
     game.round.is_split = false;
     game.round.round_used_double = false;
@@ -416,6 +482,9 @@ void clear_hands(BlackjackVelmoraMaster& game) {
 void prepare_next_hand(BlackjackVelmoraMaster& game) {
     // Only a settled hand is cleared: a bet placed for the next hand stays on the table.
     if (!game.round.awaiting_new_bet || game.round.is_bankrupt)
+        return;
+    // A decided race stays on its standings until a new race or the way out.
+    if (is_race(game) && game.race.winner)
         return;
     if (game.round.game_mode == game_config::GAME_MODE_RUN && game.round.is_run_complete)
         return;

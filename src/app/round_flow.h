@@ -67,6 +67,13 @@ void after_hit(BlackjackVelmoraMaster& game, const Card& card, std::int64_t toke
 void after_double(BlackjackVelmoraMaster& game, const Card& card, std::int64_t token);
 void after_dealer_card(BlackjackVelmoraMaster& game, const Card& card, std::int64_t token);
 
+// The next card of the shoe; an emptied shoe is replaced by a fresh one.
+Card take_card(BlackjackVelmoraMaster& game);
+// The card flies to (x, y) and the table is held until it lands; `land` runs then, unless the
+// round has changed meanwhile.
+void fly_card(BlackjackVelmoraMaster& game, const Card& card, double x, double y, bool hid,
+              std::function<void()> land);
+
 // Holds the table for `ms` (every action waits, as during a card flight), then runs `step`,
 // unless the round has changed meanwhile; at once while pending steps are being completed.
 void hold_table(BlackjackVelmoraMaster& game, int ms, std::function<void()> step);

@@ -9,10 +9,12 @@
 
 #include "app/blackjack_velmora_master.h"
 #include "app/profile_flow.h"
+#include "app/race_flow.h"
 #include "app/round_flow.h"
 #include "app/run_flow.h"
 #include "app/settlement.h"
 #include "app/table_money.h"
+#include "app/tutorial_flow.h"
 #include "data/constants.h"
 #include "data/game_config.h"
 #include "platform/diagnostics.h"
@@ -101,9 +103,12 @@ void transition_to_game(BlackjackVelmoraMaster& game, std::string_view mode) {
     dealer_persona::choose_dealer_name(game.dealer, game.random);
     dealer_persona::dealer_say(game.dealer, game.random, "welcome");
 
-    // Race and tutorial set themselves up here.
     if (game.round.game_mode == GAME_MODE_RUN)
         run_flow::enter_run(game);
+    else if (game.round.game_mode == GAME_MODE_RACE)
+        race_flow::setup_race_mode(game);
+    else if (game.round.game_mode == GAME_MODE_TUTORIAL)
+        tutorial_flow::setup_tutorial_mode(game);
     else if (game.round.game_mode == GAME_MODE_CLASSIC)
         game.round.is_run_complete = false;
     if (game.round.game_mode != GAME_MODE_TUTORIAL && settlement::ensure_playable_balance(game))

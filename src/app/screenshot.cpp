@@ -5,6 +5,8 @@
 
 #include "app/blackjack_velmora_master.h"
 #include "app/menu_screenshots.h"
+#include "app/race_flow.h"
+#include "app/tutorial_flow.h"
 #include "platform/diagnostics.h"
 #include "scene/accessory_sheet.h"
 #include "scene/card_context.h"
@@ -93,6 +95,37 @@ void go_bankrupt(BlackjackVelmoraMaster& game) {
 }
 
 // Four accessories of every shape in the slots, a cigarette pack among them.
+// A race mid-hand: the opponents have played, the player still to act.
+void deal_race_hand(BlackjackVelmoraMaster& game) {
+    race_flow::setup_race_mode(game);
+    game.race.ai_players[0].name = "Ayşegül";
+    game.race.ai_players[1].name = "Muhammedali";
+    deal_classic_hand(game);
+    game.round.balance = 2900;
+    const Hand hands[] = {{card("2", "♠"), card("3", "♥"), card("2", "♦"), card("4", "♣"), card("5", "♠")},
+                          {card("A", "♦"), card("2", "♣"), card("3", "♠"), card("A", "♥"), card("9", "♥")}};
+    const std::int64_t bets[] = {540, 750};
+    for (std::size_t k = 0; k < 2; ++k) {
+        RaceOpponent& ai = game.race.ai_players[k];
+        ai.hand = hands[k];
+        ai.bet = bets[k];
+        ai.balance -= bets[k];
+        ai.done = true;
+    }
+    game.race.ai_players[1].result = "KAZANDI +$1500";
+}
+
+void decide_race(BlackjackVelmoraMaster& game) {
+    race_flow::setup_race_mode(game);
+    game.round.balance = 10150;
+    game.race.ai_players[0].balance = 6240;
+    game.race.ai_players[1].balance = 1870;
+    game.race.round_count = 23;
+    game.race.winner = "PLAYER";
+    game.round.status_message = "YARIŞI KAZANDIN!";
+    game.round.awaiting_new_bet = true;
+}
+
 void equip_accessories(BlackjackVelmoraMaster& game) {
     game.progress.accessory_slots = {"MARLBORO_GOLD", "ALTIN_ZIPPO", "IPHONE_17", "YUZ_DOLAR"};
     item_service::normalize_accessory_slots(game.progress);
@@ -177,6 +210,27 @@ int save(BlackjackVelmoraMaster& game, QWidget& root, const std::string& screen,
         game.profile.settings.theme = "ELMAS";
         equip_accessories(game);
         return table(game, root, file, DRESSED_PUFF_FRAME);
+    }
+    if (screen == "race") {
+        deal_race_hand(game);
+        return table(game, root, file);
+    }
+    if (screen == "race_result") {
+        decide_race(game);
+        return table(game, root, file);
+    }
+    if (screen == "tutorial_intro" || screen == "tutorial" || screen == "tutorial_result") {
+        tutorial_flow::setup_tutorial_mode(game);
+        game.screen.in_menu = false;
+        if (screen != "tutorial_intro")
+            tutorial_flow::start_tutorial(game);
+        if (screen == "tutorial_result") {
+            game.tutorial.step = 4;
+            tutorial_flow::begin_tutorial_lesson(game);
+            deal_split_hand(game);
+            tutorial_flow::finish_tutorial_round(game, "SPLIT", std::pair("WIN", "WIN"));
+        }
+        return table(game, root, file);
     }
     if (screen == "cards")
         return cards(game, file);

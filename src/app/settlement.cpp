@@ -8,6 +8,7 @@
 #include "app/insurance.h"
 #include "app/profile_flow.h"
 #include "app/progress_flow.h"
+#include "app/tutorial_flow.h"
 #include "data/constants.h"
 #include "data/game_config.h"
 #include "data/lookup.h"
@@ -40,15 +41,13 @@ std::int64_t xp_reward(std::string_view key) {
     return *lookup::value(XP_REWARDS, key);
 }
 
-// The profile is repaired before a settled hand's experience counts, so that the level floor
-// and the run's flags follow the money the hand has just moved.
+} // namespace
+
 std::int64_t add_hand_xp(BlackjackVelmoraMaster& game, std::int64_t amount) {
     profile_flow::ensure_profile_fields(game);
     return ps::add_xp(game.progress, amount);
 }
 
-// The hand is decided: no more actions, and it counts as a game. Returns the insurance summary
-// that closes the result text.
 std::string open_settlement(BlackjackVelmoraMaster& game) {
     game.round.game_over = true;
     game.round.animating = false;
@@ -66,14 +65,12 @@ void raise_highest_balance(BlackjackVelmoraMaster& game) {
     game.progress.stats.highest_bal = std::max(game.progress.stats.highest_bal, game.round.balance);
 }
 
-// Nothing stays on the table; only the next bet can follow.
 void clear_stakes(BlackjackVelmoraMaster& game) {
     game.round.current_bet = 0;
     insurance::clear_insurance(game);
     game.round.awaiting_new_bet = true;
 }
 
-// Level-ups, bankruptcy, and the settled table on screen.
 void close_settlement(BlackjackVelmoraMaster& game) {
     const std::int64_t level_before = game.progress.current_level;
     progress_flow::check_level(game);
@@ -85,7 +82,9 @@ void close_settlement(BlackjackVelmoraMaster& game) {
     }
 
     const bool run_mode = game.round.game_mode == GAME_MODE_RUN;
-    if (game.round.balance < MIN_BET && !(run_mode && game.round.is_run_complete)) {
+    // A decided race is over, whatever the player's money.
+    const bool race_decided = game.round.game_mode == game_config::GAME_MODE_RACE && game.race.winner;
+    if (game.round.balance < MIN_BET && !(run_mode && game.round.is_run_complete) && !race_decided) {
         game.round.is_bankrupt = true;
         if (run_mode)
             game.progress.stats.total_runs += 1; // the run has failed
@@ -95,6 +94,8 @@ void close_settlement(BlackjackVelmoraMaster& game) {
     game_screen_ui::update_labels(game.table);
     game_screen_ui::render_scene(game.table, true);
 }
+
+namespace {
 
 void record_journal(BlackjackVelmoraMaster& game, std::string_view result, std::int64_t bet,
                     std::int64_t net) {
@@ -113,7 +114,7 @@ bool is_natural(const BlackjackVelmoraMaster& game) {
 
 void end_round(BlackjackVelmoraMaster& game, const std::string& result) {
     if (game.round.game_mode == GAME_MODE_TUTORIAL) {
-        // Handed to the tutorial: finish_tutorial_round(result) once it lands.
+        tutorial_flow::finish_tutorial_round(game, result);
         return;
     }
     const std::string insurance_summary = open_settlement(game);
@@ -176,7 +177,7 @@ void end_round(BlackjackVelmoraMaster& game, const std::string& result) {
 
 void end_round_split(BlackjackVelmoraMaster& game, const std::string& res1, const std::string& res2) {
     if (game.round.game_mode == GAME_MODE_TUTORIAL) {
-        // Handed to the tutorial: finish_tutorial_round("SPLIT", {res1, res2}) once it lands.
+        tutorial_flow::finish_tutorial_round(game, "SPLIT", std::pair(res1, res2));
         return;
     }
     const std::string insurance_summary = open_settlement(game);

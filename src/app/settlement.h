@@ -25,6 +25,20 @@ void settle_surrender(BlackjackVelmoraMaster& game);
 // it lands, calls both for the player's hand the same way.
 std::string shard_drops_for_wins(BlackjackVelmoraMaster& game, std::int64_t won_hands);
 
+// The steps every settlement shares, in the order it takes them. open_settlement: the hand is
+// decided, no more actions, and it counts as a game; returns the insurance summary that closes
+// the result text.
+std::string open_settlement(BlackjackVelmoraMaster& game);
+// The hand's experience, after the profile is repaired so that the level floor and the run's
+// flags follow the money the hand has just moved; returns the change.
+std::int64_t add_hand_xp(BlackjackVelmoraMaster& game, std::int64_t amount);
+void win_streak_up(BlackjackVelmoraMaster& game);
+void raise_highest_balance(BlackjackVelmoraMaster& game);
+// Nothing stays on the table; only the next bet can follow.
+void clear_stakes(BlackjackVelmoraMaster& game);
+// Level-ups, bankruptcy (never after a decided race), the save, and the settled table on screen.
+void close_settlement(BlackjackVelmoraMaster& game);
+
 // Gives a fresh balance of 1000 when all the player's money at the table, the balance and the
 // stakes on it, is below the minimum bet, before a mode is entered; true when it did, and the
 // caller saves.

@@ -24,6 +24,10 @@ struct GameActions {
     std::function<void()> prepare_next_hand;
     std::function<void()> reset_current_mode;
     std::function<void()> reset_game;
+    // The tutorial's panels: the welcome's start, the next lesson, and the way out.
+    std::function<void()> start_tutorial;
+    std::function<void()> next_tutorial_lesson;
+    std::function<void()> finish_tutorial;
     // The menus' ways out: to the table in a mode, and quitting.
     std::function<void(const std::string& mode)> transition_to_game;
     std::function<void()> quit_game;
@@ -80,6 +84,10 @@ struct TutorialQueries {
     // The action expected next; "bet" makes the chips glow.
     std::function<std::string()> primary_action;
     std::function<int()> lesson_count;
+    // The game screen's label of an action, "" for none.
+    std::function<std::string(const std::string& action)> action_label;
+    // A lesson panel on the table keeps the buttons' glow running.
+    std::function<void()> ensure_glow;
 };
 
 } // namespace orvik

@@ -11,9 +11,11 @@
 #include "scene/insurance_panel.h"
 #include "scene/journal_book.h"
 #include "scene/panel_widgets.h"
+#include "scene/race_table.h"
 #include "scene/result_panels.h"
 #include "scene/table_accessories.h"
 #include "scene/table_surface.h"
+#include "scene/tutorial_overlay.h"
 #include "services/progression_service.h"
 
 namespace orvik::game_screen_ui {
@@ -130,22 +132,31 @@ void render_scene(const TableView& view, bool show_all) {
     journal_book::draw_hand_journal_book(view, w, h);
     dealer_plaque::draw_dealer_comment(view, w, h);
 
+    const bool race = view.round.game_mode == game_config::GAME_MODE_RACE;
     const CardDrawContext cards = card_context::for_table(view, canvas);
     draw_shoe(cards, w);
+    if (race)
+        race_table::draw_race_scoreboard(view, w, h);
     if (!view.round.dealer_hand.empty())
         draw_dealer(view, cards, w, show_all);
     draw_player_hands(view, cards, w, h);
+    if (race)
+        race_table::draw_race_ai_players(view, w, h);
     card_theme_effects::update_diamond_glitter_animation(view, w, h, show_all);
     card_theme_effects::update_vegas_neon_animation(view, show_all);
     draw_insurance_summary(view, canvas, cx, h);
     insurance_panel::draw_insurance_offer(view, w, h);
+    const bool tutorial = view.round.game_mode == game_config::GAME_MODE_TUTORIAL;
+    if (tutorial)
+        tutorial_overlay::draw_tutorial_overlay(view, w, h);
 
     const bool result_shown = result_panels::result_panel_active(view);
-    if (result_shown && view.round.game_mode == game_config::GAME_MODE_RACE && view.race.winner)
+    if (result_shown && race && view.race.winner)
         result_panels::draw_race_result_panel(view, w, h);
     else if (result_shown)
         result_panels::draw_result_panel(view, w, h);
-    if (view.round.game_over && !result_shown)
+    // Nothing of a lesson earns a level; a reward left from before must not cover its panels.
+    if (view.round.game_over && !result_shown && !tutorial)
         result_panels::draw_level_reward_panel(view, w, h);
     if (view.round.is_bankrupt)
         result_panels::draw_bankrupt_panel(view, w, h);

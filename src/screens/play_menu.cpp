@@ -37,8 +37,7 @@ struct ModeCard {
     std::string description;
     std::string button;
     std::string_view button_color;
-    // Absent for the modes whose set-up is not built yet: their buttons do nothing.
-    std::optional<std::string_view> mode;
+    std::string_view mode;
 };
 
 // A run plays on a balance of its own and keeps the classic one; one left unfinished goes on.
@@ -56,14 +55,14 @@ std::vector<ModeCard> mode_cards(const RunState& run) {
     auto [run_description, run_button] = run_card_text(run);
     return {
         {-435, "EĞİTİM", "#2ecc71", "Hazır derslerle\nblackjack kurallarını\noynayarak öğren.", "EĞİTİM",
-         "#2ecc71", std::nullopt},
+         "#2ecc71", game_config::GAME_MODE_TUTORIAL},
         {-145, "KLASİK", "#3498db", "Rahat masa.\nİstikrarlı kariyer.\nRisk baskısı yok.", "KLASİK OYNA",
          "#3498db", game_config::GAME_MODE_CLASSIC},
         {145, "RUN", "#f1c40f", std::move(run_description), std::move(run_button), "gold",
          game_config::GAME_MODE_RUN},
         {435, "YARIŞ", "#e74c3c",
          "2 rakibe karşı oyna.\nHedef: " + text::dollars(RACE_TARGET_BALANCE) + ".\nİlk ulaşan kazanır.",
-         "YARIŞ", "#e74c3c", std::nullopt},
+         "YARIŞ", "#e74c3c", game_config::GAME_MODE_RACE},
     };
 }
 
@@ -162,13 +161,10 @@ void open_play_menu(const MenuView& view) {
         canvas.create_text(x, py + 124, text(card.title, card.accent, georgia(20), panel));
         canvas.create_text(x, py + 176, text(card.description, BODY_INK, segoe(10), panel));
 
-        std::function<void()> start;
-        if (card.mode) {
-            start = [&view, mode = std::string(*card.mode)] {
-                if (const auto enter = view.actions.transition_to_game)
-                    enter(mode);
-            };
-        }
+        std::function<void()> start = [&view, mode = std::string(card.mode)] {
+            if (const auto enter = view.actions.transition_to_game)
+                enter(mode);
+        };
         menu_screen::embed(canvas,
                            mode_button(view, canvas, card.button, card.button_color, MODE_BUTTON_W, start), x,
                            py + 292);

@@ -48,8 +48,8 @@ std::int64_t truncate(double value) {
 }
 
 // What the opponent would stake matching the player's bet, capped by its own balance.
-std::int64_t follow_bet(const AiPersonality& personality, std::int64_t balance, const RaceSituation& situation,
-                        std::int64_t player_bet, const Uniform& uniform) {
+std::int64_t follow_bet(const AiPersonality& personality, std::int64_t balance,
+                        const RaceSituation& situation, std::int64_t player_bet, const Uniform& uniform) {
     double pressure = 1 + situation.urgency * 0.38;
     if (situation.closeness > 0.6)
         pressure *= 0.96;
@@ -58,18 +58,20 @@ std::int64_t follow_bet(const AiPersonality& personality, std::int64_t balance, 
     const Shares cap = situation.state == "last_chance" ? Shares{0.86, 0.92, 0.97}
                        : situation.state == "pressure"  ? Shares{0.62, 0.78, 0.9}
                                                         : Shares{0.52, 0.7, 0.86};
-    return std::min(follow,
-                    std::max(MIN_BET, truncate(static_cast<double>(balance) * share_of(cap, personality.key))));
+    return std::min(
+        follow, std::max(MIN_BET, truncate(static_cast<double>(balance) * share_of(cap, personality.key))));
 }
 
 // The floors that keep an opponent in the race: behind, on a losing run, near its end, near the
 // target, or stuck low after a few hands.
 std::int64_t floor_bet(std::int64_t bet, const AiPersonality& personality, std::int64_t balance,
-                       std::int64_t target, const RaceSituation& situation, const RaceOpponentMemory& memory) {
+                       std::int64_t target, const RaceSituation& situation,
+                       const RaceOpponentMemory& memory) {
     const auto part = [&](const Shares& shares) {
         return truncate(static_cast<double>(balance) * share_of(shares, personality.key));
     };
-    const double progress = static_cast<double>(balance) / static_cast<double>(std::max<std::int64_t>(1, target));
+    const double progress =
+        static_cast<double>(balance) / static_cast<double>(std::max<std::int64_t>(1, target));
     if (situation.urgency > 0.75 && static_cast<double>(balance) < static_cast<double>(target) * 0.45)
         bet = std::max(bet, part({0.44, 0.56, 0.72}));
     if (situation.state == "pressure" && memory.loss_streak >= 2)
@@ -255,12 +257,14 @@ std::int64_t choose_ai_bet(const RaceOpponent& ai, const std::vector<std::int64_
     const AiPersonality& personality = personality_of(ai.personality);
     const RaceOpponentMemory& memory = ai.memory;
     const RaceSituation situation = get_race_state(balance, rival_balances, target);
-    const double progress = static_cast<double>(balance) / static_cast<double>(std::max<std::int64_t>(1, target));
+    const double progress =
+        static_cast<double>(balance) / static_cast<double>(std::max<std::int64_t>(1, target));
 
     double share = personality.base_bet * (1 + situation.urgency * personality.risk) *
                    player_memory_modifier(player_memory, situation.state, personality.key);
     if (memory.loss_streak >= 2)
-        share *= 1 + std::min(0.55, static_cast<double>(memory.loss_streak - 1) * (1 - personality.tilt_resistance));
+        share *= 1 + std::min(0.55, static_cast<double>(memory.loss_streak - 1) *
+                                        (1 - personality.tilt_resistance));
     else if (memory.win_streak >= 2)
         share *= 1 + std::min(0.28, static_cast<double>(memory.win_streak) * 0.06);
     if (situation.state == "protect")

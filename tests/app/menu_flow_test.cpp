@@ -89,7 +89,7 @@ TEST_F(MenuFlow, RaceAndLessonGiveThePlayersOwnBalanceBack) {
         {"TUTORIAL",
          [](BlackjackVelmoraMaster& g) {
              g.tutorial.original_balance = 2500;
-             g.tutorial.round_result = "WIN";
+             g.tutorial.round_result = TutorialResult{.result = "WIN"};
              g.tutorial.message = "Kart çek.";
              g.tutorial.allowed_actions = {"hit"};
          }},

@@ -131,8 +131,7 @@ TEST_F(PlayMenu, ButtonsEnterTheirModeOrGoBack) {
         open();
         click(label);
     }
-    // The tutorial and the race are not built yet: their buttons do nothing.
-    EXPECT_EQ(entered, (std::vector<std::string>{"CLASSIC", "RUN"}));
+    EXPECT_EQ(entered, (std::vector<std::string>{"TUTORIAL", "CLASSIC", "RUN", "RACE"}));
 
     open();
     click("ANA MENÜYE DÖN");

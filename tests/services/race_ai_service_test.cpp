@@ -41,8 +41,8 @@ struct ScriptedDraws {
 };
 
 RaceOpponent opponent(std::string personality, std::int64_t balance, RaceOpponentMemory memory = {}) {
-    return RaceOpponent{.name = "Rakip", .personality = std::move(personality), .balance = balance,
-                        .memory = memory};
+    return RaceOpponent{
+        .name = "Rakip", .personality = std::move(personality), .balance = balance, .memory = memory};
 }
 
 TEST(RaceAiBetTest, WorkedBetsComeOutExactly) {
@@ -73,8 +73,9 @@ TEST(RaceAiBetTest, WorkedBetsComeOutExactly) {
         ScriptedDraws draws; // the bankroll factor's middle is 1.0
         const RaceOpponent ai = opponent(c.personality, c.balance, c.memory);
         EXPECT_EQ(get_race_state(c.balance, c.rivals).state, c.state) << c.personality << " " << c.balance;
-        EXPECT_EQ(choose_ai_bet(ai, c.rivals, RACE_TARGET_BALANCE, c.player_bet, PlayerMemory{}, draws.uniform()),
-                  c.bet)
+        EXPECT_EQ(
+            choose_ai_bet(ai, c.rivals, RACE_TARGET_BALANCE, c.player_bet, PlayerMemory{}, draws.uniform()),
+            c.bet)
             << c.personality << " " << c.balance;
     }
 }
@@ -82,14 +83,14 @@ TEST(RaceAiBetTest, WorkedBetsComeOutExactly) {
 TEST(RaceAiBetTest, FollowsALargePlayerBetAndStreaksRaiseTheShare) {
     ScriptedDraws draws;
     // A balanced opponent's own bet is 540; following 1000 × 0.93 = 930 wins.
-    EXPECT_EQ(choose_ai_bet(opponent("balanced", 3000), {3000, 3000}, RACE_TARGET_BALANCE, 1000, PlayerMemory{},
-                            draws.uniform()),
+    EXPECT_EQ(choose_ai_bet(opponent("balanced", 3000), {3000, 3000}, RACE_TARGET_BALANCE, 1000,
+                            PlayerMemory{}, draws.uniform()),
               930);
     EXPECT_EQ(draws.calls, 2);
     // Four losses: safe × 1.45, aggressive × 1.55 (the cap), from 390 and 750.
     const RaceOpponentMemory losing{.hands = 3, .loss_streak = 4};
-    EXPECT_EQ(choose_ai_bet(opponent("safe", 3000, losing), {3000, 3000}, RACE_TARGET_BALANCE, 0, PlayerMemory{},
-                            draws.uniform()),
+    EXPECT_EQ(choose_ai_bet(opponent("safe", 3000, losing), {3000, 3000}, RACE_TARGET_BALANCE, 0,
+                            PlayerMemory{}, draws.uniform()),
               560); // 3000 × 0.13 × 1.45 = 565, and 56.5 tens round to the even 56
     EXPECT_EQ(choose_ai_bet(opponent("aggressive", 3000, losing), {3000, 3000}, RACE_TARGET_BALANCE, 0,
                             PlayerMemory{}, draws.uniform()),
@@ -112,10 +113,13 @@ TEST(RaceAiBetTest, BetsStayWithinTheirBoundsOverManySeeds) {
         for (int k = 0; k < 40; ++k) {
             const std::string_view personality =
                 game_data::AI_PERSONALITIES[static_cast<std::size_t>(random.randint(0, 2))].key;
-            const std::int64_t balance = random.randint(0, 2) == 0 ? random.randint(0, 40) : random.randint(0, 12000);
-            const RaceOpponentMemory memory{random.randint(0, 30), random.randint(0, 6), random.randint(0, 6)};
+            const std::int64_t balance =
+                random.randint(0, 2) == 0 ? random.randint(0, 40) : random.randint(0, 12000);
+            const RaceOpponentMemory memory{random.randint(0, 30), random.randint(0, 6),
+                                            random.randint(0, 6)};
             const std::vector<std::int64_t> rivals{random.randint(0, 12000), random.randint(0, 12000)};
-            const std::int64_t target = random.randint(0, 3) == 0 ? random.randint(1, 20000) : RACE_TARGET_BALANCE;
+            const std::int64_t target =
+                random.randint(0, 3) == 0 ? random.randint(1, 20000) : RACE_TARGET_BALANCE;
             PlayerMemory seen{.samples = random.randint(0, 60),
                               .avg_bet_ratio = random.uniform(0, 1),
                               .double_rate = random.uniform(0, 1),
@@ -195,8 +199,8 @@ TEST(RaceAiPlayTest, NeverDoublesWithoutTwoCardsAndTheMoneyAndStandsFromTwentyOn
             const std::int64_t balance = random.randint(0, 1000);
             const std::string personality(
                 game_data::AI_PERSONALITIES[static_cast<std::size_t>(random.randint(0, 2))].key);
-            const std::string action =
-                decide_ai_action(h, card(random.choice(ranks)), balance, bet, personality, uniform_from(random));
+            const std::string action = decide_ai_action(h, card(random.choice(ranks)), balance, bet,
+                                                        personality, uniform_from(random));
             if (action == "double")
                 EXPECT_TRUE(h.size() == 2 && bet > 0 && balance >= bet) << "seed " << seed;
             if (hand_value(h) >= 21)
@@ -242,7 +246,8 @@ TEST(RaceAiMemoryTest, PlayerMemoryCopiesTheFirstHandThenMovesFourteenPercent) {
     EXPECT_EQ(memory.race_losses, 1);
     // A seasoned memory of a player who bets big raises the opponents' bets, one who busts a lot
     // lowers them, within 0.85..1.2.
-    EXPECT_NEAR(player_memory_modifier({.samples = 40, .avg_bet_ratio = 0.5}, "chase", "balanced"), 1.077, 1e-9);
+    EXPECT_NEAR(player_memory_modifier({.samples = 40, .avg_bet_ratio = 0.5}, "chase", "balanced"), 1.077,
+                1e-9);
     EXPECT_NEAR(player_memory_modifier({.samples = 40, .bust_rate = 0.5}, "chase", "balanced"), 0.923, 1e-9);
     EXPECT_DOUBLE_EQ(player_memory_modifier({}, "chase", "safe"), 1.0);
 }
