@@ -1,6 +1,8 @@
 #include "app/action_wiring.h"
 
+#include "app/accessory_flow.h"
 #include "app/blackjack_velmora_master.h"
+#include "app/collection_flow.h"
 #include "app/insurance.h"
 #include "app/profile_flow.h"
 #include "app/round_flow.h"
@@ -38,6 +40,9 @@ void wire_game_actions(BlackjackVelmoraMaster& game) {
     actions.add_bet = [&game](std::int64_t value, const std::string& color) {
         round_flow::add_bet(game, value, color);
     };
+    actions.trigger_cigarette_puff = [&game](int slot_index) {
+        accessory_flow::trigger_cigarette_puff(game, slot_index);
+    };
     actions.toggle_sound = bind(settings_flow::toggle_sound);
     actions.toggle_borderless_fullscreen = bind(settings_flow::toggle_borderless_fullscreen);
     actions.set_decks = [&game](std::int64_t deck_count) { settings_flow::set_decks(game, deck_count); };
@@ -46,6 +51,19 @@ void wire_game_actions(BlackjackVelmoraMaster& game) {
     actions.switch_profile_slot = bind_slot(slot_flow::switch_profile_slot);
     actions.rename_profile_slot = bind_slot(slot_flow::rename_profile_slot);
     actions.delete_profile_slot = bind_slot(slot_flow::delete_profile_slot);
+    actions.buy_shop_item = [&game](const std::string& item_id) {
+        return collection_flow::buy_shop_item(game, item_id);
+    };
+    actions.buy_accessory_shard_box = [&game](const std::string& box_id) {
+        return collection_flow::buy_accessory_shard_box(game, box_id);
+    };
+    actions.equip_item = [&game](const std::string& item_id) { collection_flow::equip_logic(game, item_id); };
+    actions.equip_accessory = [&game](const std::string& accessory_id, int slot_index) {
+        collection_flow::equip_accessory(game, accessory_id, slot_index);
+    };
+    actions.clear_accessory_slot = [&game](int slot_index) {
+        collection_flow::clear_accessory_slot(game, slot_index);
+    };
 }
 
 } // namespace orvik::action_wiring

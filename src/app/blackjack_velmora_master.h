@@ -26,6 +26,7 @@
 #include "platform/scheduler.h"
 #include "scene/table_view.h"
 #include "screens/menu_view.h"
+#include "ui/achievement_toast.h"
 #include "ui/game_window.h"
 
 namespace orvik {
@@ -93,8 +94,10 @@ public:
     // The screens' own widgets, and what they see of the game.
     GameScreenWidgets table_widgets;
     MenuWidgets menu_widgets;
+    AchievementToasts toasts;
     const TableView table;
     const MenuView menus;
+    const ToastView toast_view;
 };
 
 } // namespace orvik

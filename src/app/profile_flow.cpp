@@ -14,6 +14,7 @@
 #include "platform/diagnostics.h"
 #include "platform/files.h"
 #include "services/accessory_shard_service.h"
+#include "services/achievement_service.h"
 #include "services/item_service.h"
 #include "services/json_values.h"
 #include "services/progression_service.h"
@@ -186,7 +187,7 @@ void ensure_profile_fields(BlackjackVelmoraMaster& game) {
                                             progress.unlocked_accessories.end());
     stats.collection_count = static_cast<std::int64_t>(themes.size() + accessories.size());
     stats.completed_sets = item_service::get_completed_set_count(progress);
-    // Missing achievements as false: the achievement table once it lands.
+    achievement_service::add_missing_achievements(progress);
 }
 
 std::filesystem::path save_file_path(const BlackjackVelmoraMaster& game) {

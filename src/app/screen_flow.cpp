@@ -14,8 +14,10 @@
 #include "data/constants.h"
 #include "data/game_config.h"
 #include "platform/diagnostics.h"
+#include "scene/card_theme_effects.h"
 #include "scene/game_screen_ui.h"
 #include "scene/panel_widgets.h"
+#include "scene/table_accessories.h"
 #include "screens/main_menu.h"
 #include "screens/menu_screen.h"
 #include "screens/press_start_screen.h"
@@ -42,7 +44,10 @@ void void_round(BlackjackVelmoraMaster& game) {
     round_flow::finish_dealer_turn(game);
     ++game.round.round_token;
     round_flow::cancel_card_animations(game);
-    // The card-theme effects and the accessory puff stop here too.
+    card_theme_effects::stop_diamond_glitter(game.table);
+    card_theme_effects::stop_devil_card_shine(game.table);
+    card_theme_effects::stop_vegas_neon_animation(game.table);
+    table_accessories::stop_cigarette_animation(game.table);
 }
 
 void clear_table(BlackjackVelmoraMaster& game) {
@@ -161,7 +166,8 @@ void reset_game(BlackjackVelmoraMaster& game) {
 }
 
 void quit_game(BlackjackVelmoraMaster& game) {
-    // The devil-card shine and the neon stop here too.
+    card_theme_effects::stop_devil_card_shine(game.table);
+    card_theme_effects::stop_vegas_neon_animation(game.table);
     try {
         profile_flow::save_game(game);
     } catch (const std::exception& e) {

@@ -37,8 +37,9 @@ void reset_game(BlackjackVelmoraMaster& game);
 // "ÇIKIŞ": saves and ends the program. Closing the window by its frame does not save.
 void quit_game(BlackjackVelmoraMaster& game);
 
-// Raises the round token and ends the card animation: every step pending for the hand on the
-// table becomes void. A dealer's turn under way is first played out and settled.
+// Raises the round token and ends the card animation, the card-theme effects and the smoke:
+// every step pending for the hand on the table becomes void. A dealer's turn under way is first
+// played out and settled.
 void void_round(BlackjackVelmoraMaster& game);
 
 // An empty table ready for a bet: no stake, no cards, a fresh shoe, nothing settled or pending.

@@ -6,9 +6,11 @@
 #include "app/blackjack_velmora_master.h"
 #include "app/menu_screenshots.h"
 #include "platform/diagnostics.h"
+#include "scene/accessory_sheet.h"
 #include "scene/card_context.h"
 #include "scene/card_sheet.h"
 #include "scene/game_screen_ui.h"
+#include "scene/table_accessories.h"
 #include "services/item_service.h"
 
 namespace orvik::screenshot {
@@ -90,6 +92,15 @@ void go_bankrupt(BlackjackVelmoraMaster& game) {
     game.round.is_bankrupt = true;
 }
 
+// Four accessories of every shape in the slots, a cigarette pack among them.
+void equip_accessories(BlackjackVelmoraMaster& game) {
+    game.progress.accessory_slots = {"MARLBORO_GOLD", "ALTIN_ZIPPO", "IPHONE_17", "YUZ_DOLAR"};
+    item_service::normalize_accessory_slots(game.progress);
+}
+
+// The smoke this many frames into its rise: strands up, curls opening.
+constexpr int DRESSED_PUFF_FRAME = 12;
+
 bool write(const QImage& image, const std::string& file) {
     if (image.save(QString::fromStdString(file), "PNG"))
         return true;
@@ -97,14 +108,25 @@ bool write(const QImage& image, const std::string& file) {
     return false;
 }
 
-int table(BlackjackVelmoraMaster& game, QWidget& root, const std::string& file) {
+// The game screen; with `puff_frame`, the smoke of a cigarette pack at that frame of its rise.
+int table(BlackjackVelmoraMaster& game, QWidget& root, const std::string& file,
+          std::optional<int> puff_frame = std::nullopt) {
     game.screen.in_menu = false;
     game_screen_ui::setup_game_ui(game.table);
     root.show();
     // Lets the layouts place every widget before the picture is taken.
     QApplication::processEvents();
     game_screen_ui::render_scene(game.table);
+    if (puff_frame)
+        table_accessories::animate_cigarette_puff(game.table, *puff_frame);
     return write(root.grab().toImage(), file) ? 0 : 1;
+}
+
+int accessories(BlackjackVelmoraMaster& game, const std::string& file) {
+    Canvas canvas(nullptr, "#101010");
+    canvas.resize(ACCESSORY_SHEET_WIDTH, ACCESSORY_SHEET_HEIGHT);
+    draw_accessory_sheet(canvas, *game.assets.vm);
+    return write(canvas.render_to_image(), file) ? 0 : 1;
 }
 
 int cards(BlackjackVelmoraMaster& game, const std::string& file) {
@@ -150,8 +172,16 @@ int save(BlackjackVelmoraMaster& game, QWidget& root, const std::string& screen,
         go_bankrupt(game);
         return table(game, root, file);
     }
+    if (screen == "dressed") {
+        deal_classic_hand(game);
+        game.profile.settings.theme = "ELMAS";
+        equip_accessories(game);
+        return table(game, root, file, DRESSED_PUFF_FRAME);
+    }
     if (screen == "cards")
         return cards(game, file);
+    if (screen == "accessories")
+        return accessories(game, file);
     if (const auto menu = menu_screenshots::render(game, root, screen))
         return write(*menu, file) ? 0 : 1;
     log_line("[HATA] Bilinmeyen ekran: " + screen);

@@ -15,6 +15,7 @@
 #include "game/engine.h"
 #include "platform/text.h"
 #include "scene/game_screen_ui.h"
+#include "services/accessory_shard_service.h"
 #include "services/dealer_persona.h"
 #include "services/hand_journal.h"
 #include "services/progression_service.h"
@@ -136,7 +137,7 @@ void end_round(BlackjackVelmoraMaster& game, const std::string& result) {
         if (game.round.round_used_double)
             game.progress.stats.double_wins += 1;
         win_streak_up(game);
-        // Shard drops: roll_accessory_shards_for_wins(1) and format_shard_drop_messages once they land.
+        append(game.round.status_message, shard_drops_for_wins(game, 1));
         dealer_persona::dealer_say(game.dealer, game.random, natural ? "blackjack" : "player_win");
         game.play_sound("win");
     } else if (result == "PUSH") {
@@ -164,7 +165,7 @@ void end_round(BlackjackVelmoraMaster& game, const std::string& result) {
     append(game.round.status_message, ps::complete_run_if_needed(game.progress, game.round), "\n\n");
     append(game.round.status_message, insurance_summary);
     record_journal(game, result, stake, net);
-    // Achievements: achievement_service::update_achievements once it lands.
+    progress_flow::update_achievements(game);
     clear_stakes(game);
     close_settlement(game);
 }
@@ -217,9 +218,10 @@ void end_round_split(BlackjackVelmoraMaster& game, const std::string& res1, cons
     raise_highest_balance(game);
     const std::string run_text = ps::complete_run_if_needed(game.progress, game.round);
     const std::int64_t xp_delta = add_hand_xp(game, ps::apply_mode_xp_bonus(game.round.game_mode, xp));
-    // Shard drops: roll_accessory_shards_for_wins(won_hands) and format_shard_drop_messages once they land.
-    // Achievements: achievement_service::update_achievements once it lands.
+    const std::string shard_text = shard_drops_for_wins(game, won_hands);
+    progress_flow::update_achievements(game);
     append(text, ps::format_xp_delta(xp_delta));
+    append(text, shard_text);
     append(text, run_text, "\n\n");
     append(text, insurance_summary);
     game.round.status_message = text;
@@ -249,8 +251,14 @@ void settle_surrender(BlackjackVelmoraMaster& game) {
 
     record_journal(game, "SURRENDER", stake, -lost);
     clear_stakes(game);
-    // Achievements: achievement_service::update_achievements once it lands.
+    progress_flow::update_achievements(game);
     close_settlement(game);
+}
+
+std::string shard_drops_for_wins(BlackjackVelmoraMaster& game, std::int64_t won_hands) {
+    return accessory_shard_service::format_shard_drop_messages(
+        accessory_shard_service::roll_accessory_shards_for_wins(game.progress, game.round.game_mode,
+                                                                game.random, won_hands));
 }
 
 bool ensure_playable_balance(BlackjackVelmoraMaster& game) {

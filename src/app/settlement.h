@@ -1,13 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace orvik {
 
 class BlackjackVelmoraMaster;
 
-// Paying out a decided hand: the money, the stats, experience and career points, run
-// completion, the journal, level-ups, bankruptcy and the result text the result panel shows.
+// Paying out a decided hand: the money, the stats, experience and career points, shards, run
+// completion, the journal, achievements, level-ups, bankruptcy and the result text the result
+// panel shows.
 namespace settlement {
 
 // A hand without a split: "WIN", "LOSE", "PUSH" or "BUST" (any other text settles as a loss).
@@ -16,6 +18,12 @@ void end_round(BlackjackVelmoraMaster& game, const std::string& result);
 void end_round_split(BlackjackVelmoraMaster& game, const std::string& res1, const std::string& res2);
 // The money part of a surrender, once the round flow has accepted it: half the stake back.
 void settle_surrender(BlackjackVelmoraMaster& game);
+
+// Rolls for accessory shards once per hand won in this settlement; the drops' lines for the
+// result text, "" when none dropped. Every settlement that pays won hands calls it, and the
+// achievements after it (progress_flow::update_achievements); the race hand's settlement, once
+// it lands, calls both for the player's hand the same way.
+std::string shard_drops_for_wins(BlackjackVelmoraMaster& game, std::int64_t won_hands);
 
 // Gives a fresh balance of 1000 when the balance is below the minimum bet, before a mode is
 // entered; true when it did, and the caller saves.

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,41 @@ TEST_F(ScreenFlow, EntryVoidsWhatIsPendingAndClearsInsurance) {
     EXPECT_FALSE(menu_ticked);
     EXPECT_TRUE(game.menu_widgets.falling_cards.empty());
     EXPECT_FALSE(game.effects.lit_cigarette_slot.has_value());
+}
+
+// The card-theme effects and the smoke belong to the table they were started on.
+TEST_F(ScreenFlow, LeavingTheTableStopsItsMovingDressing) {
+    struct Way {
+        const char* name;
+        std::function<void()> go;
+    };
+    const Way ways[] = {
+        {"menu", [&] { game.game_actions.back_to_menu(); }},
+        {"reset", [&] { game.game_actions.reset_game(); }},
+        {"entry", [&] { screen_flow::transition_to_game(game, "RUN"); }},
+    };
+    for (const std::string theme : {"ELMAS", "ŞEYTAN", "LAS_VEGAS"}) {
+        for (const Way& way : ways) {
+            SCOPED_TRACE(theme + " " + way.name);
+            enter("CLASSIC");
+            game.profile.settings.theme = theme;
+            game.progress.accessory_slots = {"WINSTON", std::nullopt, std::nullopt, std::nullopt};
+            bet(100);
+            deal(cards({"9", "8", "5", "7"}));
+            game.game_actions.trigger_cigarette_puff(0);
+            const EffectTimers& effects = game.effects;
+            ASSERT_TRUE(effects.diamond_glitter.job || effects.devil_shine.job || effects.vegas_neon.job);
+            ASSERT_TRUE(effects.cigarette_puff.job);
+            way.go();
+            EXPECT_FALSE(effects.diamond_glitter.job || effects.devil_shine.job || effects.vegas_neon.job);
+            EXPECT_FALSE(effects.cigarette_puff.job || effects.cigarette_puff.frame);
+            if (game.table_widgets.canvas) {
+                EXPECT_TRUE(table().items(Target("diamond_glitter")).empty());
+                EXPECT_TRUE(table().items(Target("cigarette_dynamic")).empty());
+            }
+            screen_flow::clear_table(game); // the next case deals afresh
+        }
+    }
 }
 
 TEST_F(ScreenFlow, AHandInPlayIsStillThereOnReentry) {

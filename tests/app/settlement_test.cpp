@@ -6,6 +6,7 @@
 
 #include "app/settlement.h"
 #include "app/test_game.h"
+#include "data/achievements.h"
 #include "scene/game_screen_ui.h"
 
 namespace orvik {
@@ -26,7 +27,8 @@ Hand hand(std::initializer_list<const char*> ranks) {
 }
 
 // A hand in play: the stake already out of the balance, a win streak of 3 and 40 XP at level 1
-// so that every counter shows which way it moved.
+// so that every counter shows which way it moved. Every achievement is already unlocked, so that
+// the points and sounds are the hand's own.
 void seat(BlackjackVelmoraMaster& g, const char* mode, std::vector<Hand> player, Hand dealer,
           std::int64_t stake, std::int64_t balance_after_stake) {
     g.round.game_mode = mode;
@@ -41,6 +43,8 @@ void seat(BlackjackVelmoraMaster& g, const char* mode, std::vector<Hand> player,
     g.progress.stats.xp = 40;
     g.progress.stats.current_win_streak = 3;
     g.progress.stats.best_win_streak = 3;
+    for (const game_data::Achievement& achievement : game_data::ACHIEVEMENTS)
+        g.progress.achievements[std::string(achievement.key)] = true;
 }
 
 struct Counters {
