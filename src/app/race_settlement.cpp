@@ -133,21 +133,21 @@ std::string decided_text(BlackjackVelmoraMaster& game, const RaceWinner& winner)
         return "YARIŞI KAYBETTİN\n" + winner.name + " hedefe önce ulaştı.";
     }
     game.progress.stats.career_points += RACE_COMPLETION_POINT_BONUS;
-    std::string text =
+    std::string status =
         winner.reached_target
             ? "YARIŞI KAZANDIN!\n" + text::dollars(game.race.target_balance) + " hedefine ilk sen ulaştın."
             : "YARIŞI KAZANDIN!\nRakiplerin elendi, masada sen kaldın.";
-    text += "\n+" + std::to_string(RACE_COMPLETION_POINT_BONUS) + " yarış bonus puanı";
+    status += "\n+" + std::to_string(RACE_COMPLETION_POINT_BONUS) + " yarış bonus puanı";
     auto& themes = game.progress.unlocked_themes;
     const bool owned = std::ranges::any_of(themes, [](const std::string& theme) {
         return game_config::normalize_theme_id(theme) == RACE_THEME;
     });
     if (!owned) {
         themes.emplace_back(RACE_THEME);
-        text += "\nYeni kart teması açıldı: YARIŞ ÇIKIŞI";
+        status += "\nYeni kart teması açıldı: YARIŞ ÇIKIŞI";
     }
     game.play_sound("win");
-    return text;
+    return status;
 }
 
 race_ai_service::PlayerHandSummary hand_summary(const BlackjackVelmoraMaster& game, std::int64_t bet,

@@ -136,6 +136,9 @@ TEST_F(Insurance, NothingToTakeWithoutAnOfferOrInARace) {
     // No offer and no peek in a race, even over a dealer natural.
     screen_flow::clear_table(game);
     enter("RACE");
+    // The opponents sit out, so the deal is the player's and the dealer's four cards.
+    for (RaceOpponent& opponent : game.race.ai_players)
+        opponent.balance = 0;
     bet(100);
     deal(cards({"9", "A", "8", "K"}));
     EXPECT_FALSE(game.round.insurance_pending);

@@ -81,17 +81,11 @@ TEST_F(MenuFlow, RaceAndLessonGiveThePlayersOwnBalanceBack) {
     };
     const std::vector<Case> cases{
         {"RACE",
-         [](BlackjackVelmoraMaster& g) {
-             g.race.original_balance = 2500;
-             g.race.ai_players.resize(2);
-             g.race.winner = "Rakip";
-         }},
+         [](BlackjackVelmoraMaster& g) { g.race.original_balance = 2500; }},
         {"TUTORIAL",
          [](BlackjackVelmoraMaster& g) {
              g.tutorial.original_balance = 2500;
-             g.tutorial.round_result = TutorialResult{.result = "WIN"};
-             g.tutorial.message = "Kart çek.";
-             g.tutorial.allowed_actions = {"hit"};
+             g.game_actions.start_tutorial();
          }},
     };
     for (const Case& c : cases) {
@@ -99,7 +93,10 @@ TEST_F(MenuFlow, RaceAndLessonGiveThePlayersOwnBalanceBack) {
         c.begin(game);
         game.round.balance = 3000;
         bet(100);
-        deal(cards({"9", "8", "5", "7", "2"}));
+        // Left in the middle of the deal.
+        game.game_actions.start_round();
+        advance(2 * card_flight::FLIGHT_MS);
+        ASSERT_FALSE(game.round.player_hands.front().empty()) << c.mode;
         game.game_actions.back_to_menu();
         EXPECT_EQ(game.round.balance, 2500) << c.mode;
         EXPECT_EQ(game.round.game_mode, "CLASSIC") << c.mode;

@@ -64,7 +64,7 @@ TEST_F(RaceFlow, RaceSetsTheClassicMoneyAsideAndGivesItBackOnEveryWayOut) {
         }
         // A save meanwhile counts the player's own money, in classic mode.
         profile_flow::save_game(game);
-        const auto& profile = t.saved()["profiles"][game.profile.active_profile_slot];
+        const auto profile = t.saved()["profiles"][game.profile.active_profile_slot];
         EXPECT_EQ(profile["balance"], 5000);
         EXPECT_EQ(profile["game_mode"], "CLASSIC");
 
@@ -133,6 +133,8 @@ TEST_F(RaceFlow, APlayerBustHandsOverToTheOpponentsAndEverySeatIsPaidOnce) {
 
 TEST_F(RaceFlow, ReachingTheTargetWinsTheRaceOnceWithItsRewards) {
     enter("RACE");
+    // At the top level no level's cash lands on the balance.
+    game.progress.current_level = PRESTIGE_MAX_LEVEL;
     game.round.balance = 9900;
     for (int race = 0; race < 2; ++race) {
         SCOPED_TRACE(race);

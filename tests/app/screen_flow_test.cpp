@@ -27,8 +27,9 @@ TEST_F(ScreenFlow, EntersTheTableInAKnownModeOrInClassic) {
         EXPECT_FALSE(game.screen.in_menu);
         EXPECT_EQ(game.table_widgets.game_action_buttons.size(), c.buttons) << c.asked;
         EXPECT_EQ(game.dealer.message_kind, "welcome");
-        // Only the new screen is left in the container.
-        EXPECT_EQ(game.window.main_container->findChildren<Canvas*>(Qt::FindDirectChildrenOnly).size(), 1u);
+        // Only the new screen is left in the container (and the tutorial's welcome buttons).
+        EXPECT_EQ(game.window.main_container->findChildren<Canvas*>(Qt::FindDirectChildrenOnly).size(),
+                  c.mode == "TUTORIAL" ? 3u : 1u);
         EXPECT_GT(table().items().size(), 0u);
     }
 }
@@ -120,15 +121,18 @@ TEST_F(ScreenFlow, TooLittleMoneyIsRefilledExceptForTheTutorial) {
     };
     // A run plays on its own balance, so the player's 5 waits for classic play to be refilled.
     for (const Case& c : {Case{"RUN", 5, 0, 1000}, Case{"CLASSIC", 9, 0, 1000}, Case{"CLASSIC", 10, 0, 10},
-                          Case{"CLASSIC", 0, 3000, 0}, Case{"TUTORIAL", 5, 0, 5}}) {
+                          Case{"CLASSIC", 0, 3000, 0}, Case{"TUTORIAL", 5, 0, 1000}}) {
         game.game_actions.back_to_menu();
         game.round.balance = c.balance;
         game.round.current_bet = c.bet;
         enter(c.mode);
         EXPECT_EQ(game.round.balance, c.after) << c.mode << " " << c.balance;
         EXPECT_EQ(game.round.current_bet, c.bet) << c.mode << " " << c.balance;
+        // Run and tutorial play on a balance of their own; the player's 5 waits, set aside.
         if (c.mode == "RUN")
             EXPECT_EQ(game.run.original_balance, 5);
+        if (c.mode == "TUTORIAL")
+            EXPECT_EQ(game.tutorial.original_balance, 5);
     }
     // The refill is saved at once, so quitting from the table keeps it.
     const auto saved = t.saved();

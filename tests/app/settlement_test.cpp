@@ -523,11 +523,15 @@ TEST(Settlement, TutorialHandsAreLeftToTheTutorial) {
     seat(g, "TUTORIAL", {hand({"K", "9"})}, hand({"K", "8"}), 100, 900);
 
     settlement::end_round(g, "WIN");
+    ASSERT_TRUE(g.tutorial.round_result);
+    EXPECT_EQ(g.tutorial.round_result->result, "WIN");
     settlement::end_round_split(g, "WIN", "LOSE");
+    EXPECT_EQ(g.tutorial.round_result->split_results, std::pair<std::string, std::string>("WIN", "LOSE"));
 
+    // A lesson's result instead of a payout: the stake is not paid back.
     EXPECT_EQ(g.round.balance, 900);
-    EXPECT_EQ(g.round.current_bet, 100);
-    EXPECT_FALSE(g.round.game_over);
+    EXPECT_EQ(g.round.current_bet, 0);
+    EXPECT_TRUE(g.round.game_over);
     EXPECT_EQ(g.progress.stats.total_games, 0);
     EXPECT_TRUE(g.journal.entries.empty());
 }

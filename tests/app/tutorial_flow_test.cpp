@@ -20,7 +20,7 @@ protected:
         game.round.balance = 5000;
         bet(200);
         before_stats = game.progress.stats;
-        before_xp = game.progress.current_xp;
+        before_xp = game.progress.stats.xp;
         before_journal = game.journal.entries.size();
         enter("TUTORIAL");
     }
@@ -54,14 +54,14 @@ protected:
     // The profile as it was before the tutorial, but for its mode.
     void expect_profile_as_before() {
         EXPECT_EQ(game.round.game_mode, "CLASSIC");
-        EXPECT_EQ(game.round.balance, 5200);
+        EXPECT_EQ(game.round.balance, 5000);
         EXPECT_EQ(game.progress.stats.total_games, before_stats.total_games);
         EXPECT_EQ(game.progress.stats.wins, before_stats.wins);
         EXPECT_EQ(game.progress.stats.career_points, before_stats.career_points);
-        EXPECT_EQ(game.progress.current_xp, before_xp);
+        EXPECT_EQ(game.progress.stats.xp, before_xp);
         EXPECT_EQ(game.journal.entries.size(), before_journal);
         const auto saved = t.saved()["profiles"][game.profile.active_profile_slot];
-        EXPECT_EQ(saved["balance"], 5200);
+        EXPECT_EQ(saved["balance"], 5000);
         EXPECT_EQ(saved["game_mode"], "CLASSIC");
     }
 
@@ -73,7 +73,7 @@ protected:
 TEST_F(TutorialFlow, FiveLessonsEndAsTheirScriptsAndGiveTheProfileBack) {
     EXPECT_TRUE(game.tutorial.intro_visible);
     EXPECT_EQ(game.round.balance, 1000);
-    EXPECT_EQ(game.tutorial.original_balance, 5200);
+    EXPECT_EQ(game.tutorial.original_balance, 5000);
     game.game_actions.start_tutorial();
     struct Script {
         std::string result;
