@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/table_fixture.h"
+#include "scene/casino_button.h"
 
 namespace orvik {
 namespace {
@@ -27,9 +28,11 @@ TEST_F(ScreenFlow, EntersTheTableInAKnownModeOrInClassic) {
         EXPECT_FALSE(game.screen.in_menu);
         EXPECT_EQ(game.table_widgets.game_action_buttons.size(), c.buttons) << c.asked;
         EXPECT_EQ(game.dealer.message_kind, "welcome");
-        // Only the new screen is left in the container (and the tutorial's welcome buttons).
-        EXPECT_EQ(game.window.main_container->findChildren<Canvas*>(Qt::FindDirectChildrenOnly).size(),
-                  c.mode == "TUTORIAL" ? 3u : 1u);
+        // Only the new screen is left in the container, beside its panels' floating buttons.
+        const auto canvases = game.window.main_container->findChildren<Canvas*>(Qt::FindDirectChildrenOnly);
+        EXPECT_EQ(std::ranges::count_if(canvases,
+                                        [](Canvas* canvas) { return !qobject_cast<OrvikButton*>(canvas); }),
+                  1);
         EXPECT_GT(table().items().size(), 0u);
     }
 }

@@ -526,7 +526,8 @@ TEST(Settlement, TutorialHandsAreLeftToTheTutorial) {
     ASSERT_TRUE(g.tutorial.round_result);
     EXPECT_EQ(g.tutorial.round_result->result, "WIN");
     settlement::end_round_split(g, "WIN", "LOSE");
-    EXPECT_EQ(g.tutorial.round_result->split_results, std::pair<std::string, std::string>("WIN", "LOSE"));
+    const std::pair<std::string, std::string> split{"WIN", "LOSE"};
+    EXPECT_EQ(g.tutorial.round_result->split_results, split);
 
     // A lesson's result instead of a payout: the stake is not paid back.
     EXPECT_EQ(g.round.balance, 900);
