@@ -15,6 +15,7 @@
 #include "screens/play_menu.h"
 #include "screens/profile_slots_screen.h"
 #include "screens/settings_screen.h"
+#include "screens/shop_screen.h"
 #include "ui/round_rect.h"
 
 namespace orvik::main_menu {
@@ -43,12 +44,12 @@ struct MenuButton {
     std::function<void(const MenuView&)> action;
 };
 
-// The shop, the inventory and the profile screen are not built yet: their buttons do nothing.
+// The profile screen is not built yet: its button does nothing.
 const std::vector<MenuButton>& menu_buttons() {
     static const std::vector<MenuButton> buttons{
         {"OYNA", "#2ecc71", play_menu::open_play_menu},
         {"PROFİLLER", "#8e44ad", profile_slots_screen::open_profile_slots},
-        {"DÜKKAN", "gold", {}},
+        {"DÜKKAN", "gold", [](const MenuView& view) { shop_screen::open_shop(view); }},
         {"KOLEKSİYON", "#2980b9", {}},
         {"AYARLAR", "#555", settings_screen::open_settings},
         {"PROFİL", "#34495e", {}},
