@@ -4,6 +4,7 @@
 
 #include "app/blackjack_velmora_master.h"
 #include "screens/card_preview_window.h"
+#include "screens/collection_screen.h"
 #include "screens/item_detail_window.h"
 #include "screens/main_menu.h"
 #include "screens/play_menu.h"
@@ -87,6 +88,10 @@ std::optional<QImage> render(BlackjackVelmoraMaster& game, QWidget& root, const 
             item_detail_window::open_shop_item_detail(game.menus, "ŞEYTAN", "CARD");
         if (screen == "card_preview")
             card_preview_window::open_card_preview_window(game.menus, "LAS_VEGAS");
+    } else if (screen == "inventory") {
+        main_menu::show_main_menu(game.menus);
+        show(root);
+        collection_screen::open_inventory(game.menus, "TABLE");
     } else {
         return std::nullopt;
     }

@@ -11,6 +11,7 @@
 #include "data/constants.h"
 #include "platform/text.h"
 #include "scene/casino_button.h"
+#include "screens/collection_screen.h"
 #include "screens/menu_screen.h"
 #include "screens/play_menu.h"
 #include "screens/profile_slots_screen.h"
@@ -50,7 +51,7 @@ const std::vector<MenuButton>& menu_buttons() {
         {"OYNA", "#2ecc71", play_menu::open_play_menu},
         {"PROFİLLER", "#8e44ad", profile_slots_screen::open_profile_slots},
         {"DÜKKAN", "gold", [](const MenuView& view) { shop_screen::open_shop(view); }},
-        {"KOLEKSİYON", "#2980b9", {}},
+        {"KOLEKSİYON", "#2980b9", [](const MenuView& view) { collection_screen::open_inventory(view); }},
         {"AYARLAR", "#555", settings_screen::open_settings},
         {"PROFİL", "#34495e", {}},
         {"ÇIKIŞ", "#e74c3c",
