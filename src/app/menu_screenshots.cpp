@@ -9,6 +9,7 @@
 #include "screens/main_menu.h"
 #include "screens/play_menu.h"
 #include "screens/press_start_screen.h"
+#include "screens/profile_screen.h"
 #include "screens/profile_slots_screen.h"
 #include "screens/settings_screen.h"
 #include "screens/shop_screen.h"
@@ -88,6 +89,17 @@ std::optional<QImage> render(BlackjackVelmoraMaster& game, QWidget& root, const 
             item_detail_window::open_shop_item_detail(game.menus, "ŞEYTAN", "CARD");
         if (screen == "card_preview")
             card_preview_window::open_card_preview_window(game.menus, "LAS_VEGAS");
+    } else if (screen == "profile" || screen == "achievements") {
+        game.progress.stats.wins = 3;
+        game.progress.stats.losses = 1;
+        game.progress.stats.total_games = 4;
+        game.progress.accessory_slots[1] = "VISKI";
+        game.progress.unlocked_accessories.push_back("VISKI");
+        main_menu::show_main_menu(game.menus);
+        show(root);
+        profile_screen::show_stats_panel(game.menus);
+        if (screen == "achievements")
+            profile_screen::show_achievements_window(game.menus);
     } else if (screen == "inventory") {
         main_menu::show_main_menu(game.menus);
         show(root);

@@ -14,6 +14,7 @@
 #include "screens/collection_screen.h"
 #include "screens/menu_screen.h"
 #include "screens/play_menu.h"
+#include "screens/profile_screen.h"
 #include "screens/profile_slots_screen.h"
 #include "screens/settings_screen.h"
 #include "screens/shop_screen.h"
@@ -45,7 +46,6 @@ struct MenuButton {
     std::function<void(const MenuView&)> action;
 };
 
-// The profile screen is not built yet: its button does nothing.
 const std::vector<MenuButton>& menu_buttons() {
     static const std::vector<MenuButton> buttons{
         {"OYNA", "#2ecc71", play_menu::open_play_menu},
@@ -53,7 +53,7 @@ const std::vector<MenuButton>& menu_buttons() {
         {"DÜKKAN", "gold", [](const MenuView& view) { shop_screen::open_shop(view); }},
         {"KOLEKSİYON", "#2980b9", [](const MenuView& view) { collection_screen::open_inventory(view); }},
         {"AYARLAR", "#555", settings_screen::open_settings},
-        {"PROFİL", "#34495e", {}},
+        {"PROFİL", "#34495e", profile_screen::show_stats_panel},
         {"ÇIKIŞ", "#e74c3c",
          [](const MenuView& view) {
              if (const auto quit = view.actions.quit_game)
