@@ -15,6 +15,7 @@
 #include "game/progress_state.h"
 #include "game/race_state.h"
 #include "game/round_state.h"
+#include "game/run_state.h"
 #include "game/screen_state.h"
 #include "game/tutorial_state.h"
 #include "images/game_assets.h"
@@ -83,6 +84,7 @@ public:
     ProgressState progress;
     ProfileState profile;
     RaceState race;
+    RunState run;
     TutorialState tutorial;
     EffectTimers effects;
     ScreenState screen;

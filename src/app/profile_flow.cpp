@@ -29,16 +29,29 @@ namespace {
 using profile_codec::ProfileFields;
 using save_manager::fallback_profile_name;
 
-// The balance a profile owns; a race or a tutorial plays with a balance of its own.
-std::int64_t owned_balance(const BlackjackVelmoraMaster& game) {
+// The player's own money and the run under way, wherever they are: on the table or set aside
+// while another mode plays. A bet not yet dealt counts as balance.
+struct OwnedMoney {
+    KeptTable classic;
+    std::optional<KeptTable> run;
+};
+
+OwnedMoney owned_money(const BlackjackVelmoraMaster& game) {
     const auto held_before = [](const std::optional<std::int64_t>& balance) {
         return balance.value_or(0) != 0 ? *balance : constants::INITIAL_BALANCE;
     };
-    if (game.round.game_mode == game_config::GAME_MODE_RACE)
-        return held_before(game.race.original_balance);
-    if (game.round.game_mode == game_config::GAME_MODE_TUTORIAL)
-        return held_before(game.tutorial.original_balance);
-    return game.round.balance;
+    const RoundState& round = game.round;
+    if (game.run.original_balance) {
+        // A finished run ends with its table: only one under way is kept.
+        const bool under_way = !round.is_run_complete && !round.is_bankrupt;
+        return {{*game.run.original_balance, round.classic_hand_aside},
+                under_way ? std::optional(kept_table(round)) : std::nullopt};
+    }
+    if (round.game_mode == game_config::GAME_MODE_RACE)
+        return {{held_before(game.race.original_balance), round.classic_hand_aside}, game.run.kept};
+    if (round.game_mode == game_config::GAME_MODE_TUTORIAL)
+        return {{held_before(game.tutorial.original_balance), round.classic_hand_aside}, game.run.kept};
+    return {kept_table(round), game.run.kept};
 }
 
 void notify(BlackjackVelmoraMaster& game, std::string text) {
@@ -78,9 +91,12 @@ void notice_save_failure(BlackjackVelmoraMaster& game, const std::string& error)
 Json snapshot_profile_data(const BlackjackVelmoraMaster& game) {
     const ProgressState& progress = game.progress;
     const ProfileState& profile = game.profile;
+    OwnedMoney money = owned_money(game);
     ProfileFields fields;
     fields.player_name = profile.player_name;
-    fields.balance = owned_balance(game);
+    fields.balance = money.classic.balance;
+    fields.hand_in_play = std::move(money.classic.hand);
+    fields.run = std::move(money.run);
     fields.current_level = progress.current_level;
     fields.stats = progress.stats;
     fields.achievements = progress.achievements;
@@ -101,7 +117,7 @@ Json snapshot_profile_data(const BlackjackVelmoraMaster& game) {
     const auto stored = profile.profile_slots.find(profile.active_profile_slot);
     if (stored != profile.profile_slots.end() && stored->second && stored->second->is_object()) {
         for (auto item = stored->second->begin(); item != stored->second->end(); ++item) {
-            if (!record.contains(item.key()))
+            if (!profile_codec::is_profile_key(item.key()) && !record.contains(item.key()))
                 record[item.key()] = item.value();
         }
     }
@@ -150,6 +166,12 @@ void apply_profile_data(BlackjackVelmoraMaster& game, const Json& data, std::str
     round.dealer_revealed = true;
     round.is_bankrupt = false;
     round.is_run_complete = false;
+    // The profile's own money is on the table; a run under way waits for RUN to be entered.
+    if (fields.hand_in_play)
+        put_hand_on_table(round, *fields.hand_in_play);
+    round.classic_hand_aside.reset();
+    game.run.original_balance.reset();
+    game.run.kept = std::move(fields.run);
 
     ensure_profile_fields(game);
 }

@@ -16,9 +16,12 @@ namespace profile_flow {
 using Json = nlohmann::ordered_json;
 
 // The record written for the running profile. A race or a tutorial in progress is never
-// stored: the profile keeps the balance and mode it had before.
+// stored: the profile keeps the balance and mode it had before. A bet not yet dealt is counted
+// back into the balance; a classic hand in play and a run under way (with its own hand) are
+// stored with their stakes, cards and shoe.
 Json snapshot_profile_data(const BlackjackVelmoraMaster& game);
-// Makes a profile record the running state, its values repaired, and clears the table.
+// Makes a profile record the running state, its values repaired: its balance on the table with
+// its hand in play, if it has one, waiting for the player; its run under way kept for RUN.
 void apply_profile_data(BlackjackVelmoraMaster& game, const Json& data,
                         std::string_view fallback_name = "Oyuncu");
 // One new profile in slot "1", applied: the state when nothing can be loaded.

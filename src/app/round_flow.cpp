@@ -4,6 +4,7 @@
 
 #include "app/blackjack_velmora_master.h"
 #include "app/insurance.h"
+#include "app/profile_flow.h"
 #include "app/settlement.h"
 #include "data/game_config.h"
 #include "game/engine.h"
@@ -84,14 +85,34 @@ Card take_card(BlackjackVelmoraMaster& game) {
     return card;
 }
 
+// The wait is over: the table is free again and the step it waited for runs.
+void run_pending_step(BlackjackVelmoraMaster& game) {
+    const std::function<void()> step = std::exchange(game.round.pending_step, nullptr);
+    game.round.animating = false;
+    if (step)
+        step();
+}
+
+// Holds the table until `step` runs; the caller starts what ends the wait.
+void hold_for(BlackjackVelmoraMaster& game, std::function<void()> step) {
+    game.round.pending_step = std::move(step);
+    game.round.animating = true;
+}
+
+// What ends a wait: the step runs unless the round has changed meanwhile.
+std::function<void()> step_when_due(BlackjackVelmoraMaster& game) {
+    return [&game, token = game.round.round_token] {
+        if (token == game.round.round_token)
+            run_pending_step(game);
+    };
+}
+
 // The card flies to `spot` and the table is held until it lands; `land` runs then.
 void fly_card(BlackjackVelmoraMaster& game, const Card& card, Spot spot, bool hid,
               std::function<void()> land) {
-    game.round.animating = true;
-    card_flight::animate_card(game.table, card, spot.x, spot.y, hid, [&game, land = std::move(land)] {
-        game.round.animating = false;
-        land();
-    });
+    hold_for(game, std::move(land));
+    if (!game.round.steps_at_once)
+        card_flight::animate_card(game.table, card, spot.x, spot.y, hid, step_when_due(game));
 }
 
 // The card goes face up to the active hand's next place; `land` takes it from there.
@@ -109,6 +130,7 @@ void bust_active_hand(BlackjackVelmoraMaster& game) {
     if (game.round.is_split && game.round.active_hand_index == 0) {
         game.round.active_hand_index = 1;
         render_scene(game.table);
+        await_player(game);
     } else if (game.round.is_split) {
         game.round.game_over = true;
         dealer_logic(game);
@@ -139,15 +161,6 @@ void settle_against_dealer(BlackjackVelmoraMaster& game) {
         settlement::end_round(game, result(0));
 }
 
-// The player's turn is over and the hand is not paid yet: the dealer is turning or drawing, or a
-// dealer natural found by the peek waits for its settlement. Race and tutorial hands are not
-// kept when the table is left, so they have no turn to finish.
-bool dealer_turn_running(const BlackjackVelmoraMaster& game) {
-    const bool kept = game.round.game_mode == game_config::GAME_MODE_CLASSIC ||
-                      game.round.game_mode == game_config::GAME_MODE_RUN;
-    return kept && game.round.game_over && !game.round.awaiting_new_bet && game.round.animating;
-}
-
 bool is_pair(const Hand& hand) {
     const auto face = [](const std::string& rank) { return rank == "J" || rank == "Q" || rank == "K"; };
     return hand[0].rank == hand[1].rank || (face(hand[0].rank) && face(hand[1].rank));
@@ -156,14 +169,20 @@ bool is_pair(const Hand& hand) {
 } // namespace
 
 void hold_table(BlackjackVelmoraMaster& game, int ms, std::function<void()> step) {
-    const std::int64_t token = game.round.round_token;
-    game.round.animating = true;
-    game.scheduler.after(ms, [&game, token, step = std::move(step)] {
-        if (token != game.round.round_token)
-            return;
-        game.round.animating = false;
-        step();
-    });
+    hold_for(game, std::move(step));
+    if (!game.round.steps_at_once)
+        game.scheduler.after(ms, step_when_due(game));
+}
+
+void complete_pending_steps(BlackjackVelmoraMaster& game) {
+    game.round.steps_at_once = true;
+    while (game.round.pending_step)
+        run_pending_step(game);
+    game.round.steps_at_once = false;
+}
+
+void await_player(BlackjackVelmoraMaster& game) {
+    profile_flow::save_game(game);
 }
 
 void add_bet(BlackjackVelmoraMaster& game, std::int64_t value, const std::string& color) {
@@ -240,6 +259,8 @@ void deal_cycle(BlackjackVelmoraMaster& game, int step, std::optional<std::int64
     // The tutorial takes the hand over here.
     if (score(game.round.player_hands.front()) == 21)
         stay(game);
+    else
+        await_player(game);
 }
 
 void after_deal(BlackjackVelmoraMaster& game, const Card& card, int step, std::int64_t token) {
@@ -261,7 +282,8 @@ void hit(BlackjackVelmoraMaster& game) {
 void after_hit(BlackjackVelmoraMaster& game, const Card& card, std::int64_t token) {
     if (token != game.round.round_token)
         return;
-    land_on_active_hand(game, card);
+    if (!land_on_active_hand(game, card))
+        await_player(game);
 }
 
 void stay(BlackjackVelmoraMaster& game) {
@@ -275,6 +297,7 @@ void stay(BlackjackVelmoraMaster& game) {
         game.round.active_hand_index = 1;
         dealer_say(game.dealer, game.random, "stand");
         render_scene(game.table);
+        await_player(game);
         return;
     }
     dealer_say(game.dealer, game.random, "stand");
@@ -344,12 +367,10 @@ void dealer_logic(BlackjackVelmoraMaster& game) {
     const std::int64_t token = game.round.round_token;
     if (!game.round.dealer_revealed && game.round.dealer_hand.size() > 1) {
         game.round.dealer_revealed = true;
-        game.round.animating = true;
-        card_flight::animate_dealer_reveal(game.table, [&game, token] {
-            game.round.animating = false;
-            if (token == game.round.round_token)
-                hold_table(game, DEALER_REVEAL_PAUSE_MS, [&game] { dealer_logic(game); });
-        });
+        hold_for(game,
+                 [&game] { hold_table(game, DEALER_REVEAL_PAUSE_MS, [&game] { dealer_logic(game); }); });
+        if (!game.round.steps_at_once)
+            card_flight::animate_dealer_reveal(game.table, step_when_due(game));
         return;
     }
     render_scene(game.table, true);
@@ -365,15 +386,6 @@ void dealer_logic(BlackjackVelmoraMaster& game) {
     settle_against_dealer(game);
 }
 
-void finish_dealer_turn(BlackjackVelmoraMaster& game) {
-    if (!dealer_turn_running(game))
-        return;
-    game.round.dealer_revealed = true;
-    while (score(game.round.dealer_hand) < DEALER_STANDS_ON)
-        game.round.dealer_hand.push_back(take_card(game));
-    settle_against_dealer(game);
-}
-
 void after_dealer_card(BlackjackVelmoraMaster& game, const Card& card, std::int64_t token) {
     if (token != game.round.round_token)
         return;
@@ -384,6 +396,7 @@ void after_dealer_card(BlackjackVelmoraMaster& game, const Card& card, std::int6
 
 void cancel_card_animations(BlackjackVelmoraMaster& game) {
     card_flight::cancel_card_animations(game.table);
+    game.round.pending_step = nullptr;
     game.round.animating = false;
 }
 

@@ -1,10 +1,14 @@
 #include "app/screenshot.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QImage>
+#include <QPainter>
+#include <QTimer>
 
 #include "app/blackjack_velmora_master.h"
 #include "app/menu_screenshots.h"
+#include "app/settlement.h"
 #include "platform/diagnostics.h"
 #include "scene/accessory_sheet.h"
 #include "scene/card_context.h"
@@ -129,6 +133,35 @@ int accessories(BlackjackVelmoraMaster& game, const std::string& file) {
     return write(canvas.render_to_image(), file) ? 0 : 1;
 }
 
+// The first hand of a fresh profile won with a natural: once it is settled, the first of its two
+// achievements slides in over the table. The toast is a window of its own, so it is laid over
+// the table's picture where it stands on the screen.
+int toast(BlackjackVelmoraMaster& game, QWidget& root, const std::string& file) {
+    game.screen.in_menu = false;
+    game_screen_ui::setup_game_ui(game.table);
+    root.show();
+    QApplication::processEvents();
+    game.round.balance = 900;
+    game.round.current_bet = 100;
+    game.round.dealer_hand = {card("K", "♠"), card("7", "♥")};
+    game.round.player_hands = {{card("A", "♦"), card("K", "♣")}};
+    game.round.game_over = false;
+    settlement::end_round(game, "WIN");
+
+    using namespace achievement_toast;
+    QEventLoop wait;
+    QTimer::singleShot(TOAST_GAP_MS + TOAST_STEP_MS * (TOAST_FADE_IN_STEPS + 4), &wait, &QEventLoop::quit);
+    wait.exec();
+    QImage image = root.grab().toImage();
+    if (QWidget* shown = game.toasts.window) {
+        QPainter painter(&image);
+        painter.drawPixmap(shown->pos() - root.mapToGlobal(QPoint(0, 0)), shown->grab());
+    } else {
+        log_line("[HATA] Başarım bildirimi görünmedi.");
+    }
+    return write(image, file) ? 0 : 1;
+}
+
 int cards(BlackjackVelmoraMaster& game, const std::string& file) {
     Canvas canvas(nullptr, "#0a0a0a");
     canvas.resize(CARD_SHEET_WIDTH, CARD_SHEET_HEIGHT);
@@ -182,6 +215,8 @@ int save(BlackjackVelmoraMaster& game, QWidget& root, const std::string& screen,
         return cards(game, file);
     if (screen == "accessories")
         return accessories(game, file);
+    if (screen == "toast")
+        return toast(game, root, file);
     if (const auto menu = menu_screenshots::render(game, root, screen))
         return write(*menu, file) ? 0 : 1;
     log_line("[HATA] Bilinmeyen ekran: " + screen);

@@ -13,6 +13,7 @@
 #include "data/lookup.h"
 #include "data/progression_config.h"
 #include "game/engine.h"
+#include "game/table_hand.h"
 #include "platform/text.h"
 #include "scene/game_screen_ui.h"
 #include "services/accessory_shard_service.h"
@@ -77,8 +78,11 @@ void close_settlement(BlackjackVelmoraMaster& game) {
     const std::int64_t level_before = game.progress.current_level;
     progress_flow::check_level(game);
     // A new level can bring a new chip; without a game screen the rail is not there to rebuild.
-    if (game.progress.current_level != level_before)
+    if (game.progress.current_level != level_before) {
         game_screen_ui::build_chip_controls(game.table);
+        // The level's cash lands on the run's balance, and can carry the run to its target.
+        append(game.round.status_message, ps::complete_run_if_needed(game.progress, game.round), "\n\n");
+    }
 
     const bool run_mode = game.round.game_mode == GAME_MODE_RUN;
     if (game.round.balance < MIN_BET && !(run_mode && game.round.is_run_complete)) {
@@ -262,13 +266,11 @@ std::string shard_drops_for_wins(BlackjackVelmoraMaster& game, std::int64_t won_
 }
 
 bool ensure_playable_balance(BlackjackVelmoraMaster& game) {
-    if (game.round.balance >= MIN_BET)
+    // A stake on the table is the player's money too: the table is refilled only when there is
+    // no game left in all of it, so no stake can be on it then.
+    if (money_at_table(game.round) >= MIN_BET)
         return false;
     game.round.balance = constants::INITIAL_BALANCE;
-    game.round.current_bet = 0;
-    game.round.insurance_bet = 0;
-    game.round.insurance_pending = false;
-    game.round.insurance_message.clear();
     game.round.awaiting_new_bet = false;
     game.round.is_bankrupt = false;
     raise_highest_balance(game);

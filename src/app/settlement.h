@@ -25,8 +25,9 @@ void settle_surrender(BlackjackVelmoraMaster& game);
 // it lands, calls both for the player's hand the same way.
 std::string shard_drops_for_wins(BlackjackVelmoraMaster& game, std::int64_t won_hands);
 
-// Gives a fresh balance of 1000 when the balance is below the minimum bet, before a mode is
-// entered; true when it did, and the caller saves.
+// Gives a fresh balance of 1000 when all the player's money at the table, the balance and the
+// stakes on it, is below the minimum bet, before a mode is entered; true when it did, and the
+// caller saves.
 bool ensure_playable_balance(BlackjackVelmoraMaster& game);
 
 } // namespace settlement

@@ -49,6 +49,13 @@ Hand BlackjackEngine::create_deck() const {
     return shoe;
 }
 
+std::optional<Card> BlackjackEngine::make_card(std::string_view rank, std::string_view suit) {
+    const auto known_suit = std::ranges::find(SUITS, suit, &Suit::symbol);
+    if (known_suit == SUITS.end() || std::ranges::find(RANKS, rank) == RANKS.end())
+        return std::nullopt;
+    return Card{std::string(rank), std::string(suit), std::string(known_suit->ink)};
+}
+
 int BlackjackEngine::calc_score(const Hand& hand) {
     int total = 0;
     int aces = 0;

@@ -11,6 +11,7 @@
 #include "game/game_actions.h"
 #include "game/profile_state.h"
 #include "game/progress_state.h"
+#include "game/run_state.h"
 #include "game/screen_state.h"
 #include "images/game_assets.h"
 #include "platform/canvas.h"
@@ -42,10 +43,12 @@ struct MenuWidgets {
     CatalogueWidgets catalogue;
 };
 
-// What the menu screens see of the game. They read the profiles and the collection, change only their own
-// widgets, the window and which kind of screen is shown, and send every other change out through `actions`.
+// What the menu screens see of the game. They read the profiles, the run under way and the
+// collection, change only their own widgets, the window and which kind of screen is shown, and
+// send every other change out through `actions`.
 struct MenuView {
     const ProfileState& profile;
+    const RunState& run;
     const ProgressState& progress;
     const GameActions& actions;
 

@@ -8,6 +8,7 @@
 #include "data/game_data.h"
 #include "data/lookup.h"
 #include "platform/text.h"
+#include "services/hand_codec.h"
 #include "services/json_values.h"
 #include "services/race_ai_service.h"
 
@@ -62,10 +63,6 @@ std::int64_t _safe_int(const Json* value, std::int64_t fallback) {
 const Json& default_profile() {
     static const Json profile = get_default_profile_data();
     return profile;
-}
-
-bool is_profile_key(std::string_view key) {
-    return default_profile().contains(key);
 }
 
 // Keys of `from` that no profile has, after those of `into`; `skipped` keys stay behind.
@@ -260,6 +257,11 @@ public:
         repairs.push_back({std::string(key), json_values::shown(stored), json_values::shown(repaired)});
     }
 
+    // A note whose replacement is told in words rather than shown as a value.
+    void note_told(std::string_view key, const Json& stored, std::string told) {
+        repairs.push_back({std::string(key), json_values::shown(stored), std::move(told)});
+    }
+
     // The whole number under `key`; `path` names it in the note (the key when empty).
     std::int64_t whole(const Json& object, std::string_view key, std::int64_t fallback, std::int64_t low,
                        std::int64_t high, std::string_view path = {}) {
@@ -301,7 +303,45 @@ public:
     }
 };
 
+// The hand in play under `key` of `record`, if any. One that cannot be read is noted and dropped,
+// and the stakes it claims go back into `balance`: a damaged hand costs the player nothing and
+// is never played on half-read.
+std::optional<TableHand> hand_or_refund(Repairer& repair, const Json& record, std::int64_t& balance,
+                                        std::string_view key) {
+    const Json* stored = find(record, hand_codec::HAND_KEY);
+    if (!stored)
+        return std::nullopt;
+    std::optional<TableHand> hand = hand_codec::read_table_hand(*stored);
+    if (!hand) {
+        const std::int64_t stakes = hand_codec::claimed_stakes(*stored);
+        balance = std::min(AMOUNT_CEILING, balance + stakes);
+        repair.note_told(key, *stored, "boş masa (bahis " + text::dollars(stakes) + " bakiyeye eklendi)");
+    }
+    return hand;
+}
+
+// The run under way, if any, with its own hand repaired as the profile's; one whose balance
+// cannot be read is noted and dropped, so that RUN starts a new run.
+std::optional<KeptTable> run_or_new(Repairer& repair, const Json& record) {
+    const Json* stored = find(record, hand_codec::RUN_KEY);
+    if (!stored)
+        return std::nullopt;
+    const Json* balance = find(*stored, "balance");
+    const auto read = balance ? json_values::bounded_int(*balance, 0, AMOUNT_CEILING) : std::nullopt;
+    if (!read || read->held) {
+        repair.note_told(hand_codec::RUN_KEY, *stored, "yeni run");
+        return std::nullopt;
+    }
+    KeptTable run{read->value, std::nullopt};
+    run.hand = hand_or_refund(repair, *stored, run.balance, "run.hand_in_play");
+    return run;
+}
+
 } // namespace
+
+bool is_profile_key(std::string_view key) {
+    return default_profile().contains(key) || key == hand_codec::HAND_KEY || key == hand_codec::RUN_KEY;
+}
 
 std::string sanitize_profile_name(std::string_view name) {
     const std::string cleaned = text::cut(text::trim(text::collapse_blanks(name)), PROFILE_NAME_LIMIT);
@@ -325,7 +365,8 @@ NormalizedProfile normalize_profile_data(const Json& data, std::string_view fall
         repair.note("name", *name, fallback_name);
     out["name"] = name && name->is_string() ? sanitize_profile_name(name->get_ref<const std::string&>())
                                             : std::string(fallback_name);
-    const std::int64_t balance = repair.whole(stored, "balance", 1000, 0, AMOUNT_CEILING);
+    std::int64_t balance = repair.whole(stored, "balance", 1000, 0, AMOUNT_CEILING);
+    const std::optional<TableHand> hand = hand_or_refund(repair, stored, balance, hand_codec::HAND_KEY);
     const std::int64_t career_points = repair.whole(stored, "career_points", 100, 0, AMOUNT_CEILING);
     const std::int64_t level = repair.whole(stored, "current_level", 1, 1, LEVEL_CEILING);
     out["balance"] = balance;
@@ -418,6 +459,11 @@ NormalizedProfile normalize_profile_data(const Json& data, std::string_view fall
     settings.erase("borderless_fullscreen");
     out["settings"] = std::move(settings);
 
+    if (hand)
+        out[hand_codec::HAND_KEY] = hand_codec::write_table_hand(*hand);
+    if (const std::optional<KeptTable> run = run_or_new(repair, stored))
+        out[hand_codec::RUN_KEY] = hand_codec::write_run(*run);
+
     carry_unknown_keys(stored, out);
     return {std::move(out), std::move(repair.repairs)};
 }
@@ -501,6 +547,11 @@ ProfileFields read_profile(const Json& stored, std::string_view fallback_name, b
     fields.skin_progress = read_skin_progress(member(data, "skin_progress"));
     fields.settings = read_settings(member(data, "settings"), borderless_fullscreen);
     fields.game_mode = read_game_mode(data);
+    // Repaired above: a hand or a run still there can be read.
+    if (const Json* hand = find(data, hand_codec::HAND_KEY))
+        fields.hand_in_play = hand_codec::read_table_hand(*hand);
+    if (const Json* run = find(data, hand_codec::RUN_KEY))
+        fields.run = hand_codec::read_run(*run);
     return fields;
 }
 
@@ -540,6 +591,10 @@ Json write_profile(const ProfileFields& fields) {
     out["race_player_memory"] = player_memory_to_json(fields.race_player_memory);
     out["game_mode"] = fields.game_mode;
     out["settings"] = settings_to_json(fields.settings);
+    if (fields.hand_in_play)
+        out[hand_codec::HAND_KEY] = hand_codec::write_table_hand(*fields.hand_in_play);
+    if (fields.run)
+        out[hand_codec::RUN_KEY] = hand_codec::write_run(*fields.run);
     return out;
 }
 

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/records.h"
+#include "game/table_hand.h"
 
 // One profile of the save file: the record as the file holds it (a JSON object whose keys come
 // in the file's order) and the running state it stands for. Keys the game does not know, left
@@ -57,6 +58,9 @@ struct ProfileFields {
     PlayerMemory race_player_memory;
     std::string game_mode = "CLASSIC";
     SettingsRecord settings;
+    // The classic hand left unfinished, and the run under way; each only while there is one.
+    std::optional<TableHand> hand_in_play;
+    std::optional<KeptTable> run;
 };
 
 // Blanks collapsed and trimmed, at most 18 characters; nothing left gives "Oyuncu".
@@ -82,5 +86,9 @@ ProfileFields read_profile(const Json& data, std::string_view fallback_name, boo
 
 // The record of a running state, keys in the file's order.
 Json write_profile(const ProfileFields& fields);
+
+// Whether a profile record's key is one the game writes itself (and so never carries over from
+// an older record).
+bool is_profile_key(std::string_view key);
 
 } // namespace orvik::profile_codec

@@ -5,6 +5,7 @@
 #include <string>
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPalette>
@@ -55,7 +56,9 @@ QWidget* build_toast(QWidget& main_window, const game_data::Achievement& achieve
     toast->setAttribute(Qt::WA_ShowWithoutActivating);
     toast->setAttribute(Qt::WA_TransparentForMouseEvents);
     toast->setFocusPolicy(Qt::NoFocus);
-    toast->setFixedSize(TOAST_WIDTH, TOAST_HEIGHT);
+    // A description too long for the line widens the toast rather than being cut.
+    toast->setFixedHeight(TOAST_HEIGHT);
+    toast->setMinimumWidth(TOAST_WIDTH);
     QPalette palette = toast->palette();
     palette.setColor(QPalette::Window, QColor(q(WINDOW_BG)));
     toast->setPalette(palette);
@@ -70,7 +73,7 @@ QWidget* build_toast(QWidget& main_window, const game_data::Achievement& achieve
     fill->addWidget(frame);
 
     auto* row = new QHBoxLayout(frame);
-    row->setContentsMargins(14, 14, 0, 14);
+    row->setContentsMargins(14, 0, 0, 0);
     row->setSpacing(10);
     row->addWidget(star_icon(frame), 0, Qt::AlignVCenter);
 
@@ -85,13 +88,14 @@ QWidget* build_toast(QWidget& main_window, const game_data::Achievement& achieve
     lines->addWidget(line(frame, desc, "#b9c7d6", Font{"Segoe UI", 9}));
     lines->addStretch();
     row->addLayout(lines, 1);
+    toast->adjustSize();
     return toast;
 }
 
 struct Slide {
-    int start_x;
     int target_x;
     int y;
+    bool fades;
 };
 
 void animate(ToastView view, Slide slide, int step);
@@ -116,24 +120,32 @@ void animate(ToastView view, Slide slide, int step) {
         close_toast(view, TOAST_GAP_MS);
         return;
     }
-    // Where the platform has no window opacity the toast simply shows opaque, with the same motion.
-    if (step <= TOAST_FADE_IN_STEPS) {
-        const double opacity = static_cast<double>(step) / TOAST_FADE_IN_STEPS;
-        window->setWindowOpacity(opacity);
-        window->move(
-            static_cast<int>(std::lround(slide.start_x + (slide.target_x - slide.start_x) * opacity)),
-            slide.y);
-    } else if (step > TOAST_REST_END_STEP) {
-        const double opacity =
-            std::max(0.0, 1.0 - static_cast<double>(step - TOAST_REST_END_STEP) / TOAST_FADE_OUT_STEPS);
-        window->setWindowOpacity(opacity);
-        window->move(static_cast<int>(std::lround(slide.target_x - (1.0 - opacity) * TOAST_SLIDE_OUT)),
-                     slide.y);
-    }
+    const ToastFrame frame = toast_frame(step);
+    if (slide.fades)
+        window->setWindowOpacity(frame.opacity);
+    window->move(static_cast<int>(std::lround(slide.target_x + frame.x_offset)), slide.y);
     view.scheduler.after(TOAST_STEP_MS, [view, slide, step] { animate(view, slide, step + 1); });
 }
 
 } // namespace
+
+ToastFrame toast_frame(int step) {
+    if (step <= TOAST_FADE_IN_STEPS) {
+        const double opacity = std::max(0.0, static_cast<double>(step) / TOAST_FADE_IN_STEPS);
+        return {opacity, -(1.0 - opacity) * TOAST_SLIDE_IN};
+    }
+    if (step <= TOAST_REST_END_STEP)
+        return {1.0, 0.0};
+    const double opacity =
+        std::max(0.0, 1.0 - static_cast<double>(step - TOAST_REST_END_STEP) / TOAST_FADE_OUT_STEPS);
+    return {opacity, -(1.0 - opacity) * TOAST_SLIDE_OUT};
+}
+
+bool fades_windows() {
+    // The platforms whose windows Qt can make see-through; the others warn and ignore it.
+    const QString platform = QGuiApplication::platformName();
+    return platform == "xcb" || platform == "windows" || platform == "cocoa";
+}
 
 void queue_achievement_toasts(ToastView view, std::span<const game_data::Achievement> achievements) {
     view.toasts.queue.insert(view.toasts.queue.end(), achievements.begin(), achievements.end());
@@ -150,12 +162,12 @@ void show_next_achievement_toast(ToastView view) {
     toasts.active = true;
 
     const QPoint client = view.main_window.mapToGlobal(QPoint(0, 0));
-    const Slide slide{.start_x = client.x() + TOAST_OFFSET_X - TOAST_SLIDE_IN,
-                      .target_x = client.x() + TOAST_OFFSET_X,
-                      .y = client.y() + TOAST_OFFSET_Y};
+    const Slide slide{
+        .target_x = client.x() + TOAST_OFFSET_X, .y = client.y() + TOAST_OFFSET_Y, .fades = fades_windows()};
     QWidget* window = build_toast(view.main_window, achievement);
-    window->setWindowOpacity(0.0);
-    window->move(slide.start_x, slide.y);
+    if (slide.fades)
+        window->setWindowOpacity(0.0);
+    window->move(slide.target_x - TOAST_SLIDE_IN, slide.y);
     window->show();
     toasts.window = window;
     animate(view, slide, 0);

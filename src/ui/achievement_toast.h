@@ -51,6 +51,17 @@ inline constexpr int TOAST_CLOSE_STEP = TOAST_REST_END_STEP + TOAST_FADE_OUT_STE
 inline constexpr int TOAST_GAP_MS = 250;
 inline constexpr int TOAST_VANISHED_GAP_MS = 200;
 
+// The toast at a step of its animation: how opaque it is and how far left of its resting place.
+struct ToastFrame {
+    double opacity;
+    double x_offset;
+};
+ToastFrame toast_frame(int step);
+
+// Whether the windows of the platform the game runs on can be see-through. Where they cannot,
+// the toast shows opaque, with the same motion.
+bool fades_windows();
+
 // Appends the achievements to the queue; with no toast on screen the first shows after the gap.
 void queue_achievement_toasts(ToastView view, std::span<const game_data::Achievement> achievements);
 

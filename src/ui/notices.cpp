@@ -16,7 +16,8 @@ constexpr int MARGIN = 16;
 constexpr const char* STYLE = "QLabel { background: #1b1410; color: #f3e6c4; border: 2px solid #c9a227;"
                               " border-radius: 8px; padding: 10px 16px; }";
 
-// Keeps itself centred at the top of its window when the window changes size.
+// Keeps itself centred at the top of its window when the window changes size, and above every
+// other child of the window, those made later included.
 class NoticeLabel final : public QLabel {
 public:
     explicit NoticeLabel(QWidget& window) : QLabel(&window) { window.installEventFilter(this); }
@@ -33,6 +34,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible())
             place();
+        if (watched == parentWidget() && event->type() == QEvent::ChildAdded)
+            raise();
         return QLabel::eventFilter(watched, event);
     }
 };

@@ -305,6 +305,8 @@ TEST(SaveLoad, UnusableFileIsKeptAndAFreshProfileStarts) {
         EXPECT_EQ(g.window.notices, std::vector<std::string>{
                                         "Kayıt dosyası bozuktu; yeni bir profille başlandı. Eski dosya \"" +
                                         files[0] + "\" adıyla saklandı."});
+        // Above every screen, also those built after it.
+        EXPECT_EQ(t.root.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).last(), g.window.notice_label);
         t.settle(notices::NOTICE_MS);
         EXPECT_TRUE(g.window.notices.empty());
         EXPECT_FALSE(g.window.notice_label->isVisibleTo(&t.root));

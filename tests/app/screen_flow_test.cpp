@@ -33,22 +33,29 @@ TEST_F(ScreenFlow, EntersTheTableInAKnownModeOrInClassic) {
     }
 }
 
-TEST_F(ScreenFlow, EntryVoidsWhatIsPendingAndClearsInsurance) {
+TEST_F(ScreenFlow, EntryCompletesTheHandsWaitAndVoidsEverythingElse) {
     bet(100);
     game.game_actions.start_round();
+    // Dealt from the end: the dealer's 9, the player's 7, the dealer's 8 face down.
+    game.round.deck = cards({"2", "8", "7", "9"});
     advance(100); // the first card is in the air
-    game.round.insurance_message = "Sigorta pas geçildi.";
     bool menu_ticked = false;
     game.menu_widgets.menu_animation_job = t.scheduler->after(50, [&] { menu_ticked = true; });
     game.menu_widgets.falling_cards.push_back({});
     game.effects.lit_cigarette_slot = 2;
     const auto token = game.round.round_token;
     enter("CLASSIC");
-    finish();
     EXPECT_GT(game.round.round_token, token);
     EXPECT_FALSE(game.round.animating);
-    EXPECT_TRUE(game.round.player_hands.front().empty()); // the card never landed
-    EXPECT_TRUE(game.round.insurance_message.empty());
+    EXPECT_FALSE(game.round.pending_step);
+    // The deal was finished at once: the hand waits for the player, whole.
+    EXPECT_EQ(game.round.player_hands.front().size(), 2u);
+    EXPECT_EQ(game.round.player_hands.front().back().rank, "7");
+    EXPECT_EQ(hand_ranks(game.round.dealer_hand), (std::vector<std::string>{"9", "8"}));
+    EXPECT_FALSE(game.round.game_over);
+    EXPECT_EQ(game.round.deck.size(), 1u);
+    finish();
+    EXPECT_EQ(game.round.player_hands.front().size(), 2u);
     EXPECT_FALSE(game.menu_widgets.menu_animation_job.has_value());
     EXPECT_FALSE(menu_ticked);
     EXPECT_TRUE(game.menu_widgets.falling_cards.empty());
@@ -85,7 +92,9 @@ TEST_F(ScreenFlow, LeavingTheTableStopsItsMovingDressing) {
                 EXPECT_TRUE(table().items(Target("diamond_glitter")).empty());
                 EXPECT_TRUE(table().items(Target("cigarette_dynamic")).empty());
             }
-            screen_flow::clear_table(game); // the next case deals afresh
+            // The next case deals afresh on the classic table: a run entered above is left first.
+            game.game_actions.back_to_menu();
+            screen_flow::clear_table(game);
         }
     }
 }
@@ -102,27 +111,24 @@ TEST_F(ScreenFlow, AHandInPlayIsStillThereOnReentry) {
     EXPECT_EQ(game.round.player_hands.front().size(), 3u);
 }
 
-TEST_F(ScreenFlow, EnteringARunStartsANewRunFromTheBalance) {
-    game.round.balance = 5200;
-    game.progress.stats.current_run_completed = true;
-    game.round.is_run_complete = true;
-    enter("RUN");
-    EXPECT_FALSE(game.progress.stats.current_run_completed);
-    EXPECT_FALSE(game.round.is_run_complete);
-    EXPECT_EQ(game.round.balance, 5200);
-}
-
 TEST_F(ScreenFlow, TooLittleMoneyIsRefilledExceptForTheTutorial) {
     struct Case {
         std::string mode;
         std::int64_t balance;
+        std::int64_t bet; // not yet dealt
         std::int64_t after;
     };
-    for (const Case& c :
-         {Case{"RUN", 5, 1000}, Case{"CLASSIC", 9, 1000}, Case{"CLASSIC", 10, 10}, Case{"TUTORIAL", 5, 5}}) {
+    // A run plays on its own balance, so the player's 5 waits for classic play to be refilled.
+    for (const Case& c : {Case{"RUN", 5, 0, 1000}, Case{"CLASSIC", 9, 0, 1000}, Case{"CLASSIC", 10, 0, 10},
+                          Case{"CLASSIC", 0, 3000, 0}, Case{"TUTORIAL", 5, 0, 5}}) {
+        game.game_actions.back_to_menu();
         game.round.balance = c.balance;
+        game.round.current_bet = c.bet;
         enter(c.mode);
         EXPECT_EQ(game.round.balance, c.after) << c.mode << " " << c.balance;
+        EXPECT_EQ(game.round.current_bet, c.bet) << c.mode << " " << c.balance;
+        if (c.mode == "RUN")
+            EXPECT_EQ(game.run.original_balance, 5);
     }
     // The refill is saved at once, so quitting from the table keeps it.
     const auto saved = t.saved();
@@ -130,6 +136,7 @@ TEST_F(ScreenFlow, TooLittleMoneyIsRefilledExceptForTheTutorial) {
 }
 
 TEST_F(ScreenFlow, ResetCurrentModeStartsTheModeAfreshWithAFreshBalance) {
+    game.round.balance = 2500;
     enter("RUN");
     game.round.balance = 5100;
     bet(100);
@@ -153,6 +160,7 @@ TEST_F(ScreenFlow, ResetCurrentModeStartsTheModeAfreshWithAFreshBalance) {
     EXPECT_EQ(game.round.player_hands, std::vector<Hand>{Hand{}});
     EXPECT_EQ(game.round.deck.size(), 6u * 52u);
     EXPECT_GT(game.round.round_token, token);
+    EXPECT_EQ(game.run.original_balance, 2500); // the player's own balance is untouched
     // Outside a run the restart leaves the run's flag to the profile repair, which clears it
     // anyway below the run target, so there is no separate case to test.
 }

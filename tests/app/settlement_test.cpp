@@ -532,32 +532,32 @@ TEST(Settlement, TutorialHandsAreLeftToTheTutorial) {
     EXPECT_TRUE(g.journal.entries.empty());
 }
 
-TEST(Settlement, PlayableBalanceGuardRestoresOnlyBelowTheMinimumBet) {
+// All the player's money counts: the balance and the stake on the table.
+TEST(Settlement, PlayableBalanceGuardRefillsOnlyWhenAllTheMoneyIsBelowTheMinimumBet) {
     struct Case {
         std::int64_t balance;
+        std::int64_t bet;
+        bool split;
         bool restored;
     };
-    for (const Case c : {Case{9, true}, Case{0, true}, Case{10, false}, Case{4000, false}}) {
-        SCOPED_TRACE(c.balance);
+    for (const Case c : {Case{9, 0, false, true}, Case{0, 0, false, true}, Case{10, 0, false, false},
+                         Case{4000, 0, false, false}, Case{0, 3000, false, false}, Case{0, 10, false, false},
+                         Case{5, 10, true, false}}) {
+        SCOPED_TRACE(std::to_string(c.balance) + " + " + std::to_string(c.bet));
         testing::TestGame t;
         auto& g = *t.game;
         g.round.balance = c.balance;
+        g.round.current_bet = c.bet;
+        g.round.is_split = c.split;
         g.progress.stats.highest_bal = 500;
-        g.round.current_bet = 20;
-        g.round.insurance_bet = 10;
-        g.round.insurance_pending = true;
-        g.round.insurance_message = "Sigorta";
         g.round.awaiting_new_bet = true;
         g.round.is_bankrupt = true;
 
         EXPECT_EQ(settlement::ensure_playable_balance(g), c.restored);
 
         EXPECT_EQ(g.round.balance, c.restored ? 1000 : c.balance);
+        EXPECT_EQ(g.round.current_bet, c.bet);
         EXPECT_EQ(g.progress.stats.highest_bal, c.restored ? 1000 : 500);
-        EXPECT_EQ(g.round.current_bet, c.restored ? 0 : 20);
-        EXPECT_EQ(g.round.insurance_bet, c.restored ? 0 : 10);
-        EXPECT_EQ(g.round.insurance_pending, !c.restored);
-        EXPECT_EQ(g.round.insurance_message, c.restored ? "" : "Sigorta");
         EXPECT_EQ(g.round.awaiting_new_bet, !c.restored);
         EXPECT_EQ(g.round.is_bankrupt, !c.restored);
     }

@@ -53,6 +53,29 @@ protected:
     QPoint client;
 };
 
+TEST(AchievementToastFrames, FadeInWhileSlidingRightRestThenFadeOutWhileSlidingLeft) {
+    struct Case {
+        int step;
+        double opacity;
+        double x_offset;
+    };
+    for (const Case& c : {
+             Case{0, 0.0, -TOAST_SLIDE_IN},
+             {5, 0.5, -13.0},
+             {10, 1.0, 0.0},
+             {11, 1.0, 0.0},
+             {105, 1.0, 0.0},
+             {106, 11.0 / 12, -1.5},
+             {111, 0.5, -9.0},
+             {117, 0.0, -TOAST_SLIDE_OUT},
+         }) {
+        const ToastFrame frame = toast_frame(c.step);
+        EXPECT_NEAR(frame.opacity, c.opacity, 1e-9) << c.step;
+        EXPECT_NEAR(frame.x_offset, c.x_offset, 1e-9) << c.step;
+    }
+    EXPECT_FALSE(fades_windows()) << "the tests run offscreen";
+}
+
 TEST_F(AchievementToast, SlidesInRestsAndSlidesOutOneAtATime) {
     queue({"first_win", "first_set", "run_card_1"});
     run_to(TOAST_GAP_MS - 1);
@@ -73,22 +96,22 @@ TEST_F(AchievementToast, SlidesInRestsAndSlidesOutOneAtATime) {
         EXPECT_EQ(texts(), (std::vector<std::string>{"BAŞARIM AÇILDI", name, desc}));
         struct Frame {
             int step;
-            double opacity;
             int x;
         };
         for (const Frame& f : {
-                 Frame{0, 0.0, target - TOAST_SLIDE_IN},
-                 {5, 0.5, target - 13},
-                 {10, 1.0, target},
-                 {60, 1.0, target},
-                 {105, 1.0, target},
-                 {111, 0.5, target - 9},
-                 {117, 0.0, target - TOAST_SLIDE_OUT},
+                 Frame{0, target - TOAST_SLIDE_IN},
+                 {5, target - 13},
+                 {10, target},
+                 {60, target},
+                 {105, target},
+                 {111, target - 9},
+                 {117, target - TOAST_SLIDE_OUT},
              }) {
             run_to(opened + at_step(f.step));
             ASSERT_TRUE(toasts.window) << "step " << f.step;
-            EXPECT_NEAR(toasts.window->windowOpacity(), f.opacity, 0.01) << "step " << f.step;
             EXPECT_EQ(toasts.window->pos(), QPoint(f.x, y)) << "step " << f.step;
+            // The offscreen platform has no see-through windows: the toast stays opaque.
+            EXPECT_EQ(toasts.window->windowOpacity(), 1.0) << "step " << f.step;
         }
         run_to(opened + at_step(TOAST_CLOSE_STEP));
         EXPECT_FALSE(toasts.window);
@@ -115,9 +138,23 @@ TEST_F(AchievementToast, NeverTakesTheFocusOrAClick) {
     EXPECT_EQ(toast.windowType(), Qt::ToolTip);
     EXPECT_TRUE(toast.testAttribute(Qt::WA_ShowWithoutActivating));
     EXPECT_TRUE(toast.testAttribute(Qt::WA_TransparentForMouseEvents));
-    EXPECT_EQ(toast.size(), QSize(TOAST_WIDTH, TOAST_HEIGHT));
     QApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), &root);
+}
+
+TEST_F(AchievementToast, EveryLineOfEveryToastIsShownWhole) {
+    for (const auto& achievement : game_data::ACHIEVEMENTS) {
+        queue_achievement_toasts(view, std::vector<game_data::Achievement>{achievement});
+        run_to(scheduler.now() + TOAST_GAP_MS);
+        ASSERT_TRUE(toasts.window);
+        EXPECT_GE(toasts.window->width(), TOAST_WIDTH);
+        EXPECT_EQ(toasts.window->height(), TOAST_HEIGHT);
+        for (const QLabel* label : toasts.window->findChildren<QLabel*>()) {
+            EXPECT_LE(label->sizeHint().width(), label->width()) << label->text().toStdString();
+            EXPECT_LE(label->sizeHint().height(), label->height()) << label->text().toStdString();
+        }
+        scheduler.run_all();
+    }
 }
 
 TEST_F(AchievementToast, AToastClosedFromOutsideMakesWayForTheNext) {
