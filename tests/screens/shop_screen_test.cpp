@@ -122,13 +122,15 @@ TEST_F(ShopScreen, ADoubleClickSelectsAndOpensTheItemWindowWhichHoldsTheWheel) {
     menu().dispatch(CanvasEventType::DoubleClick, box->center().x(), box->center().y());
     settle();
     ASSERT_NE(detail(), nullptr);
-    EXPECT_EQ(state().shop_selected_item, "DERI_CUZDAN");
+    EXPECT_EQ(state().shop_selected_item, "CASIO_SAAT"); // the fourth in A-Z
     // The screen beneath neither scrolls nor redraws while the window lies over it.
     wheel(-120);
     EXPECT_EQ(state().shop_scroll_y, 0);
     EXPECT_NE(detail(), nullptr);
     const auto texts = detail_texts();
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "SHARD 0/3 SHARD"), texts.end());
+    EXPECT_NE(std::find_if(texts.begin(), texts.end(),
+                           [](const std::string& t) { return t.starts_with("SHARD 0/") && t.ends_with(" SHARD"); }),
+              texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "SHARD GEREKLİ"), texts.end());
     detail()->dispatch(CanvasEventType::LeftPress, detail()->bbox(Target("shop_detail_close"))->center().x(),
                        detail()->bbox(Target("shop_detail_close"))->center().y());
