@@ -5,6 +5,7 @@
 #include "app/collection_flow.h"
 #include "app/insurance.h"
 #include "app/profile_flow.h"
+#include "app/progress_flow.h"
 #include "app/round_flow.h"
 #include "app/screen_flow.h"
 #include "app/settings_flow.h"
@@ -77,6 +78,8 @@ void wire_game_actions(BlackjackVelmoraMaster& game) {
     actions.clear_accessory_slot = [&game](int slot_index) {
         collection_flow::clear_accessory_slot(game, slot_index);
     };
+    actions.update_achievements = [&game] { progress_flow::update_achievements(game); };
+    actions.perform_prestige = bind(progress_flow::perform_prestige);
 }
 
 } // namespace orvik::action_wiring

@@ -54,6 +54,10 @@ struct GameActions {
     std::function<void(const std::string& item_id)> equip_item;
     std::function<void(const std::string& accessory_id, int slot_index)> equip_accessory;
     std::function<void(int slot_index)> clear_accessory_slot;
+    // The profile screen: it evaluates the achievements before it draws, and redraws itself after
+    // a prestige.
+    std::function<void()> update_achievements;
+    std::function<void()> perform_prestige;
 };
 
 // A button's command: it runs the entry as it is set at click time, so a button made before the

@@ -361,4 +361,42 @@ std::optional<QPixmap> VisualManager::create_shard_box_preview(std::optional<std
     }
 }
 
+std::optional<QPixmap> VisualManager::create_card_grid_badge(std::string_view theme_id,
+                                                             const catalogue_previews::BadgeColours& colours,
+                                                             int run_level, QSize size) {
+    const std::string id = game_config::normalize_theme_id(theme_id);
+    const int level = std::clamp(run_level, 1, 5);
+    const ImageKey key{"card_grid_badge",
+                       {id, size.width(), size.height(), colours.bg, colours.back, colours.border, level}};
+    try {
+        return cached(key, [&] {
+            const QImage big = catalogue_previews::draw_card_grid_badge(
+                id, colours, level, QSize(size.width(), size.height()) * device_pixel_ratio_, label_face());
+            return finish_supersampled(big, size.width(), size.height());
+        });
+    } catch (const std::exception& e) {
+        log_line(std::string("[HATA] Kart grid rozeti hatasi: ") + e.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<QPixmap> VisualManager::create_table_preview(std::string_view color_code, QSize size,
+                                                           std::string_view table_theme) {
+    const ImageKey key{"table_preview",
+                       {std::string(color_code), size.width(), size.height(), std::string(table_theme)}};
+    try {
+        return cached(key, [&] {
+            QImage image = catalogue_previews::draw_table_preview(color_code, size, table_theme);
+            if (device_pixel_ratio_ != 1.0)
+                image = raster::lanczos_resize(image, device_pixels(size.width(), device_pixel_ratio_),
+                                               device_pixels(size.height(), device_pixel_ratio_));
+            image.setDevicePixelRatio(device_pixel_ratio_);
+            return image;
+        });
+    } catch (const std::exception& e) {
+        log_line(std::string("[HATA] Tablo önizleme oluşturma hatası: ") + e.what());
+        return std::nullopt;
+    }
+}
+
 } // namespace orvik

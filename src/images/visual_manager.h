@@ -19,6 +19,7 @@
 
 #include "data/constants.h"
 #include "images/accessory_photos.h"
+#include "images/catalogue_previews.h"
 #include "images/raster.h"
 
 namespace orvik {
@@ -113,6 +114,14 @@ public:
     // is the default box.
     std::optional<QPixmap> create_shard_box_preview(std::optional<std::string_view> box_id = std::nullopt,
                                                     QSize size = accessory_photos::DEFAULT_SHARD_BOX_PREVIEW);
+
+    // A card theme's badge (see catalogue_previews.h); nothing, said once, when it cannot be drawn.
+    std::optional<QPixmap> create_card_grid_badge(std::string_view theme_id,
+                                                  const catalogue_previews::BadgeColours& colours,
+                                                  int run_level, QSize size = catalogue_previews::GRID_BADGE);
+    // A table theme's cloth swatch; nothing when it cannot be drawn.
+    std::optional<QPixmap> create_table_preview(std::string_view color_code, QSize size,
+                                                std::string_view table_theme);
 
 private:
     // An asset file that exists, with its modification time as its version.
