@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/blackjack_velmora_master.h"
-#include "app/insurance.h"
 #include "app/round_flow.h"
 #include "app/table_money.h"
 #include "data/constants.h"
@@ -214,13 +213,7 @@ void setup_race_mode(BlackjackVelmoraMaster& game) {
 void start_race_round(BlackjackVelmoraMaster& game) {
     if (!game.round.game_over || game.round.animating || game.round.current_bet <= 0 || game.race.winner)
         return;
-    game.round.player_hands = {Hand{}};
-    game.round.active_hand_index = 0;
-    game.round.is_split = false;
-    game.round.round_used_double = false;
-    game.round.round_used_split = false;
-    insurance::clear_insurance(game);
-    game.round.dealer_hand.clear();
+    round_flow::reset_hands(game);
     choose_race_ai_bets(game);
     game.race.round_start_balance = game.round.balance + game.round.current_bet;
     game.round.status_message.clear();

@@ -251,18 +251,12 @@ void start_round(BlackjackVelmoraMaster& game) {
         return;
     if (game.round.current_bet <= 0 || !lesson_allows(game, "start_round"))
         return;
-    game.round.player_hands = {Hand{}};
-    game.round.active_hand_index = 0;
-    game.round.is_split = false;
-    game.round.round_used_double = false;
-    game.round.round_used_split = false;
-    insurance::clear_insurance(game);
+    reset_hands(game);
     game.round.status_message.clear();
     game.round.game_over = false;
     game.round.dealer_revealed = false;
     dealer_say(game.dealer, game.random, "deal");
     game.round.awaiting_new_bet = false;
-    game.round.dealer_hand.clear();
     game.round.deck = game.engine.create_deck();
     if (is_tutorial(game))
         tutorial_flow::load_lesson_deck(game);
@@ -461,21 +455,25 @@ void cancel_card_animations(BlackjackVelmoraMaster& game) {
     game.round.animating = false;
 }
 
+void reset_hands(BlackjackVelmoraMaster& game) {
+    game.round.player_hands = {Hand{}};
+    game.round.active_hand_index = 0;
+    game.round.is_split = false;
+    game.round.round_used_double = false;
+    game.round.round_used_split = false;
+    insurance::clear_insurance(game);
+    game.round.dealer_hand.clear();
+}
+
 void clear_hands(BlackjackVelmoraMaster& game) {
     game.round.current_bet = 0;
-    insurance::clear_insurance(game);
-    game.round.player_hands = {Hand{}};
-    game.round.dealer_hand.clear();
+    reset_hands(game);
     for (RaceOpponent& opponent : game.race.ai_players) {
         opponent.hand.clear();
         opponent.bet = 0;
         opponent.done = false;
         opponent.result.clear();
     }
-    game.round.active_hand_index = 0;
-    game.round.is_split = false;
-    game.round.round_used_double = false;
-    game.round.round_used_split = false;
     game.round.dealer_revealed = true;
 }
 

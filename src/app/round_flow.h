@@ -52,6 +52,8 @@ void complete_pending_steps(BlackjackVelmoraMaster& game);
 // Ends the card animation on the table at once and drops what the table waited for; the table
 // is no longer held.
 void cancel_card_animations(BlackjackVelmoraMaster& game);
+// One empty player hand, no dealer cards, no split, double or insurance: where a deal starts.
+void reset_hands(BlackjackVelmoraMaster& game);
 // No stake, no cards, no split and no insurance on the table; the dealer's side counts as shown.
 void clear_hands(BlackjackVelmoraMaster& game);
 // "YENİ EL": clears the settled table for the next bet.
