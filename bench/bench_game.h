@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -46,6 +47,21 @@ struct BenchGame {
 inline Card card(std::string rank, std::string suit) {
     const bool red = suit == "♥" || suit == "♦";
     return {std::move(rank), std::move(suit), red ? "#e74c3c" : "#111"};
+}
+
+// The fullest table the benchmarks draw: a split hand against a five-card dealer hand, every
+// card face up, in the card `theme` on the fire table. The hand is over unless `in_play`.
+inline void lay_full_table(BlackjackVelmoraMaster& game, std::string_view theme, bool in_play) {
+    game.profile.settings.theme = std::string(theme);
+    game.profile.settings.table_theme = "CEHENNEM MASASI";
+    game.screen.in_menu = false;
+    game.round.game_over = !in_play;
+    game.round.dealer_revealed = true;
+    game.round.dealer_hand = {card("2", "♠"), card("3", "♥"), card("4", "♣"), card("2", "♦"), card("5", "♠")};
+    game.round.is_split = true;
+    game.round.active_hand_index = 1;
+    game.round.player_hands = {{card("8", "♠"), card("2", "♥"), card("3", "♣"), card("5", "♦")},
+                               {card("8", "♥"), card("A", "♣"), card("2", "♠"), card("6", "♥")}};
 }
 
 } // namespace orvik::bench

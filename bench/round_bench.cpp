@@ -29,6 +29,8 @@ struct TableInPlay : bench::BenchGame {
         game->round.dealer_hand = {card("9", "♠"), card("7", "♥")};
         game->round.is_split = true;
         game->round.player_hands = {{card("8", "♠"), card("3", "♥")}, {card("8", "♥"), card("A", "♣")}};
+        // The round holds the table while a card flies, so the neon's ticks leave it be.
+        game->round.animating = true;
         show_table();
         game_screen_ui::render_scene(game->table);
     }
@@ -53,7 +55,6 @@ void next_frame(TableInPlay& table, benchmark::State& state) {
     if (table.flying() && !table.game->effects.cards.jobs.empty())
         return;
     state.PauseTiming();
-    table.scheduler->run_all();
     table.start_flight();
     state.ResumeTiming();
 }

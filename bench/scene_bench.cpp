@@ -11,22 +11,12 @@
 namespace {
 
 using namespace orvik;
-using bench::card;
 
 // A controller on virtual time holding a finished split hand against a five-card dealer hand,
 // with the richest card theme on the fire table, and a shown 1400 x 950 table canvas.
 struct FullTable : bench::BenchGame {
     FullTable() {
-        game->profile.settings.theme = "LAS_VEGAS";
-        game->profile.settings.table_theme = "CEHENNEM MASASI";
-        game->screen.in_menu = false;
-        game->round.game_over = true;
-        game->round.dealer_hand = {card("2", "♠"), card("3", "♥"), card("4", "♣"), card("2", "♦"),
-                                   card("5", "♠")};
-        game->round.is_split = true;
-        game->round.active_hand_index = 1;
-        game->round.player_hands = {{card("8", "♠"), card("2", "♥"), card("3", "♣"), card("5", "♦")},
-                                    {card("8", "♥"), card("A", "♣"), card("2", "♠"), card("6", "♥")}};
+        bench::lay_full_table(*game, "LAS_VEGAS", false);
         show_table();
         game_screen_ui::render_scene(game->table, true); // fills the image factory's cache
     }

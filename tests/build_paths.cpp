@@ -12,4 +12,8 @@ const char* game_binary() {
     return ORVIK_GAME_BINARY;
 }
 
+const char* save_churn_binary() {
+    return ORVIK_SAVE_CHURN_BINARY;
+}
+
 } // namespace orvik::build_paths

@@ -1,10 +1,12 @@
 #pragma once
 
-// This checkout's folder, where the game's assets are, and the game program it built: for the
-// tests and benchmarks that load the assets or start the program.
+// This checkout's folder, where the game's assets are, and the programs it built: for the
+// tests and benchmarks that load the assets or start a program.
 namespace orvik::build_paths {
 
 const char* source_dir();
 const char* game_binary();
+// tools/save_churn: saves over and over until it is killed.
+const char* save_churn_binary();
 
 } // namespace orvik::build_paths

@@ -9,6 +9,7 @@
 #include "platform/diagnostics.h"
 #include "services/dealer_persona.h"
 #include "services/save_manager.h"
+#include "ui/notices.h"
 
 namespace orvik {
 
@@ -46,20 +47,24 @@ void paint_background(QWidget& widget, const char* colour) {
 BlackjackVelmoraMaster::BlackjackVelmoraMaster(QWidget& root_window, Platform platform)
     : platform_(std::move(platform)), scheduler(*platform_.scheduler), beeper(*platform_.beeper),
       dialogs(*platform_.dialogs), random(platform_.random), asset_dir(platform_.asset_dir),
-      save_dir(platform_.save_dir),
+      save_dir(platform_.save_dir), save_lock(save_dir / save_manager::LOCK_FILE),
       engine(random, 6), window{.root = root_window,
                                 .main_container = nullptr,
                                 .windowed_geometry =
-                                    std::to_string(WINDOW_WIDTH) + "x" + std::to_string(WINDOW_HEIGHT)},
+                                    std::to_string(WINDOW_WIDTH) + "x" + std::to_string(WINDOW_HEIGHT),
+                                .notice_label = nullptr,
+                                .notices = {}},
       assets(load_game_assets(asset_dir)),
       table{round,        dealer,           journal,       progress, profile, race,   tutorial,  screen,
             game_actions, tutorial_queries, table_widgets, effects,  window,  assets, scheduler, random},
-      menus{profile, game_actions, menu_widgets, screen, window, assets, scheduler, random} {
+      menus{profile, run, progress, game_actions, menu_widgets, screen, window, assets, scheduler, random},
+      toast_view{toasts, root_window, scheduler} {
     QWidget& root = window.root;
     root.setWindowTitle("Blackjack Orvik");
     root.resize(WINDOW_WIDTH, WINDOW_HEIGHT);
     paint_background(root, WINDOW_BG_COLOR.data());
 
+    notices::create_notice_label(window);
     profile.profile_slots = save_manager::empty_profile_slots();
     dealer_persona::choose_dealer_name(dealer, random);
     dealer_persona::dealer_say(dealer, random, "welcome");
@@ -77,7 +82,12 @@ BlackjackVelmoraMaster::BlackjackVelmoraMaster(QWidget& root_window, Platform pl
     action_wiring::wire_game_actions(*this);
 }
 
-BlackjackVelmoraMaster::~BlackjackVelmoraMaster() = default;
+// The label is where the writer's thread reports a failed save, so it goes only once every
+// write has been reported; its reports still waiting on the event loop go with it.
+BlackjackVelmoraMaster::~BlackjackVelmoraMaster() {
+    save_writer.wait();
+    delete window.notice_label.data();
+}
 
 void BlackjackVelmoraMaster::play_sound(const std::string& kind) {
     if (!profile.settings.sound_on)

@@ -15,16 +15,19 @@
 #include "game/progress_state.h"
 #include "game/race_state.h"
 #include "game/round_state.h"
+#include "game/run_state.h"
 #include "game/screen_state.h"
 #include "game/tutorial_state.h"
 #include "images/game_assets.h"
 #include "platform/beeper.h"
 #include "platform/dialogs.h"
 #include "platform/file_writer.h"
+#include "platform/folder_lock.h"
 #include "platform/random.h"
 #include "platform/scheduler.h"
 #include "scene/table_view.h"
 #include "screens/menu_view.h"
+#include "ui/achievement_toast.h"
 #include "ui/game_window.h"
 
 namespace orvik {
@@ -65,6 +68,8 @@ public:
     Random& random;
     const std::filesystem::path asset_dir;
     const std::filesystem::path save_dir;
+    // One game per save folder: held from start to end, let go after the last save is written.
+    files::FolderLock save_lock;
     // Saves reach the disk on its thread; quitting waits for them.
     files::FileWriter save_writer;
     BlackjackEngine engine;
@@ -79,6 +84,7 @@ public:
     ProgressState progress;
     ProfileState profile;
     RaceState race;
+    RunState run;
     TutorialState tutorial;
     EffectTimers effects;
     ScreenState screen;
@@ -90,8 +96,10 @@ public:
     // The screens' own widgets, and what they see of the game.
     GameScreenWidgets table_widgets;
     MenuWidgets menu_widgets;
+    AchievementToasts toasts;
     const TableView table;
     const MenuView menus;
+    const ToastView toast_view;
 };
 
 } // namespace orvik

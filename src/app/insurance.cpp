@@ -66,6 +66,7 @@ bool offer_insurance_if_needed(BlackjackVelmoraMaster& game, std::int64_t round_
     dealer_persona::dealer_say(game.dealer, game.random, "insurance");
     update_labels(game.table);
     render_scene(game.table);
+    round_flow::await_player(game);
     return true;
 }
 
@@ -127,6 +128,8 @@ void resolve_dealer_blackjack_peek(BlackjackVelmoraMaster& game, bool accepted, 
     render_scene(game.table);
     if (player_has_natural(game))
         round_flow::hold_table(game, PLAYER_NATURAL_STAND_MS, [&game] { round_flow::stay(game); });
+    else
+        round_flow::await_player(game);
 }
 
 void clear_insurance(BlackjackVelmoraMaster& game) {

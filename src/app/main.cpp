@@ -50,7 +50,7 @@ orvik::Platform real_platform(QWidget& root, const QTemporaryDir* save_folder) {
 
 int main(int argc, char** argv) {
     orvik::keep_freed_memory();
-    orvik::install_interrupt_handler();
+    orvik::install_stop_handling();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);

@@ -3,11 +3,16 @@
 #include <QApplication>
 
 #include "app/blackjack_velmora_master.h"
+#include "screens/card_preview_window.h"
+#include "screens/collection_screen.h"
+#include "screens/item_detail_window.h"
 #include "screens/main_menu.h"
 #include "screens/play_menu.h"
 #include "screens/press_start_screen.h"
+#include "screens/profile_screen.h"
 #include "screens/profile_slots_screen.h"
 #include "screens/settings_screen.h"
+#include "screens/shop_screen.h"
 #include "services/save_manager.h"
 
 namespace orvik::menu_screenshots {
@@ -71,6 +76,34 @@ std::optional<QImage> render(BlackjackVelmoraMaster& game, QWidget& root, const 
         main_menu::show_main_menu(game.menus);
         show(root);
         profile_slots_screen::open_profile_slots(game.menus);
+    } else if (screen == "shop" || screen == "shop_accessories" || screen == "shop_shard" ||
+               screen == "detail" || screen == "card_preview") {
+        main_menu::show_main_menu(game.menus);
+        show(root);
+        const std::string category = screen == "shop_accessories" ? "ACCESSORY"
+                                     : screen == "shop_shard"     ? "SHARD"
+                                                                  : "CARD";
+        shop_screen::open_shop(game.menus, category);
+        QApplication::processEvents();
+        if (screen == "detail")
+            item_detail_window::open_shop_item_detail(game.menus, "ŞEYTAN", "CARD");
+        if (screen == "card_preview")
+            card_preview_window::open_card_preview_window(game.menus, "LAS_VEGAS");
+    } else if (screen == "profile" || screen == "achievements") {
+        game.progress.stats.wins = 3;
+        game.progress.stats.losses = 1;
+        game.progress.stats.total_games = 4;
+        game.progress.accessory_slots[1] = "VISKI";
+        game.progress.unlocked_accessories.push_back("VISKI");
+        main_menu::show_main_menu(game.menus);
+        show(root);
+        profile_screen::show_stats_panel(game.menus);
+        if (screen == "achievements")
+            profile_screen::show_achievements_window(game.menus);
+    } else if (screen == "inventory") {
+        main_menu::show_main_menu(game.menus);
+        show(root);
+        collection_screen::open_inventory(game.menus, "TABLE");
     } else {
         return std::nullopt;
     }

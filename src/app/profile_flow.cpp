@@ -4,6 +4,7 @@
 #include <set>
 
 #include <QDateTime>
+#include <QMetaObject>
 
 #include "app/blackjack_velmora_master.h"
 #include "data/constants.h"
@@ -13,11 +14,13 @@
 #include "platform/diagnostics.h"
 #include "platform/files.h"
 #include "services/accessory_shard_service.h"
+#include "services/achievement_service.h"
 #include "services/item_service.h"
 #include "services/json_values.h"
 #include "services/progression_service.h"
 #include "services/race_ai_service.h"
 #include "services/save_manager.h"
+#include "ui/notices.h"
 
 namespace orvik::profile_flow {
 
@@ -26,25 +29,61 @@ namespace {
 using profile_codec::ProfileFields;
 using save_manager::fallback_profile_name;
 
-// The balance a profile owns; a race or a tutorial plays with a balance of its own.
-std::int64_t owned_balance(const BlackjackVelmoraMaster& game) {
+// The player's own money and the run under way, wherever they are: on the table or set aside
+// while another mode plays. A bet not yet dealt counts as balance.
+struct OwnedMoney {
+    KeptTable classic;
+    std::optional<KeptTable> run;
+};
+
+OwnedMoney owned_money(const BlackjackVelmoraMaster& game) {
     const auto held_before = [](const std::optional<std::int64_t>& balance) {
         return balance.value_or(0) != 0 ? *balance : constants::INITIAL_BALANCE;
     };
-    if (game.round.game_mode == game_config::GAME_MODE_RACE)
-        return held_before(game.race.original_balance);
-    if (game.round.game_mode == game_config::GAME_MODE_TUTORIAL)
-        return held_before(game.tutorial.original_balance);
-    return game.round.balance;
+    const RoundState& round = game.round;
+    if (game.run.original_balance) {
+        // A finished run ends with its table: only one under way is kept.
+        const bool under_way = !round.is_run_complete && !round.is_bankrupt;
+        return {{*game.run.original_balance, round.classic_hand_aside},
+                under_way ? std::optional(kept_table(round)) : std::nullopt};
+    }
+    if (round.game_mode == game_config::GAME_MODE_RACE)
+        return {{held_before(game.race.original_balance), round.classic_hand_aside}, game.run.kept};
+    if (round.game_mode == game_config::GAME_MODE_TUTORIAL)
+        return {{held_before(game.tutorial.original_balance), round.classic_hand_aside}, game.run.kept};
+    return {kept_table(round), game.run.kept};
 }
 
-// The file cannot be used: keep it for the player, then start over.
+void notify(BlackjackVelmoraMaster& game, std::string text) {
+    notices::show_notice(game.window, game.scheduler, std::move(text));
+}
+
+// The file cannot be used: keep it for the player, then start over. Only the game that holds
+// the folder moves it; a file that stays where it is is never written over.
 void start_fresh(BlackjackVelmoraMaster& game, const std::filesystem::path& path,
                  const std::string& error_line, std::string_view info_line) {
     log_line(error_line);
-    save_manager::keep_damaged_save(path, QDateTime::currentDateTime());
+    const auto kept = game.save_lock.held()
+                          ? save_manager::keep_damaged_save(path, QDateTime::currentDateTime())
+                          : std::nullopt;
     apply_default_profile(game);
     log_line(info_line);
+    if (kept) {
+        notify(game, "Kayıt dosyası bozuktu; yeni bir profille başlandı. Eski dosya \"" +
+                         kept->filename().string() + "\" adıyla saklandı.");
+    } else if (!game.profile.saving_off) {
+        game.profile.saving_off = "bozuk kayıt dosyası kenara alınamadı";
+        notify(game, "Kayıt dosyası bozuk ve kenara alınamadı; üzerine yazılmasın diye bu oturumda "
+                     "ilerleme kaydedilmeyecek.");
+    }
+}
+
+// The first failed save of the run is shown on screen; every failure prints its line.
+void notice_save_failure(BlackjackVelmoraMaster& game, const std::string& error) {
+    if (game.profile.save_failure_shown)
+        return;
+    game.profile.save_failure_shown = true;
+    notify(game, "İlerleme kaydedilemedi (" + error + "). Oyun sürüyor; her kayıtta yeniden denenecek.");
 }
 
 } // namespace
@@ -52,9 +91,12 @@ void start_fresh(BlackjackVelmoraMaster& game, const std::filesystem::path& path
 Json snapshot_profile_data(const BlackjackVelmoraMaster& game) {
     const ProgressState& progress = game.progress;
     const ProfileState& profile = game.profile;
+    OwnedMoney money = owned_money(game);
     ProfileFields fields;
     fields.player_name = profile.player_name;
-    fields.balance = owned_balance(game);
+    fields.balance = money.classic.balance;
+    fields.hand_in_play = std::move(money.classic.hand);
+    fields.run = std::move(money.run);
     fields.current_level = progress.current_level;
     fields.stats = progress.stats;
     fields.achievements = progress.achievements;
@@ -75,7 +117,7 @@ Json snapshot_profile_data(const BlackjackVelmoraMaster& game) {
     const auto stored = profile.profile_slots.find(profile.active_profile_slot);
     if (stored != profile.profile_slots.end() && stored->second && stored->second->is_object()) {
         for (auto item = stored->second->begin(); item != stored->second->end(); ++item) {
-            if (!record.contains(item.key()))
+            if (!profile_codec::is_profile_key(item.key()) && !record.contains(item.key()))
                 record[item.key()] = item.value();
         }
     }
@@ -124,6 +166,12 @@ void apply_profile_data(BlackjackVelmoraMaster& game, const Json& data, std::str
     round.dealer_revealed = true;
     round.is_bankrupt = false;
     round.is_run_complete = false;
+    // The profile's own money is on the table; a run under way waits for RUN to be entered.
+    if (fields.hand_in_play)
+        put_hand_on_table(round, *fields.hand_in_play);
+    round.classic_hand_aside.reset();
+    game.run.original_balance.reset();
+    game.run.kept = std::move(fields.run);
 
     ensure_profile_fields(game);
 }
@@ -161,7 +209,7 @@ void ensure_profile_fields(BlackjackVelmoraMaster& game) {
                                             progress.unlocked_accessories.end());
     stats.collection_count = static_cast<std::int64_t>(themes.size() + accessories.size());
     stats.completed_sets = item_service::get_completed_set_count(progress);
-    // Missing achievements as false: the achievement table once it lands.
+    achievement_service::add_missing_achievements(progress);
 }
 
 std::filesystem::path save_file_path(const BlackjackVelmoraMaster& game) {
@@ -176,7 +224,9 @@ bool load_profiles(BlackjackVelmoraMaster& game, const std::filesystem::path& pa
         return true;
     }
     try {
-        save_manager::SaveFile loaded = save_manager::read_save_file(Json::parse(files::read_file(path)));
+        save_manager::SaveFile loaded = save_manager::load_save_text(files::read_file(path));
+        for (const std::string& warning : loaded.warnings)
+            log_line(warning);
         const Json active = *loaded.slot_records[loaded.active];
         game.profile.profile_slots = std::move(loaded.slot_records);
         game.profile.active_profile_slot = loaded.active;
@@ -203,22 +253,53 @@ void save_profiles(BlackjackVelmoraMaster& game, const std::filesystem::path& pa
         profile.profile_slots = std::move(slot_records);
         profile.active_profile_slot = std::move(active);
         profile.profile_slots[profile.active_profile_slot] = snapshot_profile_data(game);
-        game.save_writer.write(path,
-                               save_manager::save_file_text(profile.profile_slots,
-                                                            profile.active_profile_slot,
-                                                            profile.settings.borderless_fullscreen),
-                               [](const std::optional<std::string>& error) {
-                                   if (error)
-                                       log_line("[HATA] Dosya yazma hatası: " + *error);
-                                   else
-                                       log_line("[OK] İlerleme başarıyla kaydedildi!");
-                               });
+        if (profile.saving_off) {
+            log_line("[UYARI] İlerleme kaydedilmedi: " + *profile.saving_off);
+            return;
+        }
+        // The outcome comes on the writer's thread; the notice is shown on the game's. The label
+        // outlives every write (the game waits for its writer before it lets the label go).
+        QObject* notice_label = game.window.notice_label.data();
+        game.save_writer.write(
+            path,
+            save_manager::save_file_text(profile.profile_slots, profile.active_profile_slot,
+                                         profile.settings.borderless_fullscreen),
+            [&game, notice_label](const std::optional<std::string>& error) {
+                if (!error) {
+                    log_line("[OK] İlerleme başarıyla kaydedildi!");
+                    return;
+                }
+                log_line("[HATA] Dosya yazma hatası: " + *error);
+                if (notice_label)
+                    QMetaObject::invokeMethod(
+                        notice_label, [&game, error] { notice_save_failure(game, *error); },
+                        Qt::QueuedConnection);
+            });
     } catch (const std::exception& e) {
         log_line(std::string("[HATA] Kaydetme sırasında hata: ") + e.what());
     }
 }
 
+void claim_save_folder(BlackjackVelmoraMaster& game) {
+    switch (game.save_lock.state()) {
+    case files::FolderLock::State::held:
+        for (const std::filesystem::path& stale : files::remove_stale_temporaries(save_file_path(game)))
+            log_line("[INFO] Yarım kalmış kayıt yazımı silindi: " + stale.string());
+        return;
+    case files::FolderLock::State::taken:
+        game.profile.saving_off = "oyun bu kayıt klasöründe başka bir pencerede açık";
+        log_line("[UYARI] Oyun bu kayıt klasöründe zaten açık; bu kopya ilerlemeyi kaydetmeyecek.");
+        notify(game, "Oyun bu klasörde başka bir pencerede zaten açık. Bu pencerede oynananlar "
+                     "kaydedilmeyecek; kayıt öteki pencerenin.");
+        return;
+    case files::FolderLock::State::unavailable:
+        log_line("[UYARI] Kayıt klasörü kilitlenemedi: " + game.save_lock.failure());
+        return;
+    }
+}
+
 void load_game(BlackjackVelmoraMaster& game) {
+    claim_save_folder(game);
     game.profile.first_profile_setup = load_profiles(game, save_file_path(game));
 }
 

@@ -16,10 +16,12 @@ namespace profile_flow {
 using Json = nlohmann::ordered_json;
 
 // The record written for the running profile. A race or a tutorial in progress is never
-// stored: the profile keeps the balance and mode it had before.
+// stored: the profile keeps the balance and mode it had before. A bet not yet dealt is counted
+// back into the balance; a classic hand in play and a run under way (with its own hand) are
+// stored with their stakes, cards and shoe.
 Json snapshot_profile_data(const BlackjackVelmoraMaster& game);
-// Makes a profile record the running state and clears the table. Throws
-// json_values::ValueError, changing nothing, when a value cannot be converted.
+// Makes a profile record the running state, its values repaired: its balance on the table with
+// its hand in play, if it has one, waiting for the player; its run under way kept for RUN.
 void apply_profile_data(BlackjackVelmoraMaster& game, const Json& data,
                         std::string_view fallback_name = "Oyuncu");
 // One new profile in slot "1", applied: the state when nothing can be loaded.
@@ -28,13 +30,19 @@ Json apply_default_profile(BlackjackVelmoraMaster& game, std::string_view name =
 void ensure_profile_fields(BlackjackVelmoraMaster& game);
 
 std::filesystem::path save_file_path(const BlackjackVelmoraMaster& game);
-// Reads the file into the game; true when a fresh profile had to be made instead. An existing
-// file that cannot be used is first moved aside (see save_manager::keep_damaged_save).
+// Reads the file into the game; true when a fresh profile had to be made instead. Bad values
+// are repaired profile by profile; a file that cannot be used at all is moved aside (see
+// save_manager::keep_damaged_save), or, when it cannot be moved, saving stays off for the run.
 bool load_profiles(BlackjackVelmoraMaster& game, const std::filesystem::path& path);
 // Writes every slot, the running profile freshly snapshotted. The file is put together here
 // and written on `game.save_writer`'s thread, which reports the outcome; a failure leaves the
-// file on disk as it was. `game.save_writer.wait()` waits for the disk.
+// file on disk as it was, and the first of the run is also shown on screen.
+// `game.save_writer.wait()` waits for the disk. With saving off, only the snapshot is taken.
 void save_profiles(BlackjackVelmoraMaster& game, const std::filesystem::path& path);
+
+// What the game may do with its save folder: with the folder's lock, clear what writes killed
+// mid-way left behind; without it (another copy plays there), save nothing.
+void claim_save_folder(BlackjackVelmoraMaster& game);
 
 // The start-up load (sets `first_profile_setup`) and the save after every change worth keeping.
 void load_game(BlackjackVelmoraMaster& game);

@@ -1,29 +1,23 @@
 #include "app/program.h"
 
-#include <csignal>
+#include <chrono>
 #include <exception>
 #include <string>
-#include <string_view>
-
-#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 
 #include "platform/diagnostics.h"
+#include "platform/file_writer.h"
+#include "platform/stop_signals.h"
 
 namespace orvik {
 
 namespace {
 
-constexpr std::string_view INTERRUPTED = "\n[INFO] Oyun kullanıcı tarafından durduruldu.\n";
-
-// Only async-signal-safe calls here.
-extern "C" void on_interrupt(int) {
-    [[maybe_unused]] auto written = ::write(STDOUT_FILENO, INTERRUPTED.data(), INTERRUPTED.size());
-    ::_exit(0);
-}
+// How long a game that must end now waits for the save it has queued.
+constexpr std::chrono::milliseconds SAVE_GRACE{2000};
 
 class FirstFrameWatch final : public QObject {
 public:
@@ -50,6 +44,7 @@ private:
 
 void report_fatal(const std::string& what) {
     log_line("[KRİTİK HATA] Oyun başlatma hatası: " + what);
+    files::FileWriter::finish_all(std::chrono::steady_clock::now() + SAVE_GRACE);
 }
 
 } // namespace
@@ -69,8 +64,8 @@ void quit_after_first_frame(QWidget& widget, std::function<bool()> drawn) {
     new FirstFrameWatch(widget, std::move(drawn));
 }
 
-void install_interrupt_handler() {
-    std::signal(SIGINT, on_interrupt);
+void install_stop_handling() {
+    handle_stop_signals("\n[INFO] Oyun kullanıcı tarafından durduruldu.", SAVE_GRACE);
 }
 
 } // namespace orvik

@@ -2,7 +2,9 @@
 
 #include "app/blackjack_velmora_master.h"
 #include "app/profile_flow.h"
+#include "services/achievement_service.h"
 #include "services/progression_service.h"
+#include "ui/achievement_toast.h"
 
 namespace orvik::progress_flow {
 
@@ -14,6 +16,7 @@ void check_level(BlackjackVelmoraMaster& game) {
     if (level_ups.levels == 0)
         return;
     game.round.level_reward_message = level_ups.message;
+    update_achievements(game);
     profile_flow::save_game(game);
 }
 
@@ -26,6 +29,21 @@ void perform_prestige(BlackjackVelmoraMaster& game) {
     game.round.level_reward_message = progression_service::prestige(game.progress, game.round.balance);
     game.play_sound("win");
     profile_flow::save_game(game);
+}
+
+std::vector<std::string> update_achievements(BlackjackVelmoraMaster& game) {
+    profile_flow::ensure_profile_fields(game);
+    const std::vector<game_data::Achievement> unlocked =
+        achievement_service::update_achievements(game.progress);
+    std::vector<std::string> names;
+    if (unlocked.empty())
+        return names;
+    game.play_sound("win");
+    profile_flow::save_game(game);
+    achievement_toast::queue_achievement_toasts(game.toast_view, unlocked);
+    for (const game_data::Achievement& achievement : unlocked)
+        names.emplace_back(achievement.name);
+    return names;
 }
 
 } // namespace orvik::progress_flow

@@ -1,20 +1,29 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace orvik {
 
 class BlackjackVelmoraMaster;
 
-// Level-ups and prestige: the progression's rules, then the sounds, the reward panel and the
-// save that follow them.
+// Level-ups, prestige and achievements: the progression's rules, then the sounds, the reward
+// panel, the toasts and the save that follow them.
 namespace progress_flow {
 
 // Raises the level as far as the experience reaches: every level pays and plays the "win"
-// sound; the reward panel's text is set and the game saved when any level was gained.
+// sound; when any level was gained the reward panel's text is set, the achievements evaluated
+// and the game saved.
 void check_level(BlackjackVelmoraMaster& game);
 
 // From the top level back to level 1 for the prestige rewards, then saved; refused with the
 // "error" sound below the top level.
 void perform_prestige(BlackjackVelmoraMaster& game);
+
+// Unlocks and pays every achievement whose goal the repaired profile has reached. Any unlock
+// plays the "win" sound once, saves once and queues a toast for each. Returns the names
+// unlocked now, in table order.
+std::vector<std::string> update_achievements(BlackjackVelmoraMaster& game);
 
 } // namespace progress_flow
 } // namespace orvik

@@ -4,7 +4,10 @@
 
 #include "app/blackjack_velmora_master.h"
 #include "app/insurance.h"
+#include "app/profile_flow.h"
+#include "app/race_flow.h"
 #include "app/settlement.h"
+#include "app/tutorial_flow.h"
 #include "data/game_config.h"
 #include "game/engine.h"
 #include "scene/card_flight.h"
@@ -65,6 +68,18 @@ bool is_race(const BlackjackVelmoraMaster& game) {
     return game.round.game_mode == game_config::GAME_MODE_RACE;
 }
 
+bool is_tutorial(const BlackjackVelmoraMaster& game) {
+    return tutorial_flow::in_tutorial(game);
+}
+
+// A lesson first unsticks itself, then accepts only the move it teaches.
+bool lesson_allows(BlackjackVelmoraMaster& game, const std::string& action) {
+    if (!is_tutorial(game))
+        return true;
+    tutorial_flow::tutorial_recover_play_state(game);
+    return tutorial_flow::tutorial_action_allowed(game, action);
+}
+
 bool players_turn(const BlackjackVelmoraMaster& game) {
     return !game.round.game_over && !game.round.animating && !game.round.insurance_pending;
 }
@@ -75,23 +90,30 @@ bool betting(const BlackjackVelmoraMaster& game) {
     return game.round.game_over && !game.round.awaiting_new_bet && !game.round.animating;
 }
 
-Card take_card(BlackjackVelmoraMaster& game) {
-    // A hand never empties a full shoe; a short fixed deck must not end the game.
-    if (game.round.deck.empty())
-        game.round.deck = game.engine.create_deck();
-    Card card = game.round.deck.back();
-    game.round.deck.pop_back();
-    return card;
+// The wait is over: the table is free again and the step it waited for runs.
+void run_pending_step(BlackjackVelmoraMaster& game) {
+    const std::function<void()> step = std::exchange(game.round.pending_step, nullptr);
+    game.round.animating = false;
+    if (step)
+        step();
 }
 
-// The card flies to `spot` and the table is held until it lands; `land` runs then.
-void fly_card(BlackjackVelmoraMaster& game, const Card& card, Spot spot, bool hid,
-              std::function<void()> land) {
+// Holds the table until `step` runs; the caller starts what ends the wait.
+void hold_for(BlackjackVelmoraMaster& game, std::function<void()> step) {
+    game.round.pending_step = std::move(step);
     game.round.animating = true;
-    card_flight::animate_card(game.table, card, spot.x, spot.y, hid, [&game, land = std::move(land)] {
-        game.round.animating = false;
-        land();
-    });
+}
+
+// What ends a wait: the step runs unless the round has changed meanwhile.
+std::function<void()> step_when_due(BlackjackVelmoraMaster& game) {
+    return [&game, token = game.round.round_token] {
+        if (token == game.round.round_token)
+            run_pending_step(game);
+    };
+}
+
+void fly_to(BlackjackVelmoraMaster& game, const Card& card, Spot spot, bool hid, std::function<void()> land) {
+    round_flow::fly_card(game, card, spot.x, spot.y, hid, std::move(land));
 }
 
 // The card goes face up to the active hand's next place; `land` takes it from there.
@@ -100,15 +122,18 @@ void fly_to_active_hand(BlackjackVelmoraMaster& game,
     const Card card = take_card(game);
     const Spot spot = player_spot(game, game.round.active_hand_index);
     const std::int64_t token = game.round.round_token;
-    fly_card(game, card, spot, false, [&game, card, token, land] { land(game, card, token); });
+    fly_to(game, card, spot, false, [&game, card, token, land] { land(game, card, token); });
 }
 
 // The active hand went over 21.
 void bust_active_hand(BlackjackVelmoraMaster& game) {
-    // Race mode: the opponents play their turns here before the dealer.
-    if (game.round.is_split && game.round.active_hand_index == 0) {
+    // A race hand is settled with the opponents' after their turns and the dealer's.
+    if (is_race(game))
+        race_flow::run_race_ai_turns(game);
+    else if (game.round.is_split && game.round.active_hand_index == 0) {
         game.round.active_hand_index = 1;
         render_scene(game.table);
+        await_player(game);
     } else if (game.round.is_split) {
         game.round.game_over = true;
         dealer_logic(game);
@@ -139,15 +164,6 @@ void settle_against_dealer(BlackjackVelmoraMaster& game) {
         settlement::end_round(game, result(0));
 }
 
-// The player's turn is over and the hand is not paid yet: the dealer is turning or drawing, or a
-// dealer natural found by the peek waits for its settlement. Race and tutorial hands are not
-// kept when the table is left, so they have no turn to finish.
-bool dealer_turn_running(const BlackjackVelmoraMaster& game) {
-    const bool kept = game.round.game_mode == game_config::GAME_MODE_CLASSIC ||
-                      game.round.game_mode == game_config::GAME_MODE_RUN;
-    return kept && game.round.game_over && !game.round.awaiting_new_bet && game.round.animating;
-}
-
 bool is_pair(const Hand& hand) {
     const auto face = [](const std::string& rank) { return rank == "J" || rank == "Q" || rank == "K"; };
     return hand[0].rank == hand[1].rank || (face(hand[0].rank) && face(hand[1].rank));
@@ -155,19 +171,43 @@ bool is_pair(const Hand& hand) {
 
 } // namespace
 
+Card take_card(BlackjackVelmoraMaster& game) {
+    // A hand never empties a full shoe; a short fixed deck must not end the game.
+    if (game.round.deck.empty())
+        game.round.deck = game.engine.create_deck();
+    Card card = game.round.deck.back();
+    game.round.deck.pop_back();
+    return card;
+}
+
+void fly_card(BlackjackVelmoraMaster& game, const Card& card, double x, double y, bool hid,
+              std::function<void()> land) {
+    hold_for(game, std::move(land));
+    if (!game.round.steps_at_once)
+        card_flight::animate_card(game.table, card, x, y, hid, step_when_due(game));
+}
+
 void hold_table(BlackjackVelmoraMaster& game, int ms, std::function<void()> step) {
-    const std::int64_t token = game.round.round_token;
-    game.round.animating = true;
-    game.scheduler.after(ms, [&game, token, step = std::move(step)] {
-        if (token != game.round.round_token)
-            return;
-        game.round.animating = false;
-        step();
-    });
+    hold_for(game, std::move(step));
+    if (!game.round.steps_at_once)
+        game.scheduler.after(ms, step_when_due(game));
+}
+
+void complete_pending_steps(BlackjackVelmoraMaster& game) {
+    game.round.steps_at_once = true;
+    while (game.round.pending_step)
+        run_pending_step(game);
+    game.round.steps_at_once = false;
+}
+
+void await_player(BlackjackVelmoraMaster& game) {
+    profile_flow::save_game(game);
 }
 
 void add_bet(BlackjackVelmoraMaster& game, std::int64_t value, const std::string& color) {
     if (!betting(game))
+        return;
+    if (value > 0 && !lesson_allows(game, "bet"))
         return;
     if (value > 0) {
         if (game.round.balance >= value) {
@@ -185,6 +225,8 @@ void add_bet(BlackjackVelmoraMaster& game, std::int64_t value, const std::string
         game.round.current_bet -= -value;
     }
     update_labels(game.table);
+    if (is_tutorial(game))
+        tutorial_flow::after_bet_change(game);
 }
 
 void clear_all_bet(BlackjackVelmoraMaster& game) {
@@ -195,29 +237,30 @@ void clear_all_bet(BlackjackVelmoraMaster& game) {
     update_labels(game.table);
     game.play_sound("click");
     render_scene(game.table);
+    if (is_tutorial(game))
+        tutorial_flow::after_bet_change(game);
 }
 
 void start_round(BlackjackVelmoraMaster& game) {
     if (!game.round.game_over || game.round.animating)
         return;
-    // Race mode hands the deal to the race round here.
+    if (is_race(game)) {
+        race_flow::start_race_round(game);
+        return;
+    }
     if (game.round.game_mode == game_config::GAME_MODE_RUN && game.round.is_run_complete)
         return;
-    if (game.round.current_bet <= 0)
+    if (game.round.current_bet <= 0 || !lesson_allows(game, "start_round"))
         return;
-    game.round.player_hands = {Hand{}};
-    game.round.active_hand_index = 0;
-    game.round.is_split = false;
-    game.round.round_used_double = false;
-    game.round.round_used_split = false;
-    insurance::clear_insurance(game);
+    reset_hands(game);
     game.round.status_message.clear();
     game.round.game_over = false;
     game.round.dealer_revealed = false;
     dealer_say(game.dealer, game.random, "deal");
     game.round.awaiting_new_bet = false;
-    game.round.dealer_hand.clear();
     game.round.deck = game.engine.create_deck();
+    if (is_tutorial(game))
+        tutorial_flow::load_lesson_deck(game);
     ++game.round.round_token;
     render_scene(game.table);
     deal_cycle(game, 0);
@@ -232,15 +275,21 @@ void deal_cycle(BlackjackVelmoraMaster& game, int step, std::optional<std::int64
         game.play_sound("card");
         const bool to_player = step % 2 == 0;
         const Spot spot = to_player ? player_spot(game, 0) : dealer_spot(game, game.round.dealer_hand.size());
-        fly_card(game, card, spot, step == DEAL_CARDS - 1,
-                 [&game, card, step, round] { after_deal(game, card, step, round); });
+        fly_to(game, card, spot, step == DEAL_CARDS - 1,
+               [&game, card, step, round] { after_deal(game, card, step, round); });
+        return;
+    }
+    // A lesson takes the hand over: its prompt, and no natural stood for the player.
+    if (is_tutorial(game)) {
+        tutorial_flow::advance_tutorial_after_deal(game);
         return;
     }
     if (insurance::offer_insurance_if_needed(game, round))
         return;
-    // The tutorial takes the hand over here.
     if (score(game.round.player_hands.front()) == 21)
         stay(game);
+    else
+        await_player(game);
 }
 
 void after_deal(BlackjackVelmoraMaster& game, const Card& card, int step, std::int64_t token) {
@@ -252,7 +301,7 @@ void after_deal(BlackjackVelmoraMaster& game, const Card& card, int step, std::i
 }
 
 void hit(BlackjackVelmoraMaster& game) {
-    if (!players_turn(game))
+    if (!lesson_allows(game, "hit") || !players_turn(game))
         return;
     dealer_say(game.dealer, game.random, "hit");
     game.play_sound("card");
@@ -262,30 +311,51 @@ void hit(BlackjackVelmoraMaster& game) {
 void after_hit(BlackjackVelmoraMaster& game, const Card& card, std::int64_t token) {
     if (token != game.round.round_token)
         return;
-    land_on_active_hand(game, card);
+    if (land_on_active_hand(game, card))
+        return;
+    if (is_tutorial(game) && game.round.is_split) {
+        tutorial_flow::after_split_card(game);
+        render_scene(game.table);
+    }
+    await_player(game);
 }
 
 void stay(BlackjackVelmoraMaster& game) {
-    if (!players_turn(game))
+    if (!lesson_allows(game, "stay"))
         return;
+    if (!players_turn(game)) {
+        if (is_tutorial(game))
+            tutorial_flow::explain_busy_table(game);
+        return;
+    }
     if (score(active_hand(game)) > 21) {
-        settlement::end_round(game, "BUST");
+        if (is_race(game))
+            race_flow::run_race_ai_turns(game);
+        else
+            settlement::end_round(game, "BUST");
         return;
     }
     if (game.round.is_split && game.round.active_hand_index == 0) {
         game.round.active_hand_index = 1;
         dealer_say(game.dealer, game.random, "stand");
+        if (is_tutorial(game))
+            tutorial_flow::after_first_split_stand(game);
         render_scene(game.table);
+        await_player(game);
         return;
     }
     dealer_say(game.dealer, game.random, "stand");
-    // Race mode: the opponents play their turns here, and the dealer after them.
+    if (is_race(game)) {
+        race_flow::run_race_ai_turns(game);
+        return;
+    }
     game.round.game_over = true;
     dealer_logic(game);
 }
 
 void player_double(BlackjackVelmoraMaster& game) {
-    if (active_hand(game).size() != 2 || !players_turn(game) || game.round.is_split)
+    if (!lesson_allows(game, "double") || active_hand(game).size() != 2 || !players_turn(game) ||
+        game.round.is_split)
         return;
     if (game.round.balance < game.round.current_bet) {
         game.play_refusal_beep();
@@ -304,12 +374,16 @@ void player_double(BlackjackVelmoraMaster& game) {
 void after_double(BlackjackVelmoraMaster& game, const Card& card, std::int64_t token) {
     if (token != game.round.round_token)
         return;
-    if (!land_on_active_hand(game, card))
-        stay(game);
+    if (land_on_active_hand(game, card))
+        return;
+    if (is_tutorial(game))
+        tutorial_flow::after_double(game);
+    stay(game);
 }
 
 void player_split(BlackjackVelmoraMaster& game) {
-    if (!players_turn(game) || is_race(game) || game.round.player_hands.size() > 1)
+    if (!lesson_allows(game, "split") || !players_turn(game) || is_race(game) ||
+        game.round.player_hands.size() > 1)
         return;
     Hand& first = game.round.player_hands.front();
     if (first.size() != 2)
@@ -327,12 +401,14 @@ void player_split(BlackjackVelmoraMaster& game) {
     first.pop_back();
     game.round.player_hands.push_back(std::move(second));
     update_labels(game.table);
+    if (is_tutorial(game))
+        tutorial_flow::after_split(game);
     render_scene(game.table);
     hold_table(game, SPLIT_AUTO_HIT_MS, [&game] { hit(game); });
 }
 
 void surrender(BlackjackVelmoraMaster& game) {
-    if (!players_turn(game) || is_race(game) || game.round.is_split)
+    if (!lesson_allows(game, "surrender") || !players_turn(game) || is_race(game) || game.round.is_split)
         return;
     if (score(active_hand(game)) > 21) {
         settlement::end_round(game, "BUST");
@@ -345,12 +421,10 @@ void dealer_logic(BlackjackVelmoraMaster& game) {
     const std::int64_t token = game.round.round_token;
     if (!game.round.dealer_revealed && game.round.dealer_hand.size() > 1) {
         game.round.dealer_revealed = true;
-        game.round.animating = true;
-        card_flight::animate_dealer_reveal(game.table, [&game, token] {
-            game.round.animating = false;
-            if (token == game.round.round_token)
-                hold_table(game, DEALER_REVEAL_PAUSE_MS, [&game] { dealer_logic(game); });
-        });
+        hold_for(game,
+                 [&game] { hold_table(game, DEALER_REVEAL_PAUSE_MS, [&game] { dealer_logic(game); }); });
+        if (!game.round.steps_at_once)
+            card_flight::animate_dealer_reveal(game.table, step_when_due(game));
         return;
     }
     render_scene(game.table, true);
@@ -359,20 +433,13 @@ void dealer_logic(BlackjackVelmoraMaster& game) {
         dealer_say(game.dealer, game.random, "dealer_draw");
         const Card card = take_card(game);
         const Spot spot = dealer_spot(game, game.round.dealer_hand.size());
-        fly_card(game, card, spot, false, [&game, card, token] { after_dealer_card(game, card, token); });
+        fly_to(game, card, spot, false, [&game, card, token] { after_dealer_card(game, card, token); });
         return;
     }
-    // Race mode ends the race round here instead.
-    settle_against_dealer(game);
-}
-
-void finish_dealer_turn(BlackjackVelmoraMaster& game) {
-    if (!dealer_turn_running(game))
-        return;
-    game.round.dealer_revealed = true;
-    while (score(game.round.dealer_hand) < DEALER_STANDS_ON)
-        game.round.dealer_hand.push_back(take_card(game));
-    settle_against_dealer(game);
+    if (is_race(game))
+        race_flow::end_race_round(game);
+    else
+        settle_against_dealer(game);
 }
 
 void after_dealer_card(BlackjackVelmoraMaster& game, const Card& card, std::int64_t token) {
@@ -385,25 +452,38 @@ void after_dealer_card(BlackjackVelmoraMaster& game, const Card& card, std::int6
 
 void cancel_card_animations(BlackjackVelmoraMaster& game) {
     card_flight::cancel_card_animations(game.table);
+    game.round.pending_step = nullptr;
     game.round.animating = false;
 }
 
-void clear_hands(BlackjackVelmoraMaster& game) {
-    game.round.current_bet = 0;
-    insurance::clear_insurance(game);
+void reset_hands(BlackjackVelmoraMaster& game) {
     game.round.player_hands = {Hand{}};
-    game.round.dealer_hand.clear();
-    // Race mode empties the opponents' hands here.
     game.round.active_hand_index = 0;
     game.round.is_split = false;
     game.round.round_used_double = false;
     game.round.round_used_split = false;
+    insurance::clear_insurance(game);
+    game.round.dealer_hand.clear();
+}
+
+void clear_hands(BlackjackVelmoraMaster& game) {
+    game.round.current_bet = 0;
+    reset_hands(game);
+    for (RaceOpponent& opponent : game.race.ai_players) {
+        opponent.hand.clear();
+        opponent.bet = 0;
+        opponent.done = false;
+        opponent.result.clear();
+    }
     game.round.dealer_revealed = true;
 }
 
 void prepare_next_hand(BlackjackVelmoraMaster& game) {
     // Only a settled hand is cleared: a bet placed for the next hand stays on the table.
     if (!game.round.awaiting_new_bet || game.round.is_bankrupt)
+        return;
+    // A decided race stays on its standings until a new race or the way out.
+    if (is_race(game) && game.race.winner)
         return;
     if (game.round.game_mode == game_config::GAME_MODE_RUN && game.round.is_run_complete)
         return;

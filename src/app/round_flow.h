@@ -43,16 +43,25 @@ void player_split(BlackjackVelmoraMaster& game);
 void surrender(BlackjackVelmoraMaster& game);
 // The dealer turns the hole card and draws to 17, then the hand is settled.
 void dealer_logic(BlackjackVelmoraMaster& game);
-// Plays a dealer's turn still under way out at once, without its flights and pauses, and
-// settles the hand. Leaving the table half-way through the dealer's turn would otherwise hand
-// back the stake of a decided hand, or lose the second stake of a split.
-void finish_dealer_turn(BlackjackVelmoraMaster& game);
-// Ends the card animation on the table at once; the table is no longer held for it.
+// Runs what the held table waits for at once, without flights or pauses, and everything that
+// follows it, until the hand waits for the player (the player's turn or the insurance offer) or
+// is settled. Leaving the table half-way would otherwise leave a hand half-dealt, a double
+// without its card, a split hand without its second card, a natural unstood or a decided hand
+// unpaid.
+void complete_pending_steps(BlackjackVelmoraMaster& game);
+// Ends the card animation on the table at once and drops what the table waited for; the table
+// is no longer held.
 void cancel_card_animations(BlackjackVelmoraMaster& game);
+// One empty player hand, no dealer cards, no split, double or insurance: where a deal starts.
+void reset_hands(BlackjackVelmoraMaster& game);
 // No stake, no cards, no split and no insurance on the table; the dealer's side counts as shown.
 void clear_hands(BlackjackVelmoraMaster& game);
 // "YENİ EL": clears the settled table for the next bet.
 void prepare_next_hand(BlackjackVelmoraMaster& game);
+
+// The hand waits for the player: it is saved as it stands, so that a game ended now in any way,
+// even by closing the window, starts again with this hand on the table instead of undoing it.
+void await_player(BlackjackVelmoraMaster& game);
 
 // Landing steps of the card flights; each does nothing once `token` is no longer the round's.
 void after_deal(BlackjackVelmoraMaster& game, const Card& card, int step, std::int64_t token);
@@ -60,8 +69,15 @@ void after_hit(BlackjackVelmoraMaster& game, const Card& card, std::int64_t toke
 void after_double(BlackjackVelmoraMaster& game, const Card& card, std::int64_t token);
 void after_dealer_card(BlackjackVelmoraMaster& game, const Card& card, std::int64_t token);
 
+// The next card of the shoe; an emptied shoe is replaced by a fresh one.
+Card take_card(BlackjackVelmoraMaster& game);
+// The card flies to (x, y) and the table is held until it lands; `land` runs then, unless the
+// round has changed meanwhile.
+void fly_card(BlackjackVelmoraMaster& game, const Card& card, double x, double y, bool hid,
+              std::function<void()> land);
+
 // Holds the table for `ms` (every action waits, as during a card flight), then runs `step`,
-// unless the round has changed meanwhile.
+// unless the round has changed meanwhile; at once while pending steps are being completed.
 void hold_table(BlackjackVelmoraMaster& game, int ms, std::function<void()> step);
 
 } // namespace round_flow

@@ -2,20 +2,26 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QWidget>
 
 #include "app/blackjack_velmora_master.h"
-#include "app/insurance.h"
 #include "app/profile_flow.h"
+#include "app/race_flow.h"
 #include "app/round_flow.h"
+#include "app/run_flow.h"
 #include "app/settlement.h"
+#include "app/table_money.h"
+#include "app/tutorial_flow.h"
 #include "data/constants.h"
 #include "data/game_config.h"
 #include "platform/diagnostics.h"
+#include "scene/card_theme_effects.h"
 #include "scene/game_screen_ui.h"
 #include "scene/panel_widgets.h"
+#include "scene/table_accessories.h"
 #include "screens/main_menu.h"
 #include "screens/menu_screen.h"
 #include "screens/press_start_screen.h"
@@ -39,10 +45,15 @@ std::string known_mode(std::string_view mode) {
 } // namespace
 
 void void_round(BlackjackVelmoraMaster& game) {
-    round_flow::finish_dealer_turn(game);
+    // Classic and run hands stay the player's; race and tutorial hands go with their table.
+    if (game.round.game_mode == GAME_MODE_CLASSIC || game.round.game_mode == GAME_MODE_RUN)
+        round_flow::complete_pending_steps(game);
     ++game.round.round_token;
     round_flow::cancel_card_animations(game);
-    // The card-theme effects and the accessory puff stop here too.
+    card_theme_effects::stop_diamond_glitter(game.table);
+    card_theme_effects::stop_devil_card_shine(game.table);
+    card_theme_effects::stop_vegas_neon_animation(game.table);
+    table_accessories::stop_cigarette_animation(game.table);
 }
 
 void clear_table(BlackjackVelmoraMaster& game) {
@@ -61,22 +72,45 @@ void clear_container(BlackjackVelmoraMaster& game) {
     menu_screen::destroy_container_widgets(game.menus);
 }
 
+bool leave_own_balance_mode(BlackjackVelmoraMaster& game) {
+    if (run_flow::run_at_table(game)) {
+        run_flow::leave_run(game);
+        return true;
+    }
+    if (game.round.game_mode == GAME_MODE_RACE && game.race.original_balance) {
+        game.race.ai_players.clear();
+        game.race.winner.reset();
+        table_money::return_classic_table(game, *std::exchange(game.race.original_balance, std::nullopt));
+        return true;
+    }
+    if (game.round.game_mode == GAME_MODE_TUTORIAL && game.tutorial.original_balance) {
+        game.tutorial.round_result.reset();
+        game.tutorial.message.clear();
+        game.tutorial.allowed_actions.clear();
+        table_money::return_classic_table(game, *std::exchange(game.tutorial.original_balance, std::nullopt));
+        return true;
+    }
+    return false;
+}
+
 void transition_to_game(BlackjackVelmoraMaster& game, std::string_view mode) {
     void_round(game);
     game.effects.lit_cigarette_slot.reset();
+    leave_own_balance_mode(game);
     game.round.game_mode = known_mode(mode);
-    insurance::clear_insurance(game);
+    // An open insurance offer stays with its hand; the panel is drawn again from it.
+    panel_widgets::clear_insurance_widgets(game.table_widgets);
     dealer_persona::choose_dealer_name(game.dealer, game.random);
     dealer_persona::dealer_say(game.dealer, game.random, "welcome");
 
-    // Race and tutorial set themselves up here.
-    if (game.round.game_mode == GAME_MODE_RUN) {
-        // A new run starts from the current balance.
-        game.progress.stats.current_run_completed = false;
+    if (game.round.game_mode == GAME_MODE_RUN)
+        run_flow::enter_run(game);
+    else if (game.round.game_mode == GAME_MODE_RACE)
+        race_flow::setup_race_mode(game);
+    else if (game.round.game_mode == GAME_MODE_TUTORIAL)
+        tutorial_flow::setup_tutorial_mode(game);
+    else if (game.round.game_mode == GAME_MODE_CLASSIC)
         game.round.is_run_complete = false;
-    } else if (game.round.game_mode == GAME_MODE_CLASSIC) {
-        game.round.is_run_complete = false;
-    }
     if (game.round.game_mode != GAME_MODE_TUTORIAL && settlement::ensure_playable_balance(game))
         profile_flow::save_game(game);
 
@@ -92,10 +126,14 @@ void transition_to_game(BlackjackVelmoraMaster& game, std::string_view mode) {
 void reset_current_mode(BlackjackVelmoraMaster& game) {
     void_round(game);
     const std::string mode = game.round.game_mode;
-    game.round.balance = constants::INITIAL_BALANCE;
-    clear_table(game);
-    if (mode == GAME_MODE_RUN)
-        game.progress.stats.current_run_completed = false;
+    if (run_flow::run_at_table(game)) {
+        // The run ends here, whatever its state; entering RUN below starts the next one.
+        run_flow::leave_run(game);
+        game.run.kept.reset();
+    } else {
+        game.round.balance = constants::INITIAL_BALANCE;
+        clear_table(game);
+    }
     profile_flow::save_game(game);
     clear_container(game);
     transition_to_game(game, mode);
@@ -113,55 +151,32 @@ void back_to_menu(BlackjackVelmoraMaster& game) {
     void_round(game);
     game.effects.lit_cigarette_slot.reset();
     game.screen.in_menu = true;
+    // First, while a bankrupt run can still be told from one under way.
+    leave_own_balance_mode(game);
     game.round.is_bankrupt = false;
     game.round.status_message.clear();
     game.round.level_reward_message.reset();
-    game.round.insurance_pending = false;
-    game.round.insurance_message.clear();
     panel_widgets::clear_insurance_widgets(game.table_widgets);
     game.round.awaiting_new_bet = false;
     game.menu_widgets.falling_cards.clear();
-
-    // A race or a lesson is played on a balance of its own: the player's comes back, and the
-    // hand on the table, dealt for that mode, goes.
-    if (game.round.game_mode == GAME_MODE_RACE && game.race.original_balance) {
-        game.round.balance = *game.race.original_balance;
-        game.race.original_balance.reset();
-        game.race.ai_players.clear();
-        game.race.winner.reset();
-        clear_table(game);
-        game.round.game_mode = GAME_MODE_CLASSIC;
-    } else if (game.round.game_mode == GAME_MODE_TUTORIAL && game.tutorial.original_balance) {
-        game.round.balance = *game.tutorial.original_balance;
-        game.tutorial.original_balance.reset();
-        game.tutorial.round_result.reset();
-        game.tutorial.message.clear();
-        game.tutorial.allowed_actions.clear();
-        clear_table(game);
-        game.round.game_mode = GAME_MODE_CLASSIC;
-    }
     main_menu::show_main_menu(game.menus);
 }
 
 void reset_game(BlackjackVelmoraMaster& game) {
     void_round(game);
-    if (game.round.game_mode == GAME_MODE_RACE && game.race.original_balance) {
-        game.round.balance = *game.race.original_balance;
-        game.race.original_balance.reset();
-        game.race.ai_players.clear();
-        game.race.winner.reset();
-        game.round.game_mode = GAME_MODE_CLASSIC;
-    } else {
-        game.round.balance = constants::INITIAL_BALANCE;
+    if (!leave_own_balance_mode(game)) {
+        // Classic play went bankrupt: it starts afresh.
+        clear_table(game);
+        settlement::ensure_playable_balance(game);
     }
-    clear_table(game);
     game.progress.stats.current_run_completed = false;
     profile_flow::save_game(game);
     main_menu::show_main_menu(game.menus);
 }
 
 void quit_game(BlackjackVelmoraMaster& game) {
-    // The devil-card shine and the neon stop here too.
+    card_theme_effects::stop_devil_card_shine(game.table);
+    card_theme_effects::stop_vegas_neon_animation(game.table);
     try {
         profile_flow::save_game(game);
     } catch (const std::exception& e) {

@@ -1,14 +1,22 @@
 #include "app/screenshot.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QImage>
+#include <QPainter>
+#include <QTimer>
 
 #include "app/blackjack_velmora_master.h"
 #include "app/menu_screenshots.h"
+#include "app/race_flow.h"
+#include "app/settlement.h"
+#include "app/tutorial_flow.h"
 #include "platform/diagnostics.h"
+#include "scene/accessory_sheet.h"
 #include "scene/card_context.h"
 #include "scene/card_sheet.h"
 #include "scene/game_screen_ui.h"
+#include "scene/table_accessories.h"
 #include "services/item_service.h"
 
 namespace orvik::screenshot {
@@ -90,6 +98,46 @@ void go_bankrupt(BlackjackVelmoraMaster& game) {
     game.round.is_bankrupt = true;
 }
 
+// Four accessories of every shape in the slots, a cigarette pack among them.
+// A race mid-hand: the opponents have played, the player still to act.
+void deal_race_hand(BlackjackVelmoraMaster& game) {
+    race_flow::setup_race_mode(game);
+    game.race.ai_players[0].name = "Ayşegül";
+    game.race.ai_players[1].name = "Muhammedali";
+    deal_classic_hand(game);
+    game.round.balance = 2900;
+    const Hand hands[] = {{card("2", "♠"), card("3", "♥"), card("2", "♦"), card("4", "♣"), card("5", "♠")},
+                          {card("A", "♦"), card("2", "♣"), card("3", "♠"), card("A", "♥"), card("9", "♥")}};
+    const std::int64_t bets[] = {540, 750};
+    for (std::size_t k = 0; k < 2; ++k) {
+        RaceOpponent& ai = game.race.ai_players[k];
+        ai.hand = hands[k];
+        ai.bet = bets[k];
+        ai.balance -= bets[k];
+        ai.done = true;
+    }
+    game.race.ai_players[1].result = "KAZANDI +$1500";
+}
+
+void decide_race(BlackjackVelmoraMaster& game) {
+    race_flow::setup_race_mode(game);
+    game.round.balance = 10150;
+    game.race.ai_players[0].balance = 6240;
+    game.race.ai_players[1].balance = 1870;
+    game.race.round_count = 23;
+    game.race.winner = "PLAYER";
+    game.round.status_message = "YARIŞI KAZANDIN!";
+    game.round.awaiting_new_bet = true;
+}
+
+void equip_accessories(BlackjackVelmoraMaster& game) {
+    game.progress.accessory_slots = {"MARLBORO_GOLD", "ALTIN_ZIPPO", "IPHONE_17", "YUZ_DOLAR"};
+    item_service::normalize_accessory_slots(game.progress);
+}
+
+// The smoke this many frames into its rise: strands up, curls opening.
+constexpr int DRESSED_PUFF_FRAME = 12;
+
 bool write(const QImage& image, const std::string& file) {
     if (image.save(QString::fromStdString(file), "PNG"))
         return true;
@@ -97,14 +145,54 @@ bool write(const QImage& image, const std::string& file) {
     return false;
 }
 
-int table(BlackjackVelmoraMaster& game, QWidget& root, const std::string& file) {
+// The game screen; with `puff_frame`, the smoke of a cigarette pack at that frame of its rise.
+int table(BlackjackVelmoraMaster& game, QWidget& root, const std::string& file,
+          std::optional<int> puff_frame = std::nullopt) {
     game.screen.in_menu = false;
     game_screen_ui::setup_game_ui(game.table);
     root.show();
     // Lets the layouts place every widget before the picture is taken.
     QApplication::processEvents();
     game_screen_ui::render_scene(game.table);
+    if (puff_frame)
+        table_accessories::animate_cigarette_puff(game.table, *puff_frame);
     return write(root.grab().toImage(), file) ? 0 : 1;
+}
+
+int accessories(BlackjackVelmoraMaster& game, const std::string& file) {
+    Canvas canvas(nullptr, "#101010");
+    canvas.resize(ACCESSORY_SHEET_WIDTH, ACCESSORY_SHEET_HEIGHT);
+    draw_accessory_sheet(canvas, *game.assets.vm);
+    return write(canvas.render_to_image(), file) ? 0 : 1;
+}
+
+// The first hand of a fresh profile won with a natural: once it is settled, the first of its two
+// achievements slides in over the table. The toast is a window of its own, so it is laid over
+// the table's picture where it stands on the screen.
+int toast(BlackjackVelmoraMaster& game, QWidget& root, const std::string& file) {
+    game.screen.in_menu = false;
+    game_screen_ui::setup_game_ui(game.table);
+    root.show();
+    QApplication::processEvents();
+    game.round.balance = 900;
+    game.round.current_bet = 100;
+    game.round.dealer_hand = {card("K", "♠"), card("7", "♥")};
+    game.round.player_hands = {{card("A", "♦"), card("K", "♣")}};
+    game.round.game_over = false;
+    settlement::end_round(game, "WIN");
+
+    using namespace achievement_toast;
+    QEventLoop wait;
+    QTimer::singleShot(TOAST_GAP_MS + TOAST_STEP_MS * (TOAST_FADE_IN_STEPS + 4), &wait, &QEventLoop::quit);
+    wait.exec();
+    QImage image = root.grab().toImage();
+    if (QWidget* shown = game.toasts.window) {
+        QPainter painter(&image);
+        painter.drawPixmap(shown->pos() - root.mapToGlobal(QPoint(0, 0)), shown->grab());
+    } else {
+        log_line("[HATA] Başarım bildirimi görünmedi.");
+    }
+    return write(image, file) ? 0 : 1;
 }
 
 int cards(BlackjackVelmoraMaster& game, const std::string& file) {
@@ -150,8 +238,39 @@ int save(BlackjackVelmoraMaster& game, QWidget& root, const std::string& screen,
         go_bankrupt(game);
         return table(game, root, file);
     }
+    if (screen == "dressed") {
+        deal_classic_hand(game);
+        game.profile.settings.theme = "ELMAS";
+        equip_accessories(game);
+        return table(game, root, file, DRESSED_PUFF_FRAME);
+    }
+    if (screen == "race") {
+        deal_race_hand(game);
+        return table(game, root, file);
+    }
+    if (screen == "race_result") {
+        decide_race(game);
+        return table(game, root, file);
+    }
+    if (screen == "tutorial_intro" || screen == "tutorial" || screen == "tutorial_result") {
+        tutorial_flow::setup_tutorial_mode(game);
+        game.screen.in_menu = false;
+        if (screen != "tutorial_intro")
+            tutorial_flow::start_tutorial(game);
+        if (screen == "tutorial_result") {
+            game.tutorial.step = 4;
+            tutorial_flow::begin_tutorial_lesson(game);
+            deal_split_hand(game);
+            tutorial_flow::finish_tutorial_round(game, "SPLIT", std::pair("WIN", "WIN"));
+        }
+        return table(game, root, file);
+    }
     if (screen == "cards")
         return cards(game, file);
+    if (screen == "accessories")
+        return accessories(game, file);
+    if (screen == "toast")
+        return toast(game, root, file);
     if (const auto menu = menu_screenshots::render(game, root, screen))
         return write(*menu, file) ? 0 : 1;
     log_line("[HATA] Bilinmeyen ekran: " + screen);

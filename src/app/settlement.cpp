@@ -8,13 +8,16 @@
 #include "app/insurance.h"
 #include "app/profile_flow.h"
 #include "app/progress_flow.h"
+#include "app/tutorial_flow.h"
 #include "data/constants.h"
 #include "data/game_config.h"
 #include "data/lookup.h"
 #include "data/progression_config.h"
 #include "game/engine.h"
+#include "game/table_hand.h"
 #include "platform/text.h"
 #include "scene/game_screen_ui.h"
+#include "services/accessory_shard_service.h"
 #include "services/dealer_persona.h"
 #include "services/hand_journal.h"
 #include "services/progression_service.h"
@@ -38,15 +41,13 @@ std::int64_t xp_reward(std::string_view key) {
     return *lookup::value(XP_REWARDS, key);
 }
 
-// The profile is repaired before a settled hand's experience counts, so that the level floor
-// and the run's flags follow the money the hand has just moved.
+} // namespace
+
 std::int64_t add_hand_xp(BlackjackVelmoraMaster& game, std::int64_t amount) {
     profile_flow::ensure_profile_fields(game);
     return ps::add_xp(game.progress, amount);
 }
 
-// The hand is decided: no more actions, and it counts as a game. Returns the insurance summary
-// that closes the result text.
 std::string open_settlement(BlackjackVelmoraMaster& game) {
     game.round.game_over = true;
     game.round.animating = false;
@@ -64,23 +65,26 @@ void raise_highest_balance(BlackjackVelmoraMaster& game) {
     game.progress.stats.highest_bal = std::max(game.progress.stats.highest_bal, game.round.balance);
 }
 
-// Nothing stays on the table; only the next bet can follow.
 void clear_stakes(BlackjackVelmoraMaster& game) {
     game.round.current_bet = 0;
     insurance::clear_insurance(game);
     game.round.awaiting_new_bet = true;
 }
 
-// Level-ups, bankruptcy, and the settled table on screen.
 void close_settlement(BlackjackVelmoraMaster& game) {
     const std::int64_t level_before = game.progress.current_level;
     progress_flow::check_level(game);
     // A new level can bring a new chip; without a game screen the rail is not there to rebuild.
-    if (game.progress.current_level != level_before)
+    if (game.progress.current_level != level_before) {
         game_screen_ui::build_chip_controls(game.table);
+        // The level's cash lands on the run's balance, and can carry the run to its target.
+        append(game.round.status_message, ps::complete_run_if_needed(game.progress, game.round), "\n\n");
+    }
 
     const bool run_mode = game.round.game_mode == GAME_MODE_RUN;
-    if (game.round.balance < MIN_BET && !(run_mode && game.round.is_run_complete)) {
+    // A decided race is over, whatever the player's money.
+    const bool race_decided = game.round.game_mode == game_config::GAME_MODE_RACE && game.race.winner;
+    if (game.round.balance < MIN_BET && !(run_mode && game.round.is_run_complete) && !race_decided) {
         game.round.is_bankrupt = true;
         if (run_mode)
             game.progress.stats.total_runs += 1; // the run has failed
@@ -90,6 +94,8 @@ void close_settlement(BlackjackVelmoraMaster& game) {
     game_screen_ui::update_labels(game.table);
     game_screen_ui::render_scene(game.table, true);
 }
+
+namespace {
 
 void record_journal(BlackjackVelmoraMaster& game, std::string_view result, std::int64_t bet,
                     std::int64_t net) {
@@ -108,7 +114,7 @@ bool is_natural(const BlackjackVelmoraMaster& game) {
 
 void end_round(BlackjackVelmoraMaster& game, const std::string& result) {
     if (game.round.game_mode == GAME_MODE_TUTORIAL) {
-        // Handed to the tutorial: finish_tutorial_round(result) once it lands.
+        tutorial_flow::finish_tutorial_round(game, result);
         return;
     }
     const std::string insurance_summary = open_settlement(game);
@@ -136,7 +142,7 @@ void end_round(BlackjackVelmoraMaster& game, const std::string& result) {
         if (game.round.round_used_double)
             game.progress.stats.double_wins += 1;
         win_streak_up(game);
-        // Shard drops: roll_accessory_shards_for_wins(1) and format_shard_drop_messages once they land.
+        append(game.round.status_message, shard_drops_for_wins(game, 1));
         dealer_persona::dealer_say(game.dealer, game.random, natural ? "blackjack" : "player_win");
         game.play_sound("win");
     } else if (result == "PUSH") {
@@ -164,14 +170,14 @@ void end_round(BlackjackVelmoraMaster& game, const std::string& result) {
     append(game.round.status_message, ps::complete_run_if_needed(game.progress, game.round), "\n\n");
     append(game.round.status_message, insurance_summary);
     record_journal(game, result, stake, net);
-    // Achievements: achievement_service::update_achievements once it lands.
+    progress_flow::update_achievements(game);
     clear_stakes(game);
     close_settlement(game);
 }
 
 void end_round_split(BlackjackVelmoraMaster& game, const std::string& res1, const std::string& res2) {
     if (game.round.game_mode == GAME_MODE_TUTORIAL) {
-        // Handed to the tutorial: finish_tutorial_round("SPLIT", {res1, res2}) once it lands.
+        tutorial_flow::finish_tutorial_round(game, "SPLIT", std::pair(res1, res2));
         return;
     }
     const std::string insurance_summary = open_settlement(game);
@@ -217,9 +223,10 @@ void end_round_split(BlackjackVelmoraMaster& game, const std::string& res1, cons
     raise_highest_balance(game);
     const std::string run_text = ps::complete_run_if_needed(game.progress, game.round);
     const std::int64_t xp_delta = add_hand_xp(game, ps::apply_mode_xp_bonus(game.round.game_mode, xp));
-    // Shard drops: roll_accessory_shards_for_wins(won_hands) and format_shard_drop_messages once they land.
-    // Achievements: achievement_service::update_achievements once it lands.
+    const std::string shard_text = shard_drops_for_wins(game, won_hands);
+    progress_flow::update_achievements(game);
     append(text, ps::format_xp_delta(xp_delta));
+    append(text, shard_text);
     append(text, run_text, "\n\n");
     append(text, insurance_summary);
     game.round.status_message = text;
@@ -249,18 +256,22 @@ void settle_surrender(BlackjackVelmoraMaster& game) {
 
     record_journal(game, "SURRENDER", stake, -lost);
     clear_stakes(game);
-    // Achievements: achievement_service::update_achievements once it lands.
+    progress_flow::update_achievements(game);
     close_settlement(game);
 }
 
+std::string shard_drops_for_wins(BlackjackVelmoraMaster& game, std::int64_t won_hands) {
+    return accessory_shard_service::format_shard_drop_messages(
+        accessory_shard_service::roll_accessory_shards_for_wins(game.progress, game.round.game_mode,
+                                                                game.random, won_hands));
+}
+
 bool ensure_playable_balance(BlackjackVelmoraMaster& game) {
-    if (game.round.balance >= MIN_BET)
+    // A stake on the table is the player's money too: the table is refilled only when there is
+    // no game left in all of it, so no stake can be on it then.
+    if (money_at_table(game.round) >= MIN_BET)
         return false;
     game.round.balance = constants::INITIAL_BALANCE;
-    game.round.current_bet = 0;
-    game.round.insurance_bet = 0;
-    game.round.insurance_pending = false;
-    game.round.insurance_message.clear();
     game.round.awaiting_new_bet = false;
     game.round.is_bankrupt = false;
     raise_highest_balance(game);

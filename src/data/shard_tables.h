@@ -20,6 +20,12 @@ inline constexpr std::array<RarityCount, 6> ACCESSORY_SHARD_REQUIREMENTS{{
     {"BULUNMAZ", 25},
 }};
 
+// Drops from won hands: none before this many wins since the last drop, then this chance,
+// growing by the pity step with every further win that brings nothing.
+inline constexpr std::int64_t ACCESSORY_SHARD_ROLL_WINS = 5;
+inline constexpr double ACCESSORY_SHARD_DROP_CHANCE = 0.35;
+inline constexpr double ACCESSORY_SHARD_PITY_STEP = 0.1;
+
 // Weights, per rarity, for drawing the accessory whose shard a box gives.
 using RarityWeights = std::array<RarityCount, 6>;
 

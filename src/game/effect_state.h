@@ -17,13 +17,37 @@ struct CardAnimation {
     bool revealing_dealer_card = false;
 };
 
+// The diamond cards' sparkle: its phase (0 to 11) and its pending tick.
+struct GlitterEffect {
+    int phase = 0;
+    std::optional<TimerId> job;
+};
+
+// A card-theme effect that redraws the table on each tick. Its phase is never reset, so it
+// picks up where it stopped; the card preview may leave fractions in it. `redrawing` holds while
+// its own tick redraws the table, so that the renders it causes start no second chain.
+struct RedrawEffect {
+    double phase = 0;
+    std::optional<TimerId> job;
+    bool redrawing = false;
+};
+
+// The smoke rising from a clicked cigarette pack: the frame on the table, if any, and the
+// pending next frame (after the last one, the clearing).
+struct PuffEffect {
+    std::optional<int> frame;
+    std::optional<TimerId> job;
+};
+
 // The phases of the table's moving dressing and the card animation.
 struct EffectTimers {
     CardAnimation cards;
-    double devil_shine_phase = 0;
-    double vegas_neon_phase = 0;
+    GlitterEffect diamond_glitter;
+    RedrawEffect devil_shine;
+    RedrawEffect vegas_neon;
     // The accessory slot whose cigarette is lit, if any.
     std::optional<int> lit_cigarette_slot;
+    PuffEffect cigarette_puff;
 };
 
 } // namespace orvik

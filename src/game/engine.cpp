@@ -24,17 +24,6 @@ constexpr std::array<Suit, 4> SUITS = {{
     {"♠", "#111"},
 }};
 
-int rank_value(std::string_view rank) {
-    if (rank == "J" || rank == "Q" || rank == "K")
-        return 10;
-    if (rank == "A")
-        return 11;
-    // A rank that is not a number adds nothing rather than stopping the game.
-    int value = 0;
-    std::from_chars(rank.data(), rank.data() + rank.size(), value);
-    return value;
-}
-
 } // namespace
 
 Hand BlackjackEngine::create_deck() const {
@@ -47,6 +36,24 @@ Hand BlackjackEngine::create_deck() const {
                 shoe.push_back(Card{std::string(rank), std::string(suit.symbol), std::string(suit.ink)});
     random_.shuffle(shoe);
     return shoe;
+}
+
+std::optional<Card> BlackjackEngine::make_card(std::string_view rank, std::string_view suit) {
+    const auto known_suit = std::ranges::find(SUITS, suit, &Suit::symbol);
+    if (known_suit == SUITS.end() || std::ranges::find(RANKS, rank) == RANKS.end())
+        return std::nullopt;
+    return Card{std::string(rank), std::string(suit), std::string(known_suit->ink)};
+}
+
+int BlackjackEngine::rank_value(std::string_view rank) {
+    if (rank == "J" || rank == "Q" || rank == "K")
+        return 10;
+    if (rank == "A")
+        return 11;
+    // A rank that is not a number adds nothing rather than stopping the game.
+    int value = 0;
+    std::from_chars(rank.data(), rank.data() + rank.size(), value);
+    return value;
 }
 
 int BlackjackEngine::calc_score(const Hand& hand) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "data/card.h"
 #include "platform/random.h"
@@ -19,6 +21,13 @@ public:
 
     // A fresh, uniformly shuffled shoe of deck_count × 52 cards; callers deal from its end.
     Hand create_deck() const;
+
+    // The card of a rank ("2".."10", "J", "Q", "K", "A") and a suit symbol, in the suit's ink; nothing
+    // for a rank or suit that no shoe holds.
+    static std::optional<Card> make_card(std::string_view rank, std::string_view suit);
+
+    // A card's face value: J, Q and K count 10, an ace 11, a number itself (anything else 0).
+    static int rank_value(std::string_view rank);
 
     // Best total: each ace counts 11 unless that busts the hand, then 1, one ace at a time.
     static int calc_score(const Hand& hand);

@@ -24,11 +24,17 @@ struct GameActions {
     std::function<void()> prepare_next_hand;
     std::function<void()> reset_current_mode;
     std::function<void()> reset_game;
+    // The tutorial's panels: the welcome's start, the next lesson, and the way out.
+    std::function<void()> start_tutorial;
+    std::function<void()> next_tutorial_lesson;
+    std::function<void()> finish_tutorial;
     // The menus' ways out: to the table in a mode, and quitting.
     std::function<void(const std::string& mode)> transition_to_game;
     std::function<void()> quit_game;
     // A negative value takes one chip of that value back off the bet.
     std::function<void(std::int64_t value, const std::string& color)> add_bet;
+    // A click on the cigarette pack in accessory slot 0 to 3.
+    std::function<void(int slot_index)> trigger_cigarette_puff;
 
     // The settings screen's switches; the screen redraws itself after each.
     std::function<void()> toggle_sound;
@@ -41,6 +47,17 @@ struct GameActions {
     std::function<void(const std::string& slot)> switch_profile_slot;
     std::function<void(const std::string& slot)> rename_profile_slot;
     std::function<void(const std::string& slot)> delete_profile_slot;
+    // The shop and the inventory: each redraws itself after the action. A purchase answers
+    // whether it went through; a shard box answers with the line the shard shop shows.
+    std::function<bool(const std::string& item_id)> buy_shop_item;
+    std::function<std::string(const std::string& box_id)> buy_accessory_shard_box;
+    std::function<void(const std::string& item_id)> equip_item;
+    std::function<void(const std::string& accessory_id, int slot_index)> equip_accessory;
+    std::function<void(int slot_index)> clear_accessory_slot;
+    // The profile screen: it evaluates the achievements before it draws, and redraws itself after
+    // a prestige.
+    std::function<void()> update_achievements;
+    std::function<void()> perform_prestige;
 };
 
 // A button's command: it runs the entry as it is set at click time, so a button made before the
@@ -71,6 +88,10 @@ struct TutorialQueries {
     // The action expected next; "bet" makes the chips glow.
     std::function<std::string()> primary_action;
     std::function<int()> lesson_count;
+    // The game screen's label of an action, "" for none.
+    std::function<std::string(const std::string& action)> action_label;
+    // A lesson panel on the table keeps the buttons' glow running.
+    std::function<void()> ensure_glow;
 };
 
 } // namespace orvik

@@ -20,6 +20,11 @@ struct ProfileState {
     bool first_profile_setup = false;
     nlohmann::ordered_json global_settings = {{"borderless_fullscreen", false}};
     SettingsRecord settings;
+    // Why this game does not write the save file, when it must not: another copy plays from the
+    // folder, or a damaged file could not be moved out of the way. Saves then say so instead.
+    std::optional<std::string> saving_off;
+    // A failed save has been shown on screen; later failures of this run only print their line.
+    bool save_failure_shown = false;
 };
 
 } // namespace orvik

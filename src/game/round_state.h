@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "data/card.h"
 #include "data/constants.h"
 #include "data/game_config.h"
+#include "game/table_hand.h"
 
 namespace orvik {
 
@@ -31,6 +33,11 @@ struct RoundState {
     bool game_over = true;
     // The table is held: a card is flying or the dealer pauses, and every action waits.
     bool animating = false;
+    // What the held table waits for: the landing of the card in the air, or the step after the
+    // dealer's pause. Leaving the table runs it at once, with `steps_at_once` set, so that no
+    // hand is left half-dealt or half-doubled.
+    std::function<void()> pending_step;
+    bool steps_at_once = false;
     bool dealer_revealed = true;
     bool awaiting_new_bet = false;
     bool round_used_double = false;
@@ -40,6 +47,10 @@ struct RoundState {
     bool is_bankrupt = false;
     bool is_run_complete = false;
     std::int64_t round_token = 0;
+
+    // A classic hand left unfinished, kept off the table while a mode with a balance of its own
+    // plays; it comes back with the player's balance.
+    std::optional<TableHand> classic_hand_aside;
 };
 
 } // namespace orvik

@@ -4,10 +4,19 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "platform/scheduler.h"
 
 namespace orvik {
+
+// A finished lesson as its result panel shows it.
+struct TutorialResult {
+    std::string result;
+    std::optional<std::pair<std::string, std::string>> split_results;
+    std::string title;
+    std::string done;
+};
 
 // The lessons of the tutorial, played on a balance of their own.
 struct TutorialState {
@@ -16,7 +25,7 @@ struct TutorialState {
     int step = 0;
     std::string stage = "intro";
     std::set<std::string> allowed_actions;
-    std::optional<std::string> round_result;
+    std::optional<TutorialResult> round_result;
     std::string message;
     bool intro_visible = false;
     std::int64_t auto_bet = 100;

@@ -14,6 +14,7 @@
 #include "images/chip_image.h"
 #include "images/raster.h"
 #include "platform/diagnostics.h"
+#include "platform/text.h"
 
 namespace orvik {
 
@@ -246,6 +247,154 @@ std::optional<QPixmap> VisualManager::get_scaled_preview_card_back(std::string_v
         return previews.emplace(key, to_canvas_pixmap(std::move(scaled))).first->second;
     } catch (const std::exception& e) {
         log_line("[UYARI] Kart önizleme görseli ölçeklenemedi (" + filename + "): " + e.what());
+        return std::nullopt;
+    }
+}
+
+QSize VisualManager::device_size(QSize logical) const {
+    return {device_pixels(logical.width(), device_pixel_ratio_),
+            device_pixels(logical.height(), device_pixel_ratio_)};
+}
+
+std::optional<VisualManager::AssetFile>
+VisualManager::first_existing(const std::vector<std::string>& candidates) const {
+    for (const std::string& candidate : candidates) {
+        const std::filesystem::path path = resource_path(candidate);
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(path, ec))
+            continue;
+        const auto modified = std::filesystem::last_write_time(path, ec);
+        return AssetFile{path, ec ? 0 : static_cast<std::int64_t>(modified.time_since_epoch().count())};
+    }
+    return std::nullopt;
+}
+
+std::optional<QImage> VisualManager::read_photo(const AssetFile& file, const std::string& failure) {
+    const auto version = std::make_pair(file.path, file.version);
+    if (unreadable_.contains(version))
+        return std::nullopt;
+    auto loaded = read_image(file.path);
+    if (const auto* image = std::get_if<QImage>(&loaded))
+        return std::move(*image);
+    unreadable_.insert(version);
+    log_line(failure + std::get<ReadFailure>(loaded).error);
+    return std::nullopt;
+}
+
+std::optional<QPixmap> VisualManager::create_accessory_asset_photo(std::string_view accessory_id,
+                                                                   QSize size) {
+    const std::string id = text::upper(accessory_id);
+    const std::optional<AssetFile> file = first_existing(accessory_photos::accessory_asset_candidates(id));
+    if (!file)
+        return std::nullopt;
+    const std::string failure = "[HATA] Aksesuar asset yükleme hatası (" + id + "): ";
+    const ImageKey key{"accessory_photo",
+                       {id, size.width(), size.height(), file->path.string(), file->version}};
+    try {
+        return cached(key, [&]() -> std::optional<QImage> {
+            const std::optional<QImage> photo = read_photo(*file, failure);
+            if (!photo)
+                return std::nullopt;
+            QImage fitted = accessory_photos::fit_accessory_photo(
+                accessory_photos::trim_accessory_asset_image(*photo, id), device_size(size),
+                device_pixel_ratio_);
+            fitted.setDevicePixelRatio(device_pixel_ratio_);
+            return fitted;
+        });
+    } catch (const std::exception& e) {
+        unreadable_.emplace(file->path, file->version);
+        log_line(failure + e.what());
+        return std::nullopt;
+    }
+}
+
+QPixmap VisualManager::create_missing_accessory_photo(std::string_view accessory_id, QSize size) {
+    const std::string id = text::upper(accessory_id);
+    const QSize box(std::max(1, size.width()), std::max(1, size.height()));
+    return *cached({"accessory_placard", {id, box.width(), box.height()}}, [&] {
+        QImage placard =
+            accessory_photos::draw_missing_accessory_photo(id, box, device_pixel_ratio_, label_face());
+        placard.setDevicePixelRatio(device_pixel_ratio_);
+        return placard;
+    });
+}
+
+QPixmap VisualManager::create_accessory_preview(std::string_view accessory_id, QSize size) {
+    try {
+        if (std::optional<QPixmap> photo = create_accessory_asset_photo(accessory_id, size))
+            return *photo;
+    } catch (const std::exception& e) {
+        log_line(std::string("[HATA] Aksesuar önizleme hatası: ") + e.what());
+    }
+    return create_missing_accessory_photo(accessory_id, size);
+}
+
+std::optional<QPixmap> VisualManager::create_shard_box_preview(std::optional<std::string_view> box_id,
+                                                               QSize size) {
+    const std::string id = text::upper(box_id.value_or(accessory_photos::DEFAULT_SHARD_BOX));
+    const std::string failure = "[HATA] Shard kutusu onizleme hatasi: ";
+    try {
+        const std::optional<AssetFile> file =
+            first_existing(accessory_photos::shard_box_asset_candidates(id));
+        if (!file) {
+            return cached({"shard_chest", {id, size.width(), size.height()}}, [&] {
+                QImage chest = accessory_photos::draw_shard_chest(id, device_size(size), label_face());
+                chest.setDevicePixelRatio(device_pixel_ratio_);
+                return chest;
+            });
+        }
+        const ImageKey key{"shard_box_photo",
+                           {id, size.width(), size.height(), file->path.string(), file->version}};
+        return cached(key, [&]() -> std::optional<QImage> {
+            const std::optional<QImage> photo = read_photo(*file, failure);
+            if (!photo)
+                return std::nullopt;
+            // Only the empty surroundings go: a box photo is not trimmed to its bright pixels.
+            QImage fitted = accessory_photos::fit_shard_box_photo(
+                accessory_photos::trim_accessory_asset_image(*photo, ""), device_size(size));
+            fitted.setDevicePixelRatio(device_pixel_ratio_);
+            return fitted;
+        });
+    } catch (const std::exception& e) {
+        log_line(failure + e.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<QPixmap> VisualManager::create_card_grid_badge(std::string_view theme_id,
+                                                             const catalogue_previews::BadgeColours& colours,
+                                                             int run_level, QSize size) {
+    const std::string id = game_config::normalize_theme_id(theme_id);
+    const int level = std::clamp(run_level, 1, 5);
+    const ImageKey key{"card_grid_badge",
+                       {id, size.width(), size.height(), colours.bg, colours.back, colours.border, level}};
+    try {
+        return cached(key, [&] {
+            const QImage big = catalogue_previews::draw_card_grid_badge(
+                id, colours, level, QSize(size.width(), size.height()) * device_pixel_ratio_, label_face());
+            return finish_supersampled(big, size.width(), size.height());
+        });
+    } catch (const std::exception& e) {
+        log_line(std::string("[HATA] Kart grid rozeti hatasi: ") + e.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<QPixmap> VisualManager::create_table_preview(std::string_view color_code, QSize size,
+                                                           std::string_view table_theme) {
+    const ImageKey key{"table_preview",
+                       {std::string(color_code), size.width(), size.height(), std::string(table_theme)}};
+    try {
+        return cached(key, [&] {
+            QImage image = catalogue_previews::draw_table_preview(color_code, size, table_theme);
+            if (device_pixel_ratio_ != 1.0)
+                image = raster::lanczos_resize(image, device_pixels(size.width(), device_pixel_ratio_),
+                                               device_pixels(size.height(), device_pixel_ratio_));
+            image.setDevicePixelRatio(device_pixel_ratio_);
+            return image;
+        });
+    } catch (const std::exception& e) {
+        log_line(std::string("[HATA] Tablo önizleme oluşturma hatası: ") + e.what());
         return std::nullopt;
     }
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -17,6 +18,8 @@
 #include <QPixmap>
 
 #include "data/constants.h"
+#include "images/accessory_photos.h"
+#include "images/catalogue_previews.h"
 #include "images/raster.h"
 
 namespace orvik {
@@ -97,7 +100,41 @@ public:
     std::optional<QPixmap> get_scaled_preview_card_back(std::string_view theme_id, double width,
                                                         double height, PreviewBackCache& previews) const;
 
+    // Accessory and shard box photos (see accessory_photos.h), at `size` logical pixels. Each is
+    // made once per id, size and file version; a file replaced while the game runs is read anew.
+    // The accessory's trimmed photo fitted into `size`, or nothing when it has no file or the
+    // file cannot be read (said once per file version).
+    std::optional<QPixmap> create_accessory_asset_photo(std::string_view accessory_id, QSize size);
+    // The "ERROR" placard that stands in for a missing accessory photo.
+    QPixmap create_missing_accessory_photo(std::string_view accessory_id, QSize size);
+    // The photo, else the placard.
+    QPixmap create_accessory_preview(std::string_view accessory_id,
+                                     QSize size = accessory_photos::DEFAULT_ACCESSORY_PREVIEW);
+    // The box's photo, else the drawn chest; nothing when its file cannot be read. An absent id
+    // is the default box.
+    std::optional<QPixmap> create_shard_box_preview(std::optional<std::string_view> box_id = std::nullopt,
+                                                    QSize size = accessory_photos::DEFAULT_SHARD_BOX_PREVIEW);
+
+    // A card theme's badge (see catalogue_previews.h); nothing, said once, when it cannot be drawn.
+    std::optional<QPixmap> create_card_grid_badge(std::string_view theme_id,
+                                                  const catalogue_previews::BadgeColours& colours,
+                                                  int run_level, QSize size = catalogue_previews::GRID_BADGE);
+    // A table theme's cloth swatch; nothing when it cannot be drawn.
+    std::optional<QPixmap> create_table_preview(std::string_view color_code, QSize size,
+                                                std::string_view table_theme);
+
 private:
+    // An asset file that exists, with its modification time as its version.
+    struct AssetFile {
+        std::filesystem::path path;
+        std::int64_t version = 0;
+    };
+    std::optional<AssetFile> first_existing(const std::vector<std::string>& candidates) const;
+    // The photo in `file`, or nothing when it cannot be read: then `failure` and the reason are
+    // said, once for each version of the file.
+    std::optional<QImage> read_photo(const AssetFile& file, const std::string& failure);
+    QSize device_size(QSize logical) const;
+
     std::filesystem::path asset_base_;
     double device_pixel_ratio_;
     struct Cached {
@@ -107,6 +144,7 @@ private:
     std::map<ImageKey, Cached> cache_;
     std::uint64_t asks_ = 0;
     std::optional<QFont> label_face_;
+    std::set<std::pair<std::filesystem::path, std::int64_t>> unreadable_;
 };
 
 } // namespace orvik

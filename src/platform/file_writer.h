@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -32,6 +33,12 @@ public:
     // Returns once every write asked for so far is finished and reported.
     void wait();
 
+    // What a program that must end now owes the files it was saving: every writer alive stops
+    // taking writes (later ones are dropped unwritten), and those already asked for get until
+    // `deadline` to reach the disk. True when they all did. Safe from any thread, also while
+    // writers come and go.
+    static bool finish_all(std::chrono::steady_clock::time_point deadline);
+
 private:
     struct Job {
         std::filesystem::path path;
@@ -47,7 +54,8 @@ private:
     std::deque<Job> queue_;
     bool busy_ = false; // a job taken off the queue is being written
     bool stopping_ = false;
-    std::thread thread_; // last: it starts once the rest is constructed
+    bool closed_ = false; // finish_all: no more writes are taken
+    std::thread thread_;  // last: it starts once the rest is constructed
 };
 
 } // namespace orvik::files

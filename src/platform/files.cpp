@@ -13,6 +13,8 @@ namespace orvik::files {
 namespace {
 
 constexpr int TEMPORARY_NAME_TRIES = 100;
+// "kayit.json" is written through "kayit.json.yaziliyor-<pid>-<n>".
+constexpr std::string_view TEMPORARY_INFIX = ".yaziliyor-";
 constexpr std::size_t READ_CHUNK = 64 * 1024;
 
 std::string cause(int error, const std::filesystem::path& path) {
@@ -23,7 +25,8 @@ std::string cause(int error, const std::filesystem::path& path) {
 int create_temporary(const std::filesystem::path& path, std::string& name) {
     static unsigned counter = 0;
     for (int attempt = 0; attempt < TEMPORARY_NAME_TRIES; ++attempt) {
-        name = path.string() + ".yaziliyor-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        name = path.string() + std::string(TEMPORARY_INFIX) + std::to_string(::getpid()) + "-" +
+               std::to_string(counter++);
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -89,6 +92,19 @@ std::optional<std::string> write_file_atomically(const std::filesystem::path& pa
     // The folder is not synced: after a power cut the rename may be lost, which leaves the
     // previous save whole; syncing it would double the time every save blocks the game.
     return std::nullopt;
+}
+
+std::vector<std::filesystem::path> remove_stale_temporaries(const std::filesystem::path& path) {
+    const std::string prefix = path.filename().string() + std::string(TEMPORARY_INFIX);
+    std::vector<std::filesystem::path> removed;
+    std::error_code error;
+    std::filesystem::directory_iterator entry(path.has_parent_path() ? path.parent_path() : ".", error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name.starts_with(prefix) && ::unlink(entry->path().c_str()) == 0)
+            removed.push_back(entry->path());
+    }
+    return removed;
 }
 
 } // namespace orvik::files

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Whole files in and out.
 namespace orvik::files {
@@ -16,5 +17,10 @@ std::string read_file(const std::filesystem::path& path);
 // the old file or the new one, never a part of either. The old file's permissions are kept.
 // Nothing on success, else the cause.
 std::optional<std::string> write_file_atomically(const std::filesystem::path& path, std::string_view bytes);
+
+// Removes the new files that writes to `path` left behind when their process was killed before
+// the rename. Only whoever alone writes to `path` may call it: another writer's file in the
+// middle of its write looks the same. The names removed.
+std::vector<std::filesystem::path> remove_stale_temporaries(const std::filesystem::path& path);
 
 } // namespace orvik::files

@@ -23,6 +23,10 @@ std::string upper(std::string_view s) {
     return to_qstring(s).toUpper().toStdString();
 }
 
+std::string lower(std::string_view s) {
+    return to_qstring(s).toLower().toStdString();
+}
+
 // QChar::isSpace is the Unicode white-space set (blanks, tabs, line breaks, NBSP, U+3000, ...).
 std::string trim(std::string_view s) {
     return to_qstring(s).trimmed().toStdString();

@@ -11,6 +11,7 @@
 namespace orvik::text {
 
 std::string upper(std::string_view s);
+std::string lower(std::string_view s);
 std::string trim(std::string_view s);
 // Collapses every run of white space into one blank.
 std::string collapse_blanks(std::string_view s);

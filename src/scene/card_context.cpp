@@ -7,15 +7,22 @@
 namespace orvik::card_context {
 
 CardDrawContext for_table(const TableView& view, Canvas& canvas) {
+    CardDrawContext context = for_theme(view.progress, view.assets, canvas, view.profile.settings.theme,
+                                        view.progress.stats.run_card_level);
+    context.neon_phase = view.effects.vegas_neon.phase;
+    context.shine_phase = view.effects.devil_shine.phase;
+    return context;
+}
+
+CardDrawContext for_theme(const ProgressState& progress, const GameAssets& assets, Canvas& canvas,
+                          std::string_view theme_id, std::int64_t run_level) {
     CardDrawContext context{.canvas = canvas};
-    context.theme_id = game_config::normalize_theme_id(view.profile.settings.theme);
-    context.rarity = item_service::get_item_rarity(view.progress, context.theme_id);
-    context.devil_level = progression_service::get_devil_card_level(view.progress);
-    context.run_level = view.progress.stats.run_card_level;
-    context.neon_phase = view.effects.vegas_neon_phase;
-    context.shine_phase = view.effects.devil_shine_phase;
-    context.card_back_pixel = view.assets.card_back_pixel;
-    context.card_back_retro = view.assets.card_back_retro;
+    context.theme_id = game_config::normalize_theme_id(theme_id);
+    context.rarity = item_service::get_item_rarity(progress, context.theme_id);
+    context.devil_level = progression_service::get_devil_card_level(progress);
+    context.run_level = run_level;
+    context.card_back_pixel = assets.card_back_pixel;
+    context.card_back_retro = assets.card_back_retro;
     return context;
 }
 

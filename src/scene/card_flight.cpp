@@ -10,6 +10,7 @@
 #include "data/constants.h"
 #include "scene/card_context.h"
 #include "scene/card_renderer.h"
+#include "scene/card_spots.h"
 #include "scene/game_screen_ui.h"
 #include "services/animation_service.h"
 
@@ -34,9 +35,6 @@ constexpr double WOBBLE_WIDEN = 0.045;
 constexpr double WOBBLE_FLATTEN = 0.012;
 // A turning card never gets thinner than this share of its width.
 constexpr double REVEAL_MIN_WIDTH = 0.08;
-// The hole card's place, relative to the canvas's centre line.
-constexpr double HOLE_CARD_DX = -30;
-constexpr double DEALER_ROW_Y = 90;
 // Chips leave the rail at the bottom right and land around the middle of the table.
 constexpr double CHIP_START_RIGHT = 100;
 constexpr double CHIP_START_BOTTOM = 20;
@@ -203,12 +201,12 @@ void animate_dealer_reveal(const TableView& view, std::function<void()> cb) {
     game_screen_ui::render_scene(view);
     if (!view.widgets.canvas)
         return;
-    const double w = view.widgets.canvas->width();
+    const QPointF hole = card_spots::dealer_card(view.widgets.canvas->width(), 1);
     auto reveal = std::make_shared<const Reveal>(Reveal{.token = token,
                                                         .tag = frame_tag(view, "dealer_reveal_"),
                                                         .card = view.round.dealer_hand[1],
-                                                        .x = w / 2 + HOLE_CARD_DX,
-                                                        .y = DEALER_ROW_Y,
+                                                        .x = hole.x(),
+                                                        .y = hole.y(),
                                                         .cb = std::move(cb)});
     reveal_step(view, reveal, 0);
 }

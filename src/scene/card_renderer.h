@@ -22,8 +22,8 @@ struct CardDrawContext {
     int devil_level = 1;
     // The stats entry "run_card_level"; clamped to 1..5 here.
     std::int64_t run_level = 1;
-    double neon_phase = 0;  // vegas_neon_phase
-    double shine_phase = 0; // devil_shine_phase
+    double neon_phase = 0;  // EffectTimers::vegas_neon
+    double shine_phase = 0; // EffectTimers::devil_shine
     // Card-back pictures of the classic and retro themes, absent when the file is missing.
     std::optional<QPixmap> card_back_pixel{};
     std::optional<QPixmap> card_back_retro{};

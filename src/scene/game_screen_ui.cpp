@@ -256,6 +256,15 @@ ActionBar action_bar(std::string_view mode) {
     return {{hit, deal, stay, dbl, split, insurance, surrender}, 124, 5};
 }
 
+void rerender_buttons(const TableView& view) {
+    for (const QPointer<QWidget>& widget : view.widgets.game_action_buttons)
+        if (auto* button = qobject_cast<OrvikButton*>(widget.data()))
+            button->render(button->state());
+    for (const QPointer<QWidget>& widget : view.widgets.game_chip_buttons)
+        if (auto* chip = qobject_cast<ChipButton*>(widget.data()))
+            chip->render(chip->state());
+}
+
 void setup_game_ui(const TableView& view) {
     QWidget& container = *view.window.main_container;
     // The previous screen's layout, if it left one, goes now; its widgets are already gone.

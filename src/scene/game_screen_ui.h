@@ -46,6 +46,10 @@ void update_labels(const TableView& view);
 // Redraws the table from the state; `show_all` shows the dealer's second card face up.
 void render_scene(const TableView& view, bool show_all = false);
 
+// Draws every action and chip button again in its state, so a glow follows its phase; a button
+// that is gone is skipped.
+void rerender_buttons(const TableView& view);
+
 // Scrolls the rail by `units` tenths of its visible width, kept within its contents.
 void scroll_rail(Canvas& rail, int units);
 

@@ -5,6 +5,7 @@
 #include "data/progression_config.h"
 #include "platform/text.h"
 #include "scene/panel_items.h"
+#include "scene/race_table.h"
 #include "scene/result_panels.h"
 #include "ui/round_rect.h"
 #include "ui/ui_controls.h"
@@ -29,12 +30,6 @@ struct Racer {
     std::string role;
     bool winner;
 };
-
-// How far a balance has come towards the race target, kept within 0..1.
-double progress_ratio(std::int64_t balance, std::int64_t target) {
-    return std::clamp(static_cast<double>(balance) / static_cast<double>(std::max<std::int64_t>(1, target)),
-                      0.0, 1.0);
-}
 
 // Richest first; equal balances keep the player ahead, then the seating order.
 std::vector<Racer> standings(const TableView& view, bool player_won) {
@@ -79,8 +74,8 @@ void draw_row(Canvas& canvas, const Racer& racer, int place, double tx, double t
     const double by = ry + std::max(12.0, (rh - 16) / 2);
     const double full = std::max(160.0, tw - 390);
     canvas.create_rectangle(bx, by, bx + full, by + 15, shape("#172838", "#2b4253", tags));
-    canvas.create_rectangle(bx, by, bx + full * progress_ratio(racer.balance, target), by + 15,
-                            shape(racer.winner ? accent : "#3498db", "", tags));
+    canvas.create_rectangle(bx, by, bx + full * race_table::race_progress_ratio(racer.balance, target),
+                            by + 15, shape(racer.winner ? accent : "#3498db", "", tags));
     canvas.create_text(
         tx + tw - 32, text_y,
         label(racer.role, "#9db6c9", Font{.family = "Segoe UI", .size = 9, .italic = true}, tags, Anchor::E));
@@ -108,8 +103,14 @@ void draw_race_result_panel(const TableView& view, double w, double h) {
     const std::string title = won ? "YARIŞ KAZANILDI" : "YARIŞ KAYBEDİLDİ";
     canvas.create_text(cx + 2, panel.y + 40, label(title, "#000000", georgia(22), tags));
     canvas.create_text(cx, panel.y + 38, label(title, accent, georgia(22), tags));
+    // A race can also end by elimination, when nobody else has the minimum bet left.
+    const bool at_target =
+        std::ranges::any_of(view.race.ai_players,
+                            [&](const RaceOpponent& ai) { return ai.balance >= view.race.target_balance; }) ||
+        view.round.balance >= view.race.target_balance;
     const std::string subtitle =
-        won ? "Hedefe ilk sen ulaştın. Masa senin." : *view.race.winner + " hedefe önce ulaştı.";
+        won ? (at_target ? "Hedefe ilk sen ulaştın. Masa senin." : "Rakiplerin elendi. Masa senin.")
+            : *view.race.winner + (at_target ? " hedefe önce ulaştı." : " masada en çok parayla kaldı.");
     canvas.create_text(cx, panel.y + 70, label(subtitle, "#fff7df", segoe(12), tags));
 
     const double iy = panel.y + 104;

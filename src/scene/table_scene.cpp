@@ -4,13 +4,18 @@
 #include "data/game_config.h"
 #include "game/engine.h"
 #include "scene/card_context.h"
+#include "scene/card_spots.h"
+#include "scene/card_theme_effects.h"
 #include "scene/dealer_plaque.h"
 #include "scene/game_screen_ui.h"
 #include "scene/insurance_panel.h"
 #include "scene/journal_book.h"
 #include "scene/panel_widgets.h"
+#include "scene/race_table.h"
 #include "scene/result_panels.h"
+#include "scene/table_accessories.h"
 #include "scene/table_surface.h"
+#include "scene/tutorial_overlay.h"
 #include "services/progression_service.h"
 
 namespace orvik::game_screen_ui {
@@ -22,8 +27,6 @@ constexpr std::string_view BUST_COLOR = "#ff5555";
 constexpr std::string_view INSURANCE_COLOR = "#74c0f2";
 constexpr std::string_view UI_TEXT = "ui_text";
 constexpr int SHOE_CARDS = 5;
-constexpr int CARD_SPACING = 40;
-constexpr int SPLIT_OFFSET = 180;
 
 ItemOptions ui_text(std::string text, std::string_view colour, double size) {
     ItemOptions o;
@@ -40,33 +43,35 @@ void draw_shoe(const CardDrawContext& cards, double w) {
         draw_card_obj(cards, w - 140 - 2 * i, 60 + 2 * i, std::nullopt, true);
 }
 
-void draw_dealer(const TableView& view, const CardDrawContext& cards, double cx, bool show_all) {
+void draw_dealer(const TableView& view, const CardDrawContext& cards, double w, bool show_all) {
     const Hand& hand = view.round.dealer_hand;
     const bool hole_shown = show_all || view.round.game_over || view.round.dealer_revealed;
     for (std::size_t i = 0; i < hand.size(); ++i) {
         // The hole card is left to its turn-over animation while that runs.
         if (i == 1 && view.effects.cards.revealing_dealer_card)
             continue;
-        draw_card_obj(cards, cx - 70 + CARD_SPACING * static_cast<double>(i), 90, hand[i],
-                      i == 1 && !hole_shown);
+        const QPointF spot = card_spots::dealer_card(w, i);
+        draw_card_obj(cards, spot.x(), spot.y(), hand[i], i == 1 && !hole_shown);
     }
     const bool whole = show_all || view.round.game_over;
     const int score = BlackjackEngine::calc_score(whole ? hand : Hand{hand.front()});
     cards.canvas.create_text(
-        cx, 245, ui_text("KASA: " + std::to_string(score) + (whole ? "" : "+?"), TOTAL_COLOR, 14));
+        w / 2, 245, ui_text("KASA: " + std::to_string(score) + (whole ? "" : "+?"), TOTAL_COLOR, 14));
 }
 
-void draw_player_hands(const TableView& view, const CardDrawContext& cards, double cx, double h) {
+void draw_player_hands(const TableView& view, const CardDrawContext& cards, double w, double h) {
+    const double cx = w / 2;
     for (std::size_t k = 0; k < view.round.player_hands.size(); ++k) {
         const Hand& hand = view.round.player_hands[k];
         if (hand.empty())
             continue;
-        const double offset = view.round.is_split ? (k == 0 ? -SPLIT_OFFSET : SPLIT_OFFSET) : 0;
+        const double offset = card_spots::hand_offset(view.round.is_split, k);
         if (view.round.is_split && static_cast<int>(k) == view.round.active_hand_index)
             cards.canvas.create_text(cx + offset, h - 290, ui_text("▼ ŞU ANKİ EL ▼", "gold", 12));
-        for (std::size_t i = 0; i < hand.size(); ++i)
-            draw_card_obj(cards, cx - 70 + CARD_SPACING * static_cast<double>(i) + offset, h - 240, hand[i],
-                          false);
+        for (std::size_t i = 0; i < hand.size(); ++i) {
+            const QPointF spot = card_spots::player_card(w, h, view.round.is_split, k, i);
+            draw_card_obj(cards, spot.x(), spot.y(), hand[i], false);
+        }
         const int score = BlackjackEngine::calc_score(hand);
         const std::string name = view.round.is_split ? "EL " + std::to_string(k + 1) : "OYUNCU";
         cards.canvas.create_text(
@@ -123,27 +128,39 @@ void render_scene(const TableView& view, bool show_all) {
                                                 .height = h};
     table_surface::draw_table_texture(surface);
     table_surface::draw_skin_special_effects(surface);
+    table_accessories::draw_table_accessories(view, w, h);
     journal_book::draw_hand_journal_book(view, w, h);
     dealer_plaque::draw_dealer_comment(view, w, h);
 
+    const bool race = view.round.game_mode == game_config::GAME_MODE_RACE;
     const CardDrawContext cards = card_context::for_table(view, canvas);
     draw_shoe(cards, w);
+    if (race)
+        race_table::draw_race_scoreboard(view, w, h);
     if (!view.round.dealer_hand.empty())
-        draw_dealer(view, cards, cx, show_all);
-    draw_player_hands(view, cards, cx, h);
+        draw_dealer(view, cards, w, show_all);
+    draw_player_hands(view, cards, w, h);
+    if (race)
+        race_table::draw_race_ai_players(view, w, h);
+    card_theme_effects::update_diamond_glitter_animation(view, w, h, show_all);
+    card_theme_effects::update_vegas_neon_animation(view, show_all);
     draw_insurance_summary(view, canvas, cx, h);
     insurance_panel::draw_insurance_offer(view, w, h);
+    const bool tutorial = view.round.game_mode == game_config::GAME_MODE_TUTORIAL;
+    if (tutorial)
+        tutorial_overlay::draw_tutorial_overlay(view, w, h);
 
     const bool result_shown = result_panels::result_panel_active(view);
     // A hand settled while the journal was open shows its result: the book closes as it comes.
     if (result_shown && !view.widgets.result_was_shown)
         view.widgets.journal_open = false;
     view.widgets.result_was_shown = result_shown;
-    if (result_shown && view.round.game_mode == game_config::GAME_MODE_RACE && view.race.winner)
+    if (result_shown && race && view.race.winner)
         result_panels::draw_race_result_panel(view, w, h);
     else if (result_shown)
         result_panels::draw_result_panel(view, w, h);
-    if (view.round.game_over && !result_shown)
+    // Nothing of a lesson earns a level; a reward left from before must not cover its panels.
+    if (view.round.game_over && !result_shown && !tutorial)
         result_panels::draw_level_reward_panel(view, w, h);
     if (view.round.is_bankrupt)
         result_panels::draw_bankrupt_panel(view, w, h);
@@ -154,6 +171,9 @@ void render_scene(const TableView& view, bool show_all) {
             if (item->type == ItemType::Window)
                 canvas.configure(item->id, [](ItemOptions& o) { o.hidden = true; });
     }
+    // The smoke rising meanwhile is drawn again at once rather than at its next frame.
+    table_accessories::redraw_cigarette_puff(view);
+    card_theme_effects::update_devil_card_shine_animation(view, show_all);
 }
 
 } // namespace orvik::game_screen_ui

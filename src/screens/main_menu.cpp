@@ -11,10 +11,13 @@
 #include "data/constants.h"
 #include "platform/text.h"
 #include "scene/casino_button.h"
+#include "screens/collection_screen.h"
 #include "screens/menu_screen.h"
 #include "screens/play_menu.h"
+#include "screens/profile_screen.h"
 #include "screens/profile_slots_screen.h"
 #include "screens/settings_screen.h"
+#include "screens/shop_screen.h"
 #include "ui/canvas_text.h"
 #include "ui/round_rect.h"
 
@@ -44,15 +47,14 @@ struct MenuButton {
     std::function<void(const MenuView&)> action;
 };
 
-// The shop, the inventory and the profile screen are not built yet: their buttons do nothing.
 const std::vector<MenuButton>& menu_buttons() {
     static const std::vector<MenuButton> buttons{
         {"OYNA", "#2ecc71", play_menu::open_play_menu},
         {"PROFİLLER", "#8e44ad", profile_slots_screen::open_profile_slots},
-        {"DÜKKAN", "gold", {}},
-        {"KOLEKSİYON", "#2980b9", {}},
+        {"DÜKKAN", "gold", [](const MenuView& view) { shop_screen::open_shop(view); }},
+        {"KOLEKSİYON", "#2980b9", [](const MenuView& view) { collection_screen::open_inventory(view); }},
         {"AYARLAR", "#555", settings_screen::open_settings},
-        {"PROFİL", "#34495e", {}},
+        {"PROFİL", "#34495e", profile_screen::show_stats_panel},
         {"ÇIKIŞ", "#e74c3c",
          [](const MenuView& view) {
              if (const auto quit = view.actions.quit_game)

@@ -84,6 +84,18 @@ ItemOptions text(std::string words, std::string_view fill, Font font, std::vecto
     return o;
 }
 
+ItemId write(Canvas& canvas, double x, double y, std::string words, std::string_view fill, Font font,
+             Anchor anchor, std::vector<std::string> tags, double wrap) {
+    ItemOptions o = text(std::move(words), fill, std::move(font), std::move(tags));
+    o.anchor = anchor;
+    o.wrap_width = wrap;
+    if (anchor == Anchor::W || anchor == Anchor::NW || anchor == Anchor::SW)
+        o.justify = Justify::Left;
+    else if (anchor == Anchor::E || anchor == Anchor::NE || anchor == Anchor::SE)
+        o.justify = Justify::Right;
+    return canvas.create_text(x, y, o);
+}
+
 Font georgia(int size) {
     return Font{.family = "Georgia", .size = static_cast<double>(size), .bold = true};
 }

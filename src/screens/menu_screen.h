@@ -35,6 +35,9 @@ Canvas& clear_menu_canvas(const MenuView& view);
 
 // A text's options, its lines centred on one another.
 ItemOptions text(std::string words, std::string_view fill, Font font, std::vector<std::string> tags = {});
+// Writes `words` at (x, y) by the anchor's point, wrapped at `wrap` pixels when given.
+ItemId write(Canvas& canvas, double x, double y, std::string words, std::string_view fill, Font font,
+             Anchor anchor, std::vector<std::string> tags, double wrap = 0);
 // The bold faces the menus write in.
 Font georgia(int size);
 Font segoe(int size);

@@ -10,11 +10,14 @@
 
 #include "game/game_actions.h"
 #include "game/profile_state.h"
+#include "game/progress_state.h"
+#include "game/run_state.h"
 #include "game/screen_state.h"
 #include "images/game_assets.h"
 #include "platform/canvas.h"
 #include "platform/random.h"
 #include "platform/scheduler.h"
+#include "screens/catalogue_state.h"
 #include "ui/game_window.h"
 
 namespace orvik {
@@ -36,13 +39,17 @@ struct MenuWidgets {
     std::vector<FallingCard> falling_cards;
     std::optional<TimerId> press_start_job;
     int press_start_phase = 0;
+    // The shop's, the collection's and their windows'.
+    CatalogueWidgets catalogue;
 };
 
-// What the menu screens see of the game. They read the profiles, change only their own widgets,
-// the window and which kind of screen is shown, and send every other change out through
-// `actions`.
+// What the menu screens see of the game. They read the profiles, the run under way and the
+// collection, change only their own widgets, the window and which kind of screen is shown, and
+// send every other change out through `actions`.
 struct MenuView {
     const ProfileState& profile;
+    const RunState& run;
+    const ProgressState& progress;
     const GameActions& actions;
 
     MenuWidgets& widgets;

@@ -37,24 +37,32 @@ struct ModeCard {
     std::string description;
     std::string button;
     std::string_view button_color;
-    // Absent for the modes whose set-up is not built yet: their buttons do nothing.
-    std::optional<std::string_view> mode;
+    std::string_view mode;
 };
 
-std::vector<ModeCard> mode_cards() {
+// A run plays on a balance of its own and keeps the classic one; one left unfinished goes on.
+std::pair<std::string, std::string> run_card_text(const RunState& run) {
     using namespace constants;
+    const std::string rest =
+        "\nHedef: " + text::dollars(RUN_TARGET_BALANCE) + ".\nKlasik bakiyen korunur.\nRun Kartı ilerler.";
+    if (run.kept)
+        return {"Run sürüyor: " + text::dollars(run.kept->balance) + "." + rest, "RUN'A DEVAM"};
+    return {"Ayrı " + text::dollars(INITIAL_BALANCE) + " ile başla." + rest, "RUN BAŞLAT"};
+}
+
+std::vector<ModeCard> mode_cards(const RunState& run) {
+    using namespace constants;
+    auto [run_description, run_button] = run_card_text(run);
     return {
         {-435, "EĞİTİM", "#2ecc71", "Hazır derslerle\nblackjack kurallarını\noynayarak öğren.", "EĞİTİM",
-         "#2ecc71", std::nullopt},
+         "#2ecc71", game_config::GAME_MODE_TUTORIAL},
         {-145, "KLASİK", "#3498db", "Rahat masa.\nİstikrarlı kariyer.\nRisk baskısı yok.", "KLASİK OYNA",
          "#3498db", game_config::GAME_MODE_CLASSIC},
-        {145, "RUN", "#f1c40f",
-         text::dollars(INITIAL_BALANCE) + " ile başla.\nHedef: " + text::dollars(RUN_TARGET_BALANCE) +
-             ".\nRun Kartı ilerler.",
-         "RUN BAŞLAT", "gold", game_config::GAME_MODE_RUN},
+        {145, "RUN", "#f1c40f", std::move(run_description), std::move(run_button), "gold",
+         game_config::GAME_MODE_RUN},
         {435, "YARIŞ", "#e74c3c",
          "2 rakibe karşı oyna.\nHedef: " + text::dollars(RACE_TARGET_BALANCE) + ".\nİlk ulaşan kazanır.",
-         "YARIŞ", "#e74c3c", std::nullopt},
+         "YARIŞ", "#e74c3c", game_config::GAME_MODE_RACE},
     };
 }
 
@@ -74,7 +82,9 @@ std::vector<InfoColumn> info_columns() {
           "Shard sistemi temel oranla çalışır.", "Rahat para, koleksiyon ve profil gelişimi."}},
         {3,
          "gold",
-         {"RUN", "Hedef: " + text::dollars(RUN_TARGET_BALANCE) + " bakiyeye ulaş.",
+         {"RUN",
+          "Ayrı " + text::dollars(constants::INITIAL_BALANCE) + " ile " + text::dollars(RUN_TARGET_BALANCE) +
+              "'e ulaş.",
           "+%" + std::to_string(run_xp_percent) + " pozitif XP.", "Klasikten daha yüksek kariyer puanı.",
           "+%" + std::to_string(run_shard_percent) + " shard şansı.",
           "+" + std::to_string(RUN_COMPLETION_POINT_BONUS) + " bitirme puanı.",
@@ -143,20 +153,17 @@ void open_play_menu(const MenuView& view) {
     canvas.bind(std::string(ICON_TAG), CanvasEventType::LeftPress,
                 [&view](const CanvasEvent&) { toggle_mode_info_panel(view); });
 
-    for (const ModeCard& card : mode_cards()) {
+    for (const ModeCard& card : mode_cards(view.run)) {
         const double x = cx + card.dx;
         draw_round_rect(canvas, x - 128, py + 88, 256, 170, 18,
                         shape_options("#0d141c", card.accent, 2, panel));
         canvas.create_text(x, py + 124, text(card.title, card.accent, georgia(20), panel));
         canvas.create_text(x, py + 176, text(card.description, BODY_INK, segoe(10), panel));
 
-        std::function<void()> start;
-        if (card.mode) {
-            start = [&view, mode = std::string(*card.mode)] {
-                if (const auto enter = view.actions.transition_to_game)
-                    enter(mode);
-            };
-        }
+        std::function<void()> start = [&view, mode = std::string(card.mode)] {
+            if (const auto enter = view.actions.transition_to_game)
+                enter(mode);
+        };
         menu_screen::embed(canvas,
                            mode_button(view, canvas, card.button, card.button_color, MODE_BUTTON_W, start), x,
                            py + 292);

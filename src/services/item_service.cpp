@@ -18,27 +18,26 @@ constexpr std::string_view STARTER_SET_ID = "BASLANGIC_SETI";
 constexpr std::string_view DEFAULT_TABLE_THEME = "STANDART";
 constexpr int RUN_CARD_TOP_LEVEL = 5;
 
+// The run card's description at each of its levels 0..5.
+constexpr std::array<std::string_view, RUN_CARD_TOP_LEVEL + 1> RUN_CARD_DESCS{
+    "Başarılı runlarla gelişen özel deste. Seviye 0/5", "Başarılı runlarla gelişen özel deste. Seviye 1/5",
+    "Başarılı runlarla gelişen özel deste. Seviye 2/5", "Başarılı runlarla gelişen özel deste. Seviye 3/5",
+    "Başarılı runlarla gelişen özel deste. Seviye 4/5", "Başarılı runlarla gelişen özel deste. Seviye 5/5",
+};
+
 std::string normalized(std::string_view id) {
     return game_config::normalize_theme_id(id);
 }
 
-bool is_accessory_id(std::string_view id) {
-    return lookup::record(game_data::ACCESSORIES, id).has_value();
+bool has_table_marker(std::string_view id) {
+    const std::string upper = text::upper(id);
+    return std::ranges::any_of(TABLE_THEME_MARKERS, [&](std::string_view marker) {
+        return upper.find(marker) != std::string::npos;
+    });
 }
 
 std::string_view type_of(const themes::ShopItem& item) {
     return item.type.value_or("CARD");
-}
-
-// Accessory ids are compared exactly as written; theme ids after folding their older forms.
-std::optional<themes::ShopItem> find_shop_item(std::string_view item_id) {
-    const std::string wanted = normalized(item_id);
-    for (const themes::ShopItem& item : themes::SHOP_ITEMS) {
-        const bool match = type_of(item) == "ACCESSORY" ? item.id == item_id : normalized(item.id) == wanted;
-        if (match)
-            return item;
-    }
-    return std::nullopt;
 }
 
 // The requirement of the normalised id, else of the id as given.
@@ -54,14 +53,6 @@ bool same_item(std::string_view type, std::string_view listed, std::string_view 
     return type == "ACCESSORY" ? listed == item_id : normalized(listed) == normalized(item_id);
 }
 
-bool owns(const ProgressState& progress, std::string_view type, std::string_view id) {
-    if (type == "ACCESSORY")
-        return std::ranges::find(progress.unlocked_accessories, id) != progress.unlocked_accessories.end();
-    const std::string wanted = normalized(id);
-    return std::ranges::any_of(progress.unlocked_themes,
-                               [&](const std::string& owned) { return normalized(owned) == wanted; });
-}
-
 std::size_t rarity_rank(std::string_view rarity) {
     const auto found = std::ranges::find(RARITY_ORDER, rarity);
     return found == RARITY_ORDER.end() ? 0 : static_cast<std::size_t>(found - RARITY_ORDER.begin());
@@ -72,6 +63,36 @@ std::string equipped_table_theme(const SettingsRecord& settings) {
 }
 
 } // namespace
+
+bool owns(const ProgressState& progress, std::string_view type, std::string_view id) {
+    if (type == "ACCESSORY")
+        return std::ranges::find(progress.unlocked_accessories, id) != progress.unlocked_accessories.end();
+    const std::string wanted = normalized(id);
+    return std::ranges::any_of(progress.unlocked_themes,
+                               [&](const std::string& owned) { return normalized(owned) == wanted; });
+}
+
+std::optional<themes::ShopItem> find_shop_item(std::string_view item_id) {
+    const std::string wanted = normalized(item_id);
+    for (const themes::ShopItem& item : themes::SHOP_ITEMS) {
+        // The catalogue keeps its theme ids in their current form: no need to fold them.
+        const bool match = type_of(item) == "ACCESSORY" ? item.id == item_id : item.id == wanted;
+        if (match)
+            return item;
+    }
+    return std::nullopt;
+}
+
+ShopItemData get_shop_item_data(const ProgressState& progress, std::string_view item_id) {
+    if (const auto item = find_shop_item(item_id))
+        return {std::string(item->id), std::string(type_of(*item)), std::string(item->desc), item};
+    if (normalized(item_id) == card_themes::RUN_THEME_ID) {
+        const auto level = static_cast<std::size_t>(progression_service::get_run_theme_level(progress));
+        return {std::string(card_themes::RUN_THEME_ID), "CARD", std::string(RUN_CARD_DESCS[level]),
+                std::nullopt};
+    }
+    return {std::string(item_id), get_inventory_item_type(item_id), "", std::nullopt};
+}
 
 int get_item_required_level(std::string_view item_id) {
     return requirement(game_config::SHOP_LEVEL_REQUIREMENTS, item_id).value_or(1);
@@ -84,11 +105,7 @@ int get_item_required_prestige(std::string_view item_id) {
 std::string get_inventory_item_type(std::string_view item_id) {
     if (const auto item = find_shop_item(item_id))
         return std::string(type_of(*item));
-    const std::string upper = text::upper(normalized(item_id));
-    const bool table = std::ranges::any_of(TABLE_THEME_MARKERS, [&](std::string_view marker) {
-        return upper.find(marker) != std::string::npos;
-    });
-    return table ? "TABLE" : "CARD";
+    return has_table_marker(normalized(item_id)) ? "TABLE" : "CARD";
 }
 
 std::vector<std::string> get_item_set_names(std::string_view item_id,
@@ -209,6 +226,10 @@ std::string get_active_result_effect_tier(const ProgressState& progress, const S
     return "NONE";
 }
 
+bool is_accessory_id(std::string_view id) {
+    return lookup::record(game_data::ACCESSORIES, id).has_value();
+}
+
 void normalize_accessory_slots(ProgressState& progress) {
     for (std::optional<std::string>& slot : progress.accessory_slots) {
         if (slot && !is_accessory_id(*slot))
@@ -227,6 +248,43 @@ void normalize_accessory_slots(ProgressState& progress) {
             keep(*slot);
     }
     progress.unlocked_accessories = std::move(owned);
+}
+
+bool equip_accessory(ProgressState& progress, std::string_view accessory_id, int slot_index) {
+    if (!is_accessory_id(accessory_id) || !owns(progress, "ACCESSORY", accessory_id))
+        return false;
+    if (slot_index < 0 || slot_index >= ACCESSORY_SLOT_COUNT)
+        return false;
+    normalize_accessory_slots(progress);
+    for (std::optional<std::string>& slot : progress.accessory_slots) {
+        if (slot == accessory_id)
+            slot.reset();
+    }
+    progress.accessory_slots[static_cast<std::size_t>(slot_index)] = std::string(accessory_id);
+    return true;
+}
+
+bool clear_accessory_slot(ProgressState& progress, int slot_index) {
+    normalize_accessory_slots(progress);
+    if (slot_index < 0 || slot_index >= ACCESSORY_SLOT_COUNT)
+        return false;
+    progress.accessory_slots[static_cast<std::size_t>(slot_index)].reset();
+    return true;
+}
+
+bool can_equip_theme(const ProgressState& progress, std::string_view item_id) {
+    const std::string id = normalized(item_id);
+    return id == card_themes::CLASSIC_THEME_ID || id == DEFAULT_TABLE_THEME || owns(progress, "CARD", id);
+}
+
+std::optional<std::string> equip_item(const ProgressState& progress, SettingsRecord& settings,
+                                      std::string_view item_id) {
+    if (!can_equip_theme(progress, item_id))
+        return std::nullopt;
+    std::string id = normalized(item_id);
+    const bool table = has_table_marker(id);
+    (table ? settings.table_theme : settings.theme) = std::move(id);
+    return table ? "TABLE" : "CARD";
 }
 
 } // namespace orvik::item_service

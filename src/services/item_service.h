@@ -43,6 +43,25 @@ int get_item_required_prestige(std::string_view item_id);
 // "CARD", "TABLE" or "ACCESSORY".
 std::string get_inventory_item_type(std::string_view item_id);
 
+// Whether the player owns an item of `type`: an accessory by its id as written, a card or table
+// theme by its normalised id.
+bool owns(const ProgressState& progress, std::string_view type, std::string_view id);
+
+// The shop entry an id names: accessory ids exactly, theme ids after folding their older forms.
+std::optional<themes::ShopItem> find_shop_item(std::string_view item_id);
+
+// What the screens tell of an item: its type and description, and its shop entry when the shop
+// lists it.
+struct ShopItemData {
+    std::string id;
+    std::string type;
+    std::string desc;
+    std::optional<themes::ShopItem> entry;
+};
+// The shop's entry; else the run card with its current level; else the id with its type and no
+// description.
+ShopItemData get_shop_item_data(const ProgressState& progress, std::string_view item_id);
+
 // The names of the sets the item belongs to ("Başlangıç Seti" when none), and them joined.
 std::vector<std::string> get_item_set_names(std::string_view item_id,
                                             const std::optional<std::string>& item_type = std::nullopt);
@@ -70,8 +89,25 @@ std::vector<std::string> get_active_epic_effect_sources(const SettingsRecord& se
 // "EPIC_THEME", "BULUNMAZ", "ULTRA" or "NONE"; accessories never count.
 std::string get_active_result_effect_tier(const ProgressState& progress, const SettingsRecord& settings);
 
+// An accessory of the catalogue.
+bool is_accessory_id(std::string_view id);
 // Slots hold only known accessories, and every equipped accessory is owned, once.
 void normalize_accessory_slots(ProgressState& progress);
+
+// Puts an owned accessory into slot 0..3, taking it out of any other slot first; the slot's
+// previous accessory stays owned. False, and nothing changed, for an accessory not owned or a
+// slot out of range.
+bool equip_accessory(ProgressState& progress, std::string_view accessory_id, int slot_index);
+// Empties slot 0..3; false for a slot out of range.
+bool clear_accessory_slot(ProgressState& progress, int slot_index);
+
+// An owned theme; the default card theme "KLASİK" and table "STANDART" are always the player's,
+// so a player who bought a table can go back to the default one.
+bool can_equip_theme(const ProgressState& progress, std::string_view item_id);
+// Equips a card or table theme, by its normalised id; returns "TABLE" or "CARD", or nothing
+// when the player cannot equip it.
+std::optional<std::string> equip_item(const ProgressState& progress, SettingsRecord& settings,
+                                      std::string_view item_id);
 
 } // namespace item_service
 } // namespace orvik

@@ -8,6 +8,7 @@
 #include "data/game_data.h"
 #include "data/lookup.h"
 #include "platform/text.h"
+#include "services/hand_codec.h"
 #include "services/json_values.h"
 #include "services/race_ai_service.h"
 
@@ -62,10 +63,6 @@ std::int64_t _safe_int(const Json* value, std::int64_t fallback) {
 const Json& default_profile() {
     static const Json profile = get_default_profile_data();
     return profile;
-}
-
-bool is_profile_key(std::string_view key) {
-    return default_profile().contains(key);
 }
 
 // Keys of `from` that no profile has, after those of `into`; `skipped` keys stay behind.
@@ -134,9 +131,7 @@ SettingsRecord read_settings(const Json& stored, bool borderless_fullscreen) {
             const std::string& key = item.key();
             const Json& value = item.value();
             if (key == "deck_count")
-                // Any deck count the engine can shuffle; the settings screen offers 1, 4, 6 and 8.
-                settings.deck_count =
-                    std::clamp<std::int64_t>(as_int(value).value_or(DEFAULT_DECK_COUNT), 1, MAX_DECK_COUNT);
+                settings.deck_count = require_int(value, key);
             else if (key == "sound_on")
                 settings.sound_on = truthy(value);
             else if (key == "theme")
@@ -244,15 +239,109 @@ std::string read_game_mode(const Json& data) {
     if (!stored || !truthy(*stored))
         stored = find(settings, "game_mode");
     const std::string mode = stored && stored->is_string() ? stored->get<std::string>() : "";
-    for (std::string_view known :
-         {game_config::GAME_MODE_CLASSIC, game_config::GAME_MODE_RUN, game_config::GAME_MODE_RACE}) {
+    // A race is never resumed: it plays with a balance of its own that was never saved.
+    for (std::string_view known : {game_config::GAME_MODE_CLASSIC, game_config::GAME_MODE_RUN}) {
         if (mode == known)
             return mode;
     }
     return std::string(game_config::GAME_MODE_CLASSIC);
 }
 
+// Reads the values of a stored profile, each into the range the game can use, and notes every
+// value it could not take as it was. An absent value takes its default without a note.
+class Repairer {
+public:
+    std::vector<Repair> repairs;
+
+    void note(std::string_view key, const Json& stored, const Json& repaired) {
+        repairs.push_back({std::string(key), json_values::shown(stored), json_values::shown(repaired)});
+    }
+
+    // A note whose replacement is told in words rather than shown as a value.
+    void note_told(std::string_view key, const Json& stored, std::string told) {
+        repairs.push_back({std::string(key), json_values::shown(stored), std::move(told)});
+    }
+
+    // The whole number under `key`; `path` names it in the note (the key when empty).
+    std::int64_t whole(const Json& object, std::string_view key, std::int64_t fallback, std::int64_t low,
+                       std::int64_t high, std::string_view path = {}) {
+        const Json* value = find(object, key);
+        if (!value)
+            return fallback;
+        const auto read = json_values::bounded_int(*value, low, high);
+        const std::int64_t result = read ? read->value : fallback;
+        if (!read || read->held)
+            note(path.empty() ? key : path, *value, result);
+        return result;
+    }
+
+    // A share between 0 and 1 under `key`.
+    double rate(const Json& object, std::string_view key, double fallback, std::string_view path) {
+        const Json* value = find(object, key);
+        if (!value)
+            return fallback;
+        const auto read = json_values::as_real(*value);
+        const double result = read ? std::clamp(*read, 0.0, 1.0) : fallback;
+        if (!read || result != *read)
+            note(path, *value, result);
+        return result;
+    }
+
+    // The value under `key` when it is of `kind`; an empty value of that kind when it is absent
+    // or, noted, of another kind.
+    const Json& of_kind(const Json& object, std::string_view key, Json::value_t kind,
+                        std::string_view path = {}) {
+        static const Json empty_object = Json::object();
+        static const Json empty_array = Json::array();
+        const Json& empty = kind == Json::value_t::object ? empty_object : empty_array;
+        const Json* value = find(object, key);
+        if (value && value->type() == kind)
+            return *value;
+        if (value)
+            note(path.empty() ? key : path, *value, empty);
+        return empty;
+    }
+};
+
+// The hand in play under `key` of `record`, if any. One that cannot be read is noted and dropped,
+// and the stakes it claims go back into `balance`: a damaged hand costs the player nothing and
+// is never played on half-read.
+std::optional<TableHand> hand_or_refund(Repairer& repair, const Json& record, std::int64_t& balance,
+                                        std::string_view key) {
+    const Json* stored = find(record, hand_codec::HAND_KEY);
+    if (!stored)
+        return std::nullopt;
+    std::optional<TableHand> hand = hand_codec::read_table_hand(*stored);
+    if (!hand) {
+        const std::int64_t stakes = hand_codec::claimed_stakes(*stored);
+        balance = std::min(AMOUNT_CEILING, balance + stakes);
+        repair.note_told(key, *stored, "boş masa (bahis " + text::dollars(stakes) + " bakiyeye eklendi)");
+    }
+    return hand;
+}
+
+// The run under way, if any, with its own hand repaired as the profile's; one whose balance
+// cannot be read is noted and dropped, so that RUN starts a new run.
+std::optional<KeptTable> run_or_new(Repairer& repair, const Json& record) {
+    const Json* stored = find(record, hand_codec::RUN_KEY);
+    if (!stored)
+        return std::nullopt;
+    const Json* balance = find(*stored, "balance");
+    const auto read = balance ? json_values::bounded_int(*balance, 0, AMOUNT_CEILING) : std::nullopt;
+    if (!read || read->held) {
+        repair.note_told(hand_codec::RUN_KEY, *stored, "yeni run");
+        return std::nullopt;
+    }
+    KeptTable run{read->value, std::nullopt};
+    run.hand = hand_or_refund(repair, *stored, run.balance, "run.hand_in_play");
+    return run;
+}
+
 } // namespace
+
+bool is_profile_key(std::string_view key) {
+    return default_profile().contains(key) || key == hand_codec::HAND_KEY || key == hand_codec::RUN_KEY;
+}
 
 std::string sanitize_profile_name(std::string_view name) {
     const std::string cleaned = text::cut(text::trim(text::collapse_blanks(name)), PROFILE_NAME_LIMIT);
@@ -265,89 +354,121 @@ Json get_default_profile_data(std::string_view name) {
     return write_profile(fields);
 }
 
-Json normalize_profile_data(const Json& data, std::string_view fallback_name) {
+NormalizedProfile normalize_profile_data(const Json& data, std::string_view fallback_name) {
     const Json stored = data.is_object() ? data : Json::object();
     const Json& defaults = default_profile();
+    Repairer repair;
     Json out = Json::object();
 
     const Json* name = find(stored, "name");
-    out["name"] = name ? sanitize_profile_name(as_text(*name)) : std::string(fallback_name);
-    const std::int64_t balance = std::max<std::int64_t>(0, _safe_int(find(stored, "balance"), 1000));
-    const std::int64_t career_points =
-        std::max<std::int64_t>(0, _safe_int(find(stored, "career_points"), 100));
-    const std::int64_t level = std::max<std::int64_t>(1, _safe_int(find(stored, "current_level"), 1));
+    if (name && !name->is_string())
+        repair.note("name", *name, fallback_name);
+    out["name"] = name && name->is_string() ? sanitize_profile_name(name->get_ref<const std::string&>())
+                                            : std::string(fallback_name);
+    std::int64_t balance = repair.whole(stored, "balance", 1000, 0, AMOUNT_CEILING);
+    const std::optional<TableHand> hand = hand_or_refund(repair, stored, balance, hand_codec::HAND_KEY);
+    const std::int64_t career_points = repair.whole(stored, "career_points", 100, 0, AMOUNT_CEILING);
+    const std::int64_t level = repair.whole(stored, "current_level", 1, 1, LEVEL_CEILING);
     out["balance"] = balance;
     out["career_points"] = career_points;
     out["current_level"] = level;
 
-    Json stats = _merge_dict(defaults["stats"], member(stored, "stats"));
-    stats["career_points"] = std::max<std::int64_t>(0, _safe_int(&stats["career_points"], career_points));
-    stats["current_level"] = std::max<std::int64_t>(1, _safe_int(&stats["current_level"], level));
-    stats["highest_bal"] = std::max(balance, _safe_int(&stats["highest_bal"], 1000));
+    const Json& stored_stats = repair.of_kind(stored, "stats", Json::value_t::object);
+    Json stats = _merge_dict(defaults["stats"], stored_stats);
+    for (const auto& [key, counter] : StatsRecord::counters()) {
+        const std::string path = "stats." + std::string(key);
+        if (key == "career_points")
+            stats[key] = repair.whole(stored_stats, key, career_points, 0, AMOUNT_CEILING, path);
+        else if (key == "current_level")
+            stats[key] = repair.whole(stored_stats, key, level, 1, LEVEL_CEILING, path);
+        else if (key == "highest_bal")
+            stats[key] = std::max(balance, repair.whole(stored_stats, key, 1000, 0, AMOUNT_CEILING, path));
+        else
+            stats[key] = repair.whole(stored_stats, key, StatsRecord{}.*counter, 0, AMOUNT_CEILING, path);
+    }
     out["stats"] = std::move(stats);
 
-    const Json& achievements = member(stored, "achievements");
-    out["achievements"] = achievements.is_object() ? achievements : Json::object();
+    out["achievements"] = repair.of_kind(stored, "achievements", Json::value_t::object);
 
     Json themes = Json::array();
-    if (const Json& stored_themes = member(stored, "unlocked_themes"); stored_themes.is_array()) {
-        for (const Json& theme : stored_themes) {
-            if (truthy(theme))
-                themes.push_back(theme_id_of(theme));
-        }
+    for (const Json& theme : repair.of_kind(stored, "unlocked_themes", Json::value_t::array)) {
+        if (truthy(theme))
+            themes.push_back(theme_id_of(theme));
     }
     out["unlocked_themes"] = themes.empty() ? defaults["unlocked_themes"] : themes;
 
     Json accessories = Json::array();
-    if (const Json& stored_accessories = member(stored, "unlocked_accessories");
-        stored_accessories.is_array()) {
-        for (const Json& id : stored_accessories) {
-            if (truthy(id))
-                accessories.push_back(as_text(id));
-        }
+    for (const Json& id : repair.of_kind(stored, "unlocked_accessories", Json::value_t::array)) {
+        if (truthy(id))
+            accessories.push_back(as_text(id));
     }
     out["unlocked_accessories"] = std::move(accessories);
 
-    const Json& shards = member(stored, "accessory_shards");
-    out["accessory_shards"] = shards.is_object() ? shards : Json::object();
+    const Json& stored_shards = repair.of_kind(stored, "accessory_shards", Json::value_t::object);
+    Json shards = Json::object();
+    for (auto item = stored_shards.begin(); item != stored_shards.end(); ++item)
+        shards[item.key()] =
+            repair.whole(stored_shards, item.key(), 0, 0, AMOUNT_CEILING, "accessory_shards." + item.key());
+    out["accessory_shards"] = std::move(shards);
 
+    const Json& stored_slots = repair.of_kind(stored, "accessory_slots", Json::value_t::array);
     Json slot_ids = Json::array();
-    if (const Json& stored_slots = member(stored, "accessory_slots"); stored_slots.is_array()) {
-        for (std::size_t i = 0; i < std::min<std::size_t>(stored_slots.size(), 4); ++i)
-            slot_ids.push_back(truthy(stored_slots[i]) ? stored_slots[i] : Json(nullptr));
-    }
+    for (std::size_t i = 0; i < std::min<std::size_t>(stored_slots.size(), 4); ++i)
+        slot_ids.push_back(truthy(stored_slots[i]) ? stored_slots[i] : Json(nullptr));
     while (slot_ids.size() < 4)
         slot_ids.push_back(nullptr);
     out["accessory_slots"] = std::move(slot_ids);
 
-    Json journal = Json::array();
-    if (const Json& stored_journal = member(stored, "hand_journal"); stored_journal.is_array()) {
-        const std::size_t skip = stored_journal.size() - std::min(stored_journal.size(), HAND_JOURNAL_LIMIT);
-        journal.insert(journal.end(), stored_journal.begin() + static_cast<std::ptrdiff_t>(skip),
-                       stored_journal.end());
-    }
-    out["hand_journal"] = std::move(journal);
+    const Json& stored_journal = repair.of_kind(stored, "hand_journal", Json::value_t::array);
+    const std::size_t skip = stored_journal.size() - std::min(stored_journal.size(), HAND_JOURNAL_LIMIT);
+    out["hand_journal"] =
+        Json(stored_journal.begin() + static_cast<std::ptrdiff_t>(skip), stored_journal.end());
 
-    Json skin = _merge_dict(defaults["skin_progress"], member(stored, "skin_progress"));
-    if (!skin["theme_winnings"].is_object())
-        skin["theme_winnings"] = Json::object();
+    const Json& stored_skin = repair.of_kind(stored, "skin_progress", Json::value_t::object);
+    Json skin = _merge_dict(defaults["skin_progress"], stored_skin);
+    const Json& stored_winnings =
+        repair.of_kind(stored_skin, "theme_winnings", Json::value_t::object, "skin_progress.theme_winnings");
+    Json winnings = Json::object();
+    for (auto item = stored_winnings.begin(); item != stored_winnings.end(); ++item)
+        winnings[item.key()] = repair.whole(stored_winnings, item.key(), 0, 0, AMOUNT_CEILING,
+                                            "skin_progress.theme_winnings." + item.key());
+    skin["theme_winnings"] = std::move(winnings);
     out["skin_progress"] = std::move(skin);
 
-    out["race_player_memory"] =
-        _merge_dict(defaults["race_player_memory"], member(stored, "race_player_memory"));
+    const Json& stored_memory = repair.of_kind(stored, "race_player_memory", Json::value_t::object);
+    Json memory = _merge_dict(defaults["race_player_memory"], stored_memory);
+    const Json& default_memory = defaults["race_player_memory"];
+    for (auto item = default_memory.begin(); item != default_memory.end(); ++item) {
+        const std::string path = "race_player_memory." + item.key();
+        if (item.value().is_number_integer())
+            memory[item.key()] = repair.whole(stored_memory, item.key(), item.value().get<std::int64_t>(), 0,
+                                              AMOUNT_CEILING, path);
+        else
+            memory[item.key()] = repair.rate(stored_memory, item.key(), item.value().get<double>(), path);
+    }
+    out["race_player_memory"] = std::move(memory);
 
     const Json* mode = find(stored, "game_mode");
     out["game_mode"] = mode && truthy(*mode) ? *mode : defaults["game_mode"];
 
-    Json settings = _merge_dict(defaults["settings"], member(stored, "settings"));
+    const Json& stored_settings = repair.of_kind(stored, "settings", Json::value_t::object);
+    Json settings = _merge_dict(defaults["settings"], stored_settings);
+    // Any deck count the engine can shuffle; the settings screen offers 1, 4, 6 and 8.
+    settings["deck_count"] = repair.whole(stored_settings, "deck_count", DEFAULT_DECK_COUNT, 1,
+                                          MAX_DECK_COUNT, "settings.deck_count");
     settings.erase("borderless_fullscreen");
     out["settings"] = std::move(settings);
 
+    if (hand)
+        out[hand_codec::HAND_KEY] = hand_codec::write_table_hand(*hand);
+    if (const std::optional<KeptTable> run = run_or_new(repair, stored))
+        out[hand_codec::RUN_KEY] = hand_codec::write_run(*run);
+
     carry_unknown_keys(stored, out);
-    return out;
+    return {std::move(out), std::move(repair.repairs)};
 }
 
-Json legacy_save_to_profile(const Json& data) {
+NormalizedProfile legacy_save_to_profile(const Json& data) {
     Json profile = get_default_profile_data();
     if (data.is_object()) {
         profile["name"] = sanitize_profile_name(as_text(value_or(data, "player_name", "Oyuncu 1")));
@@ -361,7 +482,8 @@ Json legacy_save_to_profile(const Json& data) {
 }
 
 ProfileFields read_profile(const Json& stored, std::string_view fallback_name, bool borderless_fullscreen) {
-    const Json data = stored.is_object() ? stored : get_default_profile_data(fallback_name);
+    const Json data = stored.is_object() ? normalize_profile_data(stored, fallback_name).record
+                                         : get_default_profile_data(fallback_name);
     ProfileFields fields;
 
     const Json* name = find(data, "name");
@@ -401,7 +523,7 @@ ProfileFields read_profile(const Json& stored, std::string_view fallback_name, b
 
     if (const Json& shards = member(data, "accessory_shards"); shards.is_object()) {
         for (auto item = shards.begin(); item != shards.end(); ++item)
-            fields.accessory_shards[item.key()] = as_int(item.value()).value_or(0);
+            fields.accessory_shards[item.key()] = require_int(item.value(), item.key());
     }
 
     if (const Json& slot_ids = member(data, "accessory_slots"); slot_ids.is_array()) {
@@ -425,6 +547,11 @@ ProfileFields read_profile(const Json& stored, std::string_view fallback_name, b
     fields.skin_progress = read_skin_progress(member(data, "skin_progress"));
     fields.settings = read_settings(member(data, "settings"), borderless_fullscreen);
     fields.game_mode = read_game_mode(data);
+    // Repaired above: a hand or a run still there can be read.
+    if (const Json* hand = find(data, hand_codec::HAND_KEY))
+        fields.hand_in_play = hand_codec::read_table_hand(*hand);
+    if (const Json* run = find(data, hand_codec::RUN_KEY))
+        fields.run = hand_codec::read_run(*run);
     return fields;
 }
 
@@ -464,6 +591,10 @@ Json write_profile(const ProfileFields& fields) {
     out["race_player_memory"] = player_memory_to_json(fields.race_player_memory);
     out["game_mode"] = fields.game_mode;
     out["settings"] = settings_to_json(fields.settings);
+    if (fields.hand_in_play)
+        out[hand_codec::HAND_KEY] = hand_codec::write_table_hand(*fields.hand_in_play);
+    if (fields.run)
+        out[hand_codec::RUN_KEY] = hand_codec::write_run(*fields.run);
     return out;
 }
 

@@ -1,8 +1,8 @@
 #include "services/save_manager.h"
 
 #include <algorithm>
-#include <set>
 #include <stdexcept>
+#include <tuple>
 
 #include "platform/diagnostics.h"
 #include "services/json_values.h"
@@ -11,43 +11,73 @@ namespace orvik::save_manager {
 
 namespace {
 
+using profile_codec::NormalizedProfile;
+
 std::string active_key_of(const Json& data) {
     const auto found = data.find("active_profile");
     return found == data.end() ? "1" : json_values::as_text(*found);
 }
 
+// One warning line per repaired value, naming the slot, the profile and the key.
+void note_repairs(std::vector<std::string>& warnings, std::string_view slot,
+                  const NormalizedProfile& profile) {
+    const std::string prefix =
+        "[UYARI] Profil " + std::string(slot) + " (" + profile.record["name"].get<std::string>() + "): \"";
+    for (const profile_codec::Repair& repair : profile.repairs)
+        warnings.push_back(prefix + repair.key + "\" değeri " + repair.stored + " kullanılamadı; yerine " +
+                           repair.repaired + " alındı.");
+}
+
+// A stored slot that is neither a profile nor empty is dropped at the next save: say so.
+void note_dropped_slots(std::vector<std::string>& warnings, const Json& profiles) {
+    const ProfileSlots known = empty_profile_slots();
+    for (auto item = profiles.begin(); item != profiles.end(); ++item) {
+        const bool known_slot = known.contains(item.key());
+        if (item.value().is_null() || (known_slot && item.value().is_object()))
+            continue;
+        const std::string reason = known_slot ? "bir profil değil" : "tanınmayan yuva";
+        warnings.push_back("[UYARI] Profil " + item.key() + ": kayıt " + reason + " (" +
+                           json_values::shown(item.value()) + "); yuva boş sayıldı.");
+    }
+}
+
 SaveFile read_slots(const Json& data) {
-    ProfileSlots stored;
+    SaveFile file;
     const Json& profiles = data["profiles"];
+    note_dropped_slots(file.warnings, profiles);
+    ProfileSlots stored;
     for (auto item = profiles.begin(); item != profiles.end(); ++item)
         stored[item.key()] = item.value();
-    auto [slot_records, active] = normalize_profile_slots(stored, active_key_of(data));
-    for (auto& [key, record] : slot_records) {
-        if (record)
-            record = normalize_profile_data(*record, fallback_profile_name(key));
+    std::tie(file.slot_records, file.active) = normalize_profile_slots(stored, active_key_of(data));
+    for (auto& [key, record] : file.slot_records) {
+        if (!record)
+            continue;
+        NormalizedProfile profile = normalize_profile_data(*record, fallback_profile_name(key));
+        note_repairs(file.warnings, key, profile);
+        record = std::move(profile.record);
     }
-    if (!slot_records[active]) {
+    if (!file.slot_records[file.active]) {
         const auto filled =
-            std::ranges::find_if(slot_records, [](const auto& slot) { return slot.second.has_value(); });
-        active = filled == slot_records.end() ? "1" : filled->first;
-        slot_records[active] = normalize_profile_data(
-            slot_records[active].value_or(get_default_profile_data()), fallback_profile_name(active));
+            std::ranges::find_if(file.slot_records, [](const auto& slot) { return slot.second.has_value(); });
+        file.active = filled == file.slot_records.end() ? "1" : filled->first;
+        file.slot_records[file.active] =
+            normalize_profile_data(file.slot_records[file.active].value_or(get_default_profile_data()),
+                                   fallback_profile_name(file.active))
+                .record;
     }
-    Json global = get_global_settings_from_save(data, *slot_records[active]);
-    // Every profile is read once now, so that a value no profile switch could use fails here,
-    // where the file is still kept, and never in the middle of a game.
-    for (const auto& [key, record] : slot_records) {
-        if (record && key != active)
-            profile_codec::read_profile(*record, fallback_profile_name(key), borderless_flag(global));
-    }
-    return {std::move(slot_records), std::move(active), std::move(global)};
+    file.global_settings = get_global_settings_from_save(data, *file.slot_records[file.active]);
+    return file;
 }
 
 SaveFile read_legacy(const Json& data) {
-    Json profile = legacy_save_to_profile(data);
-    ProfileSlots slot_records = empty_profile_slots();
-    slot_records["1"] = profile;
-    return {std::move(slot_records), "1", get_global_settings_from_save(data, profile)};
+    SaveFile file;
+    NormalizedProfile profile = legacy_save_to_profile(data);
+    note_repairs(file.warnings, "1", profile);
+    file.slot_records = empty_profile_slots();
+    file.slot_records["1"] = std::move(profile.record);
+    file.active = "1";
+    file.global_settings = get_global_settings_from_save(data, *file.slot_records["1"]);
+    return file;
 }
 
 } // namespace
@@ -105,7 +135,19 @@ SaveFile read_save_file(const Json& data) {
     if (!data.is_object())
         throw json_values::ValueError("kayıt dosyası bir JSON nesnesi değil");
     const auto profiles = data.find("profiles");
-    return profiles != data.end() && profiles->is_object() ? read_slots(data) : read_legacy(data);
+    if (profiles != data.end() && profiles->is_object())
+        return read_slots(data);
+    // Only a file without either key is from before profile slots; anything else read as one
+    // would lose every other profile at the next save.
+    if (profiles != data.end())
+        throw json_values::ValueError("\"profiles\" bir nesne değil: " + json_values::shown(*profiles));
+    if (data.contains("save_version"))
+        throw json_values::ValueError("sürümlü kayıtta \"profiles\" yok");
+    return read_legacy(data);
+}
+
+SaveFile load_save_text(std::string_view text) {
+    return read_save_file(json_values::parse(text));
 }
 
 std::string save_file_text(const ProfileSlots& slot_records, std::string_view active,

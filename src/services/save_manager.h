@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <QDateTime>
 #include <nlohmann/json.hpp>
@@ -25,6 +26,8 @@ using Json = nlohmann::ordered_json;
 using ProfileSlots = std::map<std::string, std::optional<Json>>;
 
 inline constexpr std::string_view SAVE_FILE = "kayit.json";
+// Held by the game that plays from the folder, so that a second copy cannot write over it.
+inline constexpr std::string_view LOCK_FILE = "kayit.json.kilit";
 inline constexpr std::int64_t SAVE_VERSION = 2;
 inline constexpr int PROFILE_SLOT_COUNT = 5;
 inline const Json DEFAULT_GLOBAL_SETTINGS = {{"borderless_fullscreen", false}};
@@ -52,12 +55,17 @@ struct SaveFile {
     ProfileSlots slot_records;
     std::string active;
     Json global_settings;
+    // One "[UYARI]" line per value repaired and per stored slot dropped.
+    std::vector<std::string> warnings;
 };
 
-// The slots of a parsed save file, a file from before profile slots read as slot "1". Every
-// stored profile is read once here, so that a value no profile switch could use fails now,
-// while the file is still kept: throws json_values::ValueError for a file that cannot be used.
+// The slots of a parsed save file, a file from before profile slots (one with neither
+// "profiles" nor "save_version") read as slot "1". Bad values are repaired profile by profile;
+// only a file whose layout is wrong throws json_values::ValueError.
 SaveFile read_save_file(const Json& data);
+// The same from the file's text: also throws Json::parse_error for text that is not JSON and
+// json_values::TooDeep for values nested too deep.
+SaveFile load_save_text(std::string_view text);
 
 // The text written to the file: every slot, the active key and the window setting.
 std::string save_file_text(const ProfileSlots& slot_records, std::string_view active,

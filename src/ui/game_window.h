@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include <QLabel>
 #include <QPointer>
 #include <QWidget>
 
@@ -14,6 +16,9 @@ struct GameWindow {
     // "WxH" or "WxH+X+Y": where the window goes back to when it leaves borderless full screen.
     std::string windowed_geometry;
     bool is_borderless_fullscreen = false;
+    // Notices over every screen (ui/notices.h): the label and the texts it shows, oldest first.
+    QPointer<QLabel> notice_label;
+    std::vector<std::string> notices;
 };
 
 } // namespace orvik

@@ -122,9 +122,19 @@ TEST(Controller, RefusalBeepSoundsEvenWithSoundOff) {
     EXPECT_EQ(t.beeper->tones, (std::vector<Tone>{{400, 200}}));
 }
 
+// The fatal line, status 1, and the save queued before the failure reaches the disk first.
 TEST(ProgramEntry, EscapedFailurePrintsTheFatalLineAndGivesStatusOne) {
+    QTemporaryDir folder;
+    const std::filesystem::path save = std::filesystem::path(folder.path().toStdString()) / "kayit.json";
+    const std::string bytes(16 << 20, 'k');
+    files::FileWriter writer;
     DiagnosticCapture capture;
-    EXPECT_EQ(run_guarded([]() -> int { throw std::runtime_error("pencere açılamadı"); }), 1);
+    EXPECT_EQ(run_guarded([&]() -> int {
+                  writer.write(save, bytes, {});
+                  throw std::runtime_error("pencere açılamadı");
+              }),
+              1);
+    EXPECT_EQ(std::filesystem::file_size(save), bytes.size());
     EXPECT_EQ(capture.lines(),
               std::vector<std::string>{"[KRİTİK HATA] Oyun başlatma hatası: pencere açılamadı"});
     EXPECT_EQ(run_guarded([] { return 0; }), 0);

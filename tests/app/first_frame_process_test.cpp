@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "build_paths.h"
+#include "app/game_process.h"
 
 namespace {
 
@@ -13,11 +13,7 @@ namespace {
 TEST(FirstFrameExit, GameEndsAfterThePressStartScreenIsPainted) {
     QTemporaryDir folder;
     QProcess game;
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    game.setProcessEnvironment(env);
-    game.setWorkingDirectory(folder.path());
-    game.start(orvik::build_paths::game_binary(), {"--exit-after-first-frame"});
+    orvik::testing::start_game(game, folder, {"--exit-after-first-frame"});
     ASSERT_TRUE(game.waitForFinished(30000));
     EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(game.exitCode(), 0);

@@ -136,6 +136,9 @@ TEST_F(Insurance, NothingToTakeWithoutAnOfferOrInARace) {
     // No offer and no peek in a race, even over a dealer natural.
     screen_flow::clear_table(game);
     enter("RACE");
+    // The opponents sit out, so the deal is the player's and the dealer's four cards.
+    for (RaceOpponent& opponent : game.race.ai_players)
+        opponent.balance = 0;
     bet(100);
     deal(cards({"9", "A", "8", "K"}));
     EXPECT_FALSE(game.round.insurance_pending);
@@ -166,6 +169,32 @@ TEST_F(Insurance, LeavingBeforeADealerNaturalIsPaidDoesNotEscapeTheLoss) {
     EXPECT_EQ(game.round.current_bet, 0);
     ASSERT_EQ(game.journal.entries.size(), 1u);
     EXPECT_EQ(game.journal.entries.back().result, "KAYBETTİ");
+}
+
+// The offer waits for the player's answer wherever the player goes; the peek still follows it.
+TEST_F(Insurance, AnOfferLeftOpenIsOpenOnReturnAndThePeekFollowsTheAnswer) {
+    bet(100);
+    deal(cards({"9", "A", "8", "K"}));
+    ASSERT_TRUE(game.round.insurance_pending);
+    game.game_actions.back_to_menu();
+    EXPECT_TRUE(game.round.insurance_pending);
+    EXPECT_TRUE(game.table_widgets.insurance_widgets.empty());
+
+    enter("CLASSIC");
+    EXPECT_TRUE(game.round.insurance_pending);
+    EXPECT_EQ(game.round.insurance_message, "Krupiye As gösteriyor. Sigorta bahsi: $50");
+    EXPECT_FALSE(table().items(Target("insurance_panel")).empty());
+    EXPECT_EQ(game.table_widgets.insurance_widgets.size(), 2u);
+    try_every_action();
+    EXPECT_EQ(game.round.player_hands.front().size(), 2u);
+    EXPECT_FALSE(game.round.dealer_revealed);
+
+    game.game_actions.take_insurance();
+    EXPECT_EQ(game.round.insurance_message, "SİGORTA KAZANDI: +$150");
+    EXPECT_TRUE(game.round.dealer_revealed);
+    finish();
+    EXPECT_TRUE(game.round.awaiting_new_bet);
+    EXPECT_EQ(game.round.balance, 1000);
 }
 
 TEST_F(Insurance, AStaleRoundIsLeftAlone) {

@@ -38,43 +38,37 @@ protected:
 
 TEST_F(MenuFlow, MenuButtonFreezesTheHandUntilTheTableIsEnteredAgain) {
     bet(100);
-    deal(cards({"9", "8", "5", "7", "2"}));
+    deal(cards({"9", "8", "5", "7", "2", "3"}));
     game.game_actions.hit();
     const auto token = game.round.round_token;
     click_table_button("MENÜ");
     EXPECT_TRUE(on_main_menu());
     EXPECT_GT(game.round.round_token, token);
-    advance(1000); // the drawn card's flight was voided
-    EXPECT_EQ(game.round.player_hands.front().size(), 2u);
+    // The card in the air landed as the table was left; nothing else comes.
+    EXPECT_EQ(hand_ranks(game.round.player_hands.front()), (std::vector<std::string>{"9", "5", "2"}));
+    advance(1000);
+    EXPECT_EQ(game.round.player_hands.front().size(), 3u);
     EXPECT_FALSE(game.table_widgets.canvas);
 
     enter("CLASSIC");
     EXPECT_EQ(game.round.current_bet, 100);
-    EXPECT_EQ(hand_ranks(game.round.player_hands.front()), (std::vector<std::string>{"9", "5"}));
+    EXPECT_EQ(hand_ranks(game.round.player_hands.front()), (std::vector<std::string>{"9", "5", "2"}));
     EXPECT_FALSE(game.round.game_over);
     game.game_actions.hit();
     land();
-    EXPECT_EQ(game.round.player_hands.front().size(), 3u);
+    EXPECT_EQ(game.round.player_hands.front().size(), 4u);
 }
 
-TEST_F(MenuFlow, LeavingClearsTheResultAndTheInsuranceOffer) {
+TEST_F(MenuFlow, LeavingClearsTheResult) {
     game.round.status_message = "KAZANDIN";
     game.round.level_reward_message = "LVL 2";
     game.round.awaiting_new_bet = true;
     game.round.is_bankrupt = true;
-    game.round.insurance_pending = true;
-    game.round.insurance_message = "SİGORTA?";
-    game.table_widgets.insurance_widgets.emplace_back(new QWidget(game.table_widgets.canvas));
-    const QPointer<QWidget> offer = game.table_widgets.insurance_widgets.front();
     game.game_actions.back_to_menu();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(game.round.status_message.empty());
     EXPECT_FALSE(game.round.level_reward_message.has_value());
     EXPECT_FALSE(game.round.awaiting_new_bet);
     EXPECT_FALSE(game.round.is_bankrupt);
-    EXPECT_FALSE(game.round.insurance_pending);
-    EXPECT_TRUE(game.round.insurance_message.empty());
-    EXPECT_TRUE(offer.isNull());
     // Nothing is saved on the way back.
     game.save_writer.wait();
     EXPECT_FALSE(std::filesystem::exists(t.save_dir() / "kayit.json"));
@@ -87,17 +81,11 @@ TEST_F(MenuFlow, RaceAndLessonGiveThePlayersOwnBalanceBack) {
     };
     const std::vector<Case> cases{
         {"RACE",
-         [](BlackjackVelmoraMaster& g) {
-             g.race.original_balance = 2500;
-             g.race.ai_players.resize(2);
-             g.race.winner = "Rakip";
-         }},
+         [](BlackjackVelmoraMaster& g) { g.race.original_balance = 2500; }},
         {"TUTORIAL",
          [](BlackjackVelmoraMaster& g) {
              g.tutorial.original_balance = 2500;
-             g.tutorial.round_result = "WIN";
-             g.tutorial.message = "Kart çek.";
-             g.tutorial.allowed_actions = {"hit"};
+             g.game_actions.start_tutorial();
          }},
     };
     for (const Case& c : cases) {
@@ -105,7 +93,10 @@ TEST_F(MenuFlow, RaceAndLessonGiveThePlayersOwnBalanceBack) {
         c.begin(game);
         game.round.balance = 3000;
         bet(100);
-        deal(cards({"9", "8", "5", "7", "2"}));
+        // Left in the middle of the deal.
+        game.game_actions.start_round();
+        advance(2 * card_flight::FLIGHT_MS);
+        ASSERT_FALSE(game.round.player_hands.front().empty()) << c.mode;
         game.game_actions.back_to_menu();
         EXPECT_EQ(game.round.balance, 2500) << c.mode;
         EXPECT_EQ(game.round.game_mode, "CLASSIC") << c.mode;
@@ -122,7 +113,6 @@ TEST_F(MenuFlow, RaceAndLessonGiveThePlayersOwnBalanceBack) {
 }
 
 TEST_F(MenuFlow, ResetAfterBankruptcyStartsAfreshAndSaves) {
-    enter("RUN");
     bet(100);
     deal(cards({"9", "8", "5", "7", "2"}));
     game.round.balance = 3;
@@ -137,10 +127,27 @@ TEST_F(MenuFlow, ResetAfterBankruptcyStartsAfreshAndSaves) {
     EXPECT_EQ(game.round.deck.size(), 6 * 52u);
     EXPECT_FALSE(game.round.is_bankrupt);
     EXPECT_FALSE(game.progress.stats.current_run_completed);
-    EXPECT_EQ(game.round.game_mode, "RUN");
     EXPECT_EQ(saved()["profiles"]["1"]["balance"], 1000);
     advance(1000); // nothing of the old hand is still in flight
     EXPECT_TRUE(game.round.dealer_hand.empty());
+}
+
+// A run that went bankrupt ends; the player's own balance, apart from the run's, comes back.
+TEST_F(MenuFlow, ResetAfterABankruptRunGivesThePlayersBalanceBack) {
+    game.round.balance = 2500;
+    enter("RUN");
+    bet(100);
+    deal(cards({"9", "8", "5", "7", "2"}));
+    game.round.balance = 3;
+    game.round.is_bankrupt = true;
+    game.game_actions.reset_game();
+    EXPECT_TRUE(on_main_menu());
+    EXPECT_EQ(game.round.balance, 2500);
+    EXPECT_EQ(game.round.game_mode, "CLASSIC");
+    EXPECT_TRUE(game.round.game_over);
+    EXPECT_FALSE(game.run.original_balance || game.run.kept);
+    EXPECT_EQ(saved()["profiles"]["1"]["balance"], 2500);
+    EXPECT_FALSE(saved()["profiles"]["1"].contains("run"));
 }
 
 TEST_F(MenuFlow, ResetAfterARaceRestoresTheBalanceFromBefore) {

@@ -15,6 +15,7 @@
 #include "services/json_values.h"
 #include "services/progression_service.h"
 #include "services/save_manager.h"
+#include "ui/notices.h"
 
 namespace orvik {
 namespace {
@@ -38,10 +39,13 @@ std::filesystem::path save_path(const testing::TestGame& t) {
     return t.save_dir() / "kayit.json";
 }
 
+// The files of a save folder besides the lock the game holds there.
 std::vector<std::string> folder_entries(const std::filesystem::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename() != "kayit.json.kilit")
+            names.push_back(entry.path().filename().string());
+    }
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -224,6 +228,11 @@ TEST(SaveLoad, RepairsEveryStoredValue) {
          }},
         {"a tutorial is never resumed", one_profile(R"({"game_mode": "TUTORIAL"})"),
          [](const Game& g) { EXPECT_EQ(g.round.game_mode, "CLASSIC"); }},
+        {"a race is never resumed", one_profile(R"({"game_mode": "RACE", "balance": 4321})"),
+         [](const Game& g) {
+             EXPECT_EQ(g.round.game_mode, "CLASSIC");
+             EXPECT_EQ(profile_flow::snapshot_profile_data(g)["balance"], 4321);
+         }},
         {"ten successful runs own the level-2 run card",
          one_profile(R"({"balance": 1200, "stats": {"successful_runs": 10}})"),
          [](const Game& g) {
@@ -263,12 +272,16 @@ TEST(SaveLoad, UnusableFileIsKeptAndAFreshProfileStarts) {
     const std::vector<FailureCase> cases = {
         {"cut-off text", R"({"save_version": 2, "profiles": {"1": {"name": "Ya)", damaged, damaged_info},
         {"a top value that is no object", "[1, 2]", failed, failed_info},
-        {"a prestige that is no number", one_profile(R"({"stats": {"prestige": "çok"}})"), failed,
+        {"profiles that are a list", R"({"save_version": 2, "profiles": [{"name": "Bir"}]})", failed,
          failed_info},
-        {"a race memory rate that is no number",
-         one_profile(R"({"race_player_memory": {"bust_rate": "yüksek"}})"), failed, failed_info},
-        {"a counter that is no number in a profile not played now",
-         v2("1", R"({"1": {"name": "İyi"}, "2": {"stats": {"wins": {"çok": 1}}}})"), failed, failed_info},
+        {"profiles that are null", R"({"save_version": 2, "active_profile": "1", "profiles": null})", failed,
+         failed_info},
+        {"profiles that are a text", R"({"save_version": 2, "profiles": "1"})", failed, failed_info},
+        {"a versioned file without profiles", R"({"save_version": 2, "balance": 5000})", failed, failed_info},
+        {"a value nested a million levels deep",
+         one_profile(R"({"name": "Derin", "eski": )" + std::string(1'000'000, '[') +
+                     std::string(1'000'000, ']') + "}"),
+         failed, failed_info},
     };
     const std::regex kept_name(R"(kayit\.json\.bozuk-\d{8}-\d{6})");
     for (const FailureCase& c : cases) {
@@ -288,6 +301,16 @@ TEST(SaveLoad, UnusableFileIsKeptAndAFreshProfileStarts) {
                   "[UYARI] Bozuk kayıt dosyası şu adla saklandı: " + (t.save_dir() / files[0]).string());
         EXPECT_EQ(read_text(t.save_dir() / files[0]), c.file);
 
+        // One notice on screen names the kept file; it goes by itself.
+        EXPECT_EQ(g.window.notices, std::vector<std::string>{
+                                        "Kayıt dosyası bozuktu; yeni bir profille başlandı. Eski dosya \"" +
+                                        files[0] + "\" adıyla saklandı."});
+        // Above every screen, also those built after it.
+        EXPECT_EQ(t.root.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).last(), g.window.notice_label);
+        t.settle(notices::NOTICE_MS);
+        EXPECT_TRUE(g.window.notices.empty());
+        EXPECT_FALSE(g.window.notice_label->isVisibleTo(&t.root));
+
         EXPECT_TRUE(g.profile.first_profile_setup);
         EXPECT_EQ(g.profile.player_name, "Oyuncu 1");
         EXPECT_EQ(g.round.balance, 1000);
@@ -299,6 +322,123 @@ TEST(SaveLoad, UnusableFileIsKeptAndAFreshProfileStarts) {
         profile_flow::save_game(*t.game);
         EXPECT_EQ(t.saved()["profiles"]["1"]["name"], "Oyuncu 1");
         EXPECT_EQ(read_text(t.save_dir() / files[0]), c.file);
+    }
+}
+
+struct RepairCase {
+    const char* name;
+    std::string file;
+    std::vector<std::string> warnings;
+    std::function<void(const Game&)> expect;
+};
+
+// A value the load cannot take as it is costs only that value: it is repaired with one warning
+// naming the profile and the key, and every profile of the file loads.
+TEST(SaveLoad, BadValuesAreRepairedOneByOneWithAWarningEach) {
+    const std::string ceiling = std::to_string(profile_codec::AMOUNT_CEILING);
+    const std::string level_ceiling = std::to_string(profile_codec::LEVEL_CEILING);
+    const auto warning = [](const std::string& profile, const std::string& key, const std::string& stored,
+                            const std::string& repaired) {
+        return "[UYARI] Profil " + profile + ": \"" + key + "\" değeri " + stored +
+               " kullanılamadı; yerine " + repaired + " alındı.";
+    };
+    const std::vector<RepairCase> cases = {
+        {"a prestige that is no number",
+         one_profile(R"({"name": "Bir", "stats": {"prestige": "çok"}})"),
+         {warning("1 (Bir)", "stats.prestige", R"("çok")", "0")},
+         [](const Game& g) { EXPECT_EQ(g.progress.stats.prestige, 0); }},
+        {"counters of the wrong kind in a profile not played now",
+         v2("1", R"({"1": {"name": "İyi", "balance": 700},
+                     "2": {"name": "Kötü", "stats": {"wins": {"çok": 1}, "losses": null, "xp": [3]}}})"),
+         {warning("2 (Kötü)", "stats.wins", R"({"çok":1})", "0"),
+          warning("2 (Kötü)", "stats.losses", "null", "0"), warning("2 (Kötü)", "stats.xp", "[3]", "0")},
+         [](const Game& g) {
+             EXPECT_EQ(g.round.balance, 700);
+             const Json& other = *g.profile.profile_slots.at("2");
+             EXPECT_EQ(other["stats"]["wins"], 0);
+             EXPECT_EQ(other["stats"]["losses"], 0);
+         }},
+        {"money and levels past the 64-bit range are held at their ceilings",
+         one_profile(R"({"name": "Zengin", "balance": 1e30, "career_points": 18446744073709551615,
+                         "current_level": 9223372036854775807, "stats": {"total_bet": 1e400}})"),
+         {warning("1 (Zengin)", "balance", "1e+30", ceiling),
+          warning("1 (Zengin)", "career_points", "18446744073709551615", ceiling),
+          warning("1 (Zengin)", "current_level", "9223372036854775807", level_ceiling),
+          warning("1 (Zengin)", "stats.total_bet", "1.7976931348623157e+308", ceiling)},
+         [](const Game& g) {
+             EXPECT_EQ(g.round.balance, profile_codec::AMOUNT_CEILING);
+             EXPECT_EQ(g.progress.stats.career_points, profile_codec::AMOUNT_CEILING);
+             EXPECT_EQ(g.progress.current_level, profile_codec::LEVEL_CEILING);
+             EXPECT_EQ(g.progress.stats.total_bet, profile_codec::AMOUNT_CEILING);
+         }},
+        {"a negative balance and a text that is no number",
+         one_profile(R"({"name": "Eksi", "balance": -50, "career_points": "bol"})"),
+         {warning("1 (Eksi)", "balance", "-50", "0"),
+          warning("1 (Eksi)", "career_points", R"("bol")", "100")},
+         [](const Game& g) {
+             EXPECT_EQ(g.round.balance, 0);
+             EXPECT_EQ(g.progress.stats.career_points, 100);
+         }},
+        {"race memory of the wrong kinds",
+         one_profile(R"({"name": "Yarış", "race_player_memory": {"bust_rate": "yüksek", "samples": null,
+                         "hit_rate": [0.5], "double_rate": 1.5, "race_wins": 2}})"),
+         {warning("1 (Yarış)", "race_player_memory.samples", "null", "0"),
+          warning("1 (Yarış)", "race_player_memory.double_rate", "1.5", "1.0"),
+          warning("1 (Yarış)", "race_player_memory.hit_rate", "[0.5]", "0.0"),
+          warning("1 (Yarış)", "race_player_memory.bust_rate", R"("yüksek")", "0.0")},
+         [](const Game& g) {
+             EXPECT_EQ(g.race.player_memory.samples, 0);
+             EXPECT_DOUBLE_EQ(g.race.player_memory.double_rate, 1.0);
+             EXPECT_DOUBLE_EQ(g.race.player_memory.bust_rate, 0.0);
+             EXPECT_EQ(g.race.player_memory.race_wins, 2);
+         }},
+        {"records of the wrong kind",
+         one_profile(R"({"name": "Tür", "stats": "bozuk", "race_player_memory": null, "settings": [6],
+                         "skin_progress": {"theme_winnings": {"ŞEYTAN": "çok", "KLASİK": 40}},
+                         "accessory_shards": {"VISKI": "dört"}})"),
+         {warning("1 (Tür)", "stats", R"("bozuk")", "{}"),
+          warning("1 (Tür)", "accessory_shards.VISKI", R"("dört")", "0"),
+          warning("1 (Tür)", "skin_progress.theme_winnings.ŞEYTAN", R"("çok")", "0"),
+          warning("1 (Tür)", "race_player_memory", "null", "{}"),
+          warning("1 (Tür)", "settings", "[6]", "{}")},
+         [](const Game& g) {
+             EXPECT_EQ(g.progress.stats.total_games, 0);
+             EXPECT_EQ(g.progress.skin_progress.theme_winnings.at("ŞEYTAN"), 0);
+             EXPECT_EQ(g.progress.skin_progress.theme_winnings.at("KLASİK"), 40);
+             EXPECT_EQ(g.profile.settings.deck_count, 6);
+         }},
+        {"a deck count past what a shoe holds",
+         one_profile(R"({"name": "Deste", "settings": {"deck_count": 600}})"),
+         {warning("1 (Deste)", "settings.deck_count", "600", "8")},
+         [](const Game& g) { EXPECT_EQ(g.round.deck.size(), 416u); }},
+        {"a name that is no text",
+         v2("4", R"({"4": {"name": 42}})"),
+         {warning("4 (Oyuncu 4)", "name", "42", R"("Oyuncu 4")")},
+         [](const Game& g) { EXPECT_EQ(g.profile.player_name, "Oyuncu 4"); }},
+        {"slots that are no profiles are named",
+         v2("1", R"({"1": {"name": "Bir"}, "2": "dolu", "3": null, "7": {"name": "Yedi"}})"),
+         {R"([UYARI] Profil 2: kayıt bir profil değil ("dolu"); yuva boş sayıldı.)",
+          R"([UYARI] Profil 7: kayıt tanınmayan yuva ({"name":"Yedi"}); yuva boş sayıldı.)"},
+         [](const Game& g) { EXPECT_FALSE(g.profile.profile_slots.at("2").has_value()); }},
+    };
+    for (const RepairCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        DiagnosticCapture capture;
+        testing::TestGame t(1234, c.file);
+        std::vector<std::string> warnings;
+        std::ranges::copy_if(capture.lines(), std::back_inserter(warnings),
+                             [](const std::string& line) { return line.starts_with("[UYARI]"); });
+        EXPECT_EQ(warnings, c.warnings);
+        EXPECT_EQ(capture.lines().back(), "[OK] Profil ilerlemesi başarıyla yüklendi!");
+        EXPECT_FALSE(t.game->profile.first_profile_setup);
+        EXPECT_TRUE(t.game->window.notices.empty());
+        c.expect(*t.game);
+
+        // The repaired values are what the next save writes; read again, nothing is left to repair.
+        profile_flow::save_game(*t.game);
+        DiagnosticCapture again;
+        testing::TestGame reread(1234, t.saved_text());
+        EXPECT_FALSE(again.contains("[UYARI]"));
     }
 }
 
@@ -369,7 +509,49 @@ const char* const CANONICAL_FILE = R"json({
                 "completed_sets": 0
             },
             "achievements": {
-                "first_win": true
+                "blackjack_hunter": false,
+                "blackjack_master": false,
+                "calm_under_pressure": false,
+                "casino_legend": false,
+                "collector": false,
+                "comeback": false,
+                "double_down": false,
+                "double_master": false,
+                "double_specialist": false,
+                "fifty_games": false,
+                "first_blackjack": false,
+                "first_prestige": false,
+                "first_set": false,
+                "first_win": true,
+                "golden_streak": false,
+                "high_roller": false,
+                "house_breaker": false,
+                "million_table": false,
+                "pit_boss_hunter": false,
+                "prestige_regular": false,
+                "push_collector": false,
+                "push_legend": false,
+                "royal_streak": false,
+                "run_apprentice": false,
+                "run_card_1": false,
+                "run_card_2": false,
+                "run_card_3": false,
+                "run_card_4": false,
+                "run_card_5": false,
+                "run_finisher": false,
+                "seven_streak": false,
+                "six_figure_bettor": false,
+                "smart_exit": false,
+                "split_master": false,
+                "split_mastery": false,
+                "split_specialist": false,
+                "table_grinder": false,
+                "table_marathon": false,
+                "ten_streak": false,
+                "ten_wins": false,
+                "vault_builder": false,
+                "veteran_player": false,
+                "whale": false
             },
             "unlocked_themes": [
                 "KLASİK",
@@ -587,15 +769,16 @@ TEST(SaveProfile, NamesAreCleanedAsTheSlotsScreenStoresThem) {
         EXPECT_EQ(sm::sanitize_profile_name(given), cleaned) << given;
 }
 
-TEST(SaveProfile, AProfileThatCannotBeAppliedChangesNothing) {
+// A record with bad values, as a profile switch might meet one, is applied repaired.
+TEST(SaveProfile, AProfileWithBadValuesIsAppliedRepaired) {
     testing::TestGame t;
     Game& g = *t.game;
-    g.round.balance = 4321;
-    g.profile.player_name = "Oyuncu Bir";
-    const Json bad = Json::parse(R"({"name": "Yeni", "stats": {"xp": [1]}})");
-    EXPECT_THROW(profile_flow::apply_profile_data(g, bad), json_values::ValueError);
-    EXPECT_EQ(g.round.balance, 4321);
-    EXPECT_EQ(g.profile.player_name, "Oyuncu Bir");
+    const Json bad =
+        Json::parse(R"({"name": "Yeni", "balance": "çok", "current_level": 3, "stats": {"xp": [1]}})");
+    profile_flow::apply_profile_data(g, bad);
+    EXPECT_EQ(g.profile.player_name, "Yeni");
+    EXPECT_EQ(g.round.balance, 1000);
+    EXPECT_EQ(g.progress.stats.xp, 300);
 }
 
 TEST(SaveWrite, WritesAreAnnouncedAndTheLevelUpAndPrestigeSave) {
@@ -656,18 +839,74 @@ TEST(SaveWrite, AFailedWriteLeavesTheOldFileWhole) {
     EXPECT_EQ(t.saved()["profiles"]["1"]["balance"], 5);
 }
 
+// Every failed save prints its line; the first of the run also shows a notice, which goes by
+// itself.
 TEST(SaveWrite, AnUnwritableFolderIsReportedAndTheGameGoesOn) {
     testing::TestGame t;
     Game& g = *t.game;
     write_text(t.save_dir() / "dosya", "bir klasör değil");
     g.round.balance = 777;
     DiagnosticCapture capture;
-    profile_flow::save_profiles(g, t.save_dir() / "dosya" / "kayit.json");
-    g.save_writer.wait();
-    ASSERT_EQ(capture.lines().size(), 1u);
-    EXPECT_EQ(capture.lines()[0].rfind("[HATA] Dosya yazma hatası: ", 0), 0u) << capture.lines()[0];
+    for (int save = 0; save < 2; ++save) {
+        profile_flow::save_profiles(g, t.save_dir() / "dosya" / "kayit.json");
+        g.save_writer.wait();
+        t.settle();
+    }
+    ASSERT_EQ(capture.lines().size(), 2u);
+    for (const std::string& line : capture.lines())
+        EXPECT_TRUE(line.starts_with("[HATA] Dosya yazma hatası: ")) << line;
     EXPECT_EQ(g.round.balance, 777);
     EXPECT_EQ(read_text(t.save_dir() / "dosya"), "bir klasör değil");
+    ASSERT_EQ(g.window.notices.size(), 1u);
+    EXPECT_TRUE(g.window.notices[0].starts_with("İlerleme kaydedilemedi (")) << g.window.notices[0];
+    EXPECT_TRUE(g.window.notice_label->isVisibleTo(&t.root));
+    EXPECT_EQ(g.window.notice_label->text().toStdString(), g.window.notices[0]);
+    t.settle(notices::NOTICE_MS);
+    EXPECT_TRUE(g.window.notices.empty());
+}
+
+// A second copy of the game on the same folder says so and never writes over the first one's
+// save, nor clears what the first one is writing; the first one's lock goes with it.
+TEST(SaveFolder, OneGameAtATimeWritesTheFolder) {
+    const QTemporaryDir shared;
+    const std::filesystem::path folder = shared.path().toStdString();
+    const std::filesystem::path stale = folder / "kayit.json.yaziliyor-1-0";
+    auto first = std::make_unique<testing::TestGame>(
+        1234, one_profile(R"({"name": "Birinci", "balance": 2500})"), folder);
+    const std::string before = read_text(save_path(*first));
+    write_text(stale, "ilk oyunun yazdığı");
+    {
+        DiagnosticCapture capture;
+        testing::TestGame second(99, std::nullopt, folder);
+        Game& g = *second.game;
+        EXPECT_TRUE(capture.contains(
+            "[UYARI] Oyun bu kayıt klasöründe zaten açık; bu kopya ilerlemeyi kaydetmeyecek."));
+        EXPECT_EQ(g.profile.player_name, "Birinci");
+        ASSERT_EQ(g.window.notices.size(), 1u);
+        EXPECT_TRUE(g.window.notices[0].starts_with("Oyun bu klasörde başka bir pencerede zaten açık."))
+            << g.window.notices[0];
+        g.round.balance = 5;
+        profile_flow::save_game(g);
+        g.save_writer.wait();
+        EXPECT_EQ(capture.lines().back(),
+                  "[UYARI] İlerleme kaydedilmedi: oyun bu kayıt klasöründe başka bir pencerede açık");
+    }
+    EXPECT_EQ(read_text(save_path(*first)), before);
+    EXPECT_EQ(read_text(stale), "ilk oyunun yazdığı");
+    first->game->round.balance = 2600;
+    profile_flow::save_game(*first->game);
+    EXPECT_EQ(first->saved()["profiles"]["1"]["balance"], 2600);
+    first.reset();
+
+    // Once the first game is gone, the next one owns the folder and clears the stale write.
+    DiagnosticCapture capture;
+    testing::TestGame third(7, std::nullopt, folder);
+    EXPECT_FALSE(third.game->profile.saving_off.has_value());
+    EXPECT_TRUE(capture.contains("[INFO] Yarım kalmış kayıt yazımı silindi: " + stale.string()));
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    third.game->round.balance = 3333;
+    profile_flow::save_game(*third.game);
+    EXPECT_EQ(third.saved()["profiles"]["1"]["balance"], 3333);
 }
 
 } // namespace

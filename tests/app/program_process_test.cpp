@@ -1,52 +1,38 @@
 #include <csignal>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include <QDir>
-#include <QElapsedTimer>
 #include <QProcess>
-#include <QThread>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include "build_paths.h"
+#include "app/game_process.h"
 
 namespace {
 
-// True once the process has its own SIGINT handler (bit 2 of the caught-signal mask).
-bool catches_interrupt(qint64 pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("SigCgt:", 0) == 0) {
-            const unsigned long long mask = std::stoull(line.substr(7), nullptr, 16);
-            return mask & (1ull << (SIGINT - 1));
-        }
+// Ctrl+C in the terminal and SIGTERM end the game cleanly, with the interruption line.
+TEST(ProgramEntry, InterruptOrTerminationEndsCleanly) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        QTemporaryDir folder;
+        QProcess game;
+        orvik::testing::start_game(game, folder);
+        ASSERT_TRUE(game.waitForStarted(10000));
+
+        // The load's line comes once the game has started.
+        const std::string loaded = "[INFO] Kayıt dosyası bulunamadı. Yeni profil başlatılıyor...\n";
+        std::string out;
+        while (out.find(loaded) == std::string::npos && game.waitForReadyRead(10000))
+            out += game.readAllStandardOutput().toStdString();
+        ASSERT_NE(out.find(loaded), std::string::npos) << out;
+
+        ::kill(static_cast<pid_t>(game.processId()), signal);
+        ASSERT_TRUE(game.waitForFinished(10000));
+        EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(game.exitCode(), 0);
+        out += game.readAllStandardOutput().toStdString();
+        EXPECT_TRUE(out.ends_with(loaded + "\n[INFO] Oyun kullanıcı tarafından durduruldu.\n")) << out;
     }
-    return false;
-}
-
-TEST(ProgramEntry, InterruptFromTheTerminalEndsCleanly) {
-    QProcess game;
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    game.setProcessEnvironment(env);
-    game.setWorkingDirectory(QDir::tempPath());
-    game.start(orvik::build_paths::game_binary(), {});
-    ASSERT_TRUE(game.waitForStarted(10000));
-
-    QElapsedTimer waited;
-    waited.start();
-    while (!catches_interrupt(game.processId()) && waited.elapsed() < 10000)
-        QThread::msleep(10);
-    ASSERT_TRUE(catches_interrupt(game.processId()));
-
-    ::kill(static_cast<pid_t>(game.processId()), SIGINT);
-    ASSERT_TRUE(game.waitForFinished(10000));
-    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(game.exitCode(), 0);
-    EXPECT_EQ(game.readAllStandardOutput().toStdString(), "\n[INFO] Oyun kullanıcı tarafından durduruldu.\n");
 }
 
 } // namespace

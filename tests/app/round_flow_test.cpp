@@ -356,8 +356,8 @@ TEST_F(RoundFlow, LeavingDuringTheDealersTurnPlaysItOutAtOnce) {
         std::int64_t balance;
     };
     const int drawing = card_flight::REVEAL_MS + round_flow::DEALER_REVEAL_PAUSE_MS + 100;
-    for (const Case& c : {// A dealer card in the air: it is lost with the flight, the next one drawn.
-                          Case{{"10", "10", "8", "6", "5", "3"}, drawing, {"10", "6", "3"}, 900},
+    for (const Case& c : {// A dealer card in the air lands where it was going.
+                          Case{{"10", "10", "8", "6", "5", "3"}, drawing, {"10", "6", "5"}, 900},
                           // The hole card still turning.
                           Case{{"10", "10", "8", "6", "6"}, 100, {"10", "6", "6"}, 1100},
                           // Split hands: both stakes are settled, none is lost.
@@ -385,6 +385,71 @@ TEST_F(RoundFlow, LeavingDuringTheDealersTurnPlaysItOutAtOnce) {
         finish();
         EXPECT_EQ(hand_ranks(game.round.dealer_hand), c.dealer);
         EXPECT_EQ(game.progress.stats.total_games, games + 1);
+    }
+}
+
+// Whatever the table waited for when it was left is done at once: a doubled hand gets its one
+// card, a split hand its second, a natural stands; nothing is undone or played for the player.
+TEST_F(RoundFlow, LeavingHalfWayCompletesTheStepTheTableWaitedFor) {
+    struct Case {
+        std::string name;
+        std::vector<std::string> shoe;
+        std::function<void()> begin; // ends with the step pending
+        std::vector<std::vector<std::string>> player;
+        bool settled;
+        std::int64_t balance;
+    };
+    const std::vector<Case> cases{
+        {"a double's card in the air",
+         {"6", "9", "5", "8", "10", "2"},
+         [&] {
+             game.game_actions.player_double();
+             advance(100);
+         },
+         {{"6", "5", "10"}},
+         true,
+         1200},
+        {"a natural about to stand after the peek",
+         {"A", "A", "K", "7", "2"},
+         [&] {
+             game.game_actions.decline_insurance();
+             advance(100);
+         },
+         {{"A", "K"}},
+         true,
+         1150},
+        // Last: it leaves the hand in play.
+        {"the split's automatic card to come",
+         {"8", "9", "8", "7", "3", "10"},
+         [&] {
+             game.game_actions.player_split();
+             advance(100);
+         },
+         {{"8", "3"}, {"8"}},
+         false,
+         800},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.game_actions.back_to_menu();
+        game.round.balance = 1000;
+        enter("CLASSIC");
+        bet(100);
+        deal(cards(c.shoe));
+        c.begin();
+        ASSERT_TRUE(game.round.animating);
+        game.game_actions.back_to_menu();
+        enter("CLASSIC");
+        std::vector<std::vector<std::string>> player;
+        for (const Hand& hand : game.round.player_hands)
+            player.push_back(hand_ranks(hand));
+        EXPECT_EQ(player, c.player);
+        EXPECT_EQ(game.round.balance, c.balance);
+        EXPECT_EQ(game.round.current_bet, c.settled ? 0 : 100);
+        EXPECT_EQ(game.round.game_over, c.settled);
+        EXPECT_FALSE(game.round.animating);
+        finish();
+        EXPECT_EQ(game.round.player_hands.front().size(), c.player.front().size()) << "a stale step acted";
     }
 }
 

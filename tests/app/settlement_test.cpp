@@ -6,6 +6,7 @@
 
 #include "app/settlement.h"
 #include "app/test_game.h"
+#include "data/achievements.h"
 #include "scene/game_screen_ui.h"
 
 namespace orvik {
@@ -26,7 +27,8 @@ Hand hand(std::initializer_list<const char*> ranks) {
 }
 
 // A hand in play: the stake already out of the balance, a win streak of 3 and 40 XP at level 1
-// so that every counter shows which way it moved.
+// so that every counter shows which way it moved. Every achievement is already unlocked, so that
+// the points and sounds are the hand's own.
 void seat(BlackjackVelmoraMaster& g, const char* mode, std::vector<Hand> player, Hand dealer,
           std::int64_t stake, std::int64_t balance_after_stake) {
     g.round.game_mode = mode;
@@ -41,6 +43,8 @@ void seat(BlackjackVelmoraMaster& g, const char* mode, std::vector<Hand> player,
     g.progress.stats.xp = 40;
     g.progress.stats.current_win_streak = 3;
     g.progress.stats.best_win_streak = 3;
+    for (const game_data::Achievement& achievement : game_data::ACHIEVEMENTS)
+        g.progress.achievements[std::string(achievement.key)] = true;
 }
 
 struct Counters {
@@ -519,41 +523,46 @@ TEST(Settlement, TutorialHandsAreLeftToTheTutorial) {
     seat(g, "TUTORIAL", {hand({"K", "9"})}, hand({"K", "8"}), 100, 900);
 
     settlement::end_round(g, "WIN");
+    ASSERT_TRUE(g.tutorial.round_result);
+    EXPECT_EQ(g.tutorial.round_result->result, "WIN");
     settlement::end_round_split(g, "WIN", "LOSE");
+    const std::pair<std::string, std::string> split{"WIN", "LOSE"};
+    EXPECT_EQ(g.tutorial.round_result->split_results, split);
 
+    // A lesson's result instead of a payout: the stake is not paid back.
     EXPECT_EQ(g.round.balance, 900);
-    EXPECT_EQ(g.round.current_bet, 100);
-    EXPECT_FALSE(g.round.game_over);
+    EXPECT_EQ(g.round.current_bet, 0);
+    EXPECT_TRUE(g.round.game_over);
     EXPECT_EQ(g.progress.stats.total_games, 0);
     EXPECT_TRUE(g.journal.entries.empty());
 }
 
-TEST(Settlement, PlayableBalanceGuardRestoresOnlyBelowTheMinimumBet) {
+// All the player's money counts: the balance and the stake on the table.
+TEST(Settlement, PlayableBalanceGuardRefillsOnlyWhenAllTheMoneyIsBelowTheMinimumBet) {
     struct Case {
         std::int64_t balance;
+        std::int64_t bet;
+        bool split;
         bool restored;
     };
-    for (const Case c : {Case{9, true}, Case{0, true}, Case{10, false}, Case{4000, false}}) {
-        SCOPED_TRACE(c.balance);
+    for (const Case c : {Case{9, 0, false, true}, Case{0, 0, false, true}, Case{10, 0, false, false},
+                         Case{4000, 0, false, false}, Case{0, 3000, false, false}, Case{0, 10, false, false},
+                         Case{5, 10, true, false}}) {
+        SCOPED_TRACE(std::to_string(c.balance) + " + " + std::to_string(c.bet));
         testing::TestGame t;
         auto& g = *t.game;
         g.round.balance = c.balance;
+        g.round.current_bet = c.bet;
+        g.round.is_split = c.split;
         g.progress.stats.highest_bal = 500;
-        g.round.current_bet = 20;
-        g.round.insurance_bet = 10;
-        g.round.insurance_pending = true;
-        g.round.insurance_message = "Sigorta";
         g.round.awaiting_new_bet = true;
         g.round.is_bankrupt = true;
 
         EXPECT_EQ(settlement::ensure_playable_balance(g), c.restored);
 
         EXPECT_EQ(g.round.balance, c.restored ? 1000 : c.balance);
+        EXPECT_EQ(g.round.current_bet, c.bet);
         EXPECT_EQ(g.progress.stats.highest_bal, c.restored ? 1000 : 500);
-        EXPECT_EQ(g.round.current_bet, c.restored ? 0 : 20);
-        EXPECT_EQ(g.round.insurance_bet, c.restored ? 0 : 10);
-        EXPECT_EQ(g.round.insurance_pending, !c.restored);
-        EXPECT_EQ(g.round.insurance_message, c.restored ? "" : "Sigorta");
         EXPECT_EQ(g.round.awaiting_new_bet, !c.restored);
         EXPECT_EQ(g.round.is_bankrupt, !c.restored);
     }

@@ -19,8 +19,11 @@ namespace orvik::testing {
 
 // The controller built headless: virtual time, recorded beeps, scripted dialogs, a fixed seed
 // and a temporary folder for the save file, which holds `save_file` when the game starts.
+// `folder` puts the save in another game's folder instead.
 struct TestGame {
-    explicit TestGame(std::uint64_t seed = 1234, const std::optional<std::string>& save_file = std::nullopt) {
+    explicit TestGame(std::uint64_t seed = 1234, const std::optional<std::string>& save_file = std::nullopt,
+                      std::optional<std::filesystem::path> folder = std::nullopt)
+        : shared_folder(std::move(folder)) {
         Platform platform;
         auto scheduler_ptr = std::make_unique<ManualScheduler>();
         auto beeper_ptr = std::make_unique<RecordingBeeper>();
@@ -33,13 +36,15 @@ struct TestGame {
         platform.dialogs = std::move(dialogs_ptr);
         platform.random = Random(seed);
         platform.asset_dir = build_paths::source_dir();
-        platform.save_dir = save_folder.path().toStdString();
+        platform.save_dir = save_dir();
         if (save_file)
             std::ofstream(save_dir() / "kayit.json", std::ios::binary) << *save_file;
         game = std::make_unique<BlackjackVelmoraMaster>(root, std::move(platform));
     }
 
-    std::filesystem::path save_dir() const { return save_folder.path().toStdString(); }
+    std::filesystem::path save_dir() const {
+        return shared_folder.value_or(std::filesystem::path(save_folder.path().toStdString()));
+    }
 
     // Lets the layouts place the widgets and the deferred deletions run, then `ms` of virtual
     // time pass.
@@ -58,6 +63,7 @@ struct TestGame {
     }
     nlohmann::ordered_json saved() const { return nlohmann::ordered_json::parse(saved_text()); }
 
+    std::optional<std::filesystem::path> shared_folder;
     QTemporaryDir save_folder;
     QWidget root;
     ManualScheduler* scheduler = nullptr;

@@ -1,5 +1,6 @@
 #include "platform/file_writer.h"
 
+#include <chrono>
 #include <fstream>
 #include <future>
 #include <iterator>
@@ -83,6 +84,38 @@ TEST(FileWriter, EveryWriteAskedForIsOnDiskWhenTheWriterIsGone) {
     EXPECT_EQ(reports.seen, (std::vector<std::string>{"0", "1", "2", "3", "4"}));
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(read_text(dir / (std::to_string(i) + ".json")), std::string(100000, char('a' + i)));
+}
+
+// A program that must end now gives the writes already asked for a bounded time, and takes no
+// more.
+TEST(FileWriter, FinishingWaitsBoundedForTheWritesAskedForAndTakesNoMore) {
+    QTemporaryDir folder;
+    const std::filesystem::path dir = folder.path().toStdString();
+    Reports reports;
+    std::promise<void> in_hand;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    FileWriter stuck;
+    FileWriter plain;
+    stuck.write(dir / "takili.json", "takılı", [&](const std::optional<std::string>& error) {
+        reports.record("takılı")(error);
+        in_hand.set_value();
+        released.wait();
+    });
+    in_hand.get_future().wait();
+    plain.write(dir / "a.json", "bir", reports.record("a"));
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(FileWriter::finish_all(start + std::chrono::milliseconds(100)));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+    EXPECT_EQ(read_text(dir / "a.json"), "bir");
+
+    plain.write(dir / "b.json", "iki", reports.record("b"));
+    release.set_value();
+    EXPECT_TRUE(FileWriter::finish_all(std::chrono::steady_clock::now() + std::chrono::seconds(10)));
+    plain.wait();
+    EXPECT_FALSE(std::filesystem::exists(dir / "b.json"));
+    EXPECT_EQ(reports.seen, (std::vector<std::string>{"takılı", "a"}));
 }
 
 } // namespace

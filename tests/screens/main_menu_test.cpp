@@ -121,22 +121,13 @@ TEST_F(MainMenu, ButtonsOpenTheirScreens) {
         std::string shows; // a canvas tag of the screen opened
     };
     for (const Case& c :
-         {Case{"OYNA", "mode_panel"}, Case{"PROFİLLER", "profile_slots"}, Case{"AYARLAR", "overlay"}}) {
+         {Case{"OYNA", "mode_panel"}, Case{"PROFİLLER", "profile_slots"}, Case{"AYARLAR", "overlay"},
+          Case{"DÜKKAN", "shop_back_btn"}, Case{"KOLEKSİYON", "inv_back_btn"}, Case{"PROFİL", "profile"}}) {
         open();
         click(c.label);
         EXPECT_FALSE(game.screen.in_menu) << c.label;
         EXPECT_TRUE(has(c.shows)) << c.label;
         EXPECT_FALSE(game.menu_widgets.menu_btn_frame) << c.label;
-    }
-}
-
-TEST_F(MainMenu, ButtonsOfScreensStillToComeDoNothing) {
-    open();
-    const Canvas* canvas = game.menu_widgets.menu_canvas;
-    for (const std::string label : {"DÜKKAN", "KOLEKSİYON", "PROFİL"}) {
-        click(label);
-        EXPECT_EQ(game.menu_widgets.menu_canvas, canvas) << label;
-        EXPECT_TRUE(game.screen.in_menu) << label;
     }
 }
 

@@ -40,7 +40,8 @@ TEST_F(PlayMenu, ModeCardsAndButtonsAroundTheCentre) {
         EXPECT_NEAR(box.center().y(), centres[i].y(), 1) << labels[i];
         EXPECT_EQ(box.size(), QSize(i < 4 ? MODE_BUTTON_W : BACK_BUTTON_W, MODE_BUTTON_H)) << labels[i];
     }
-    const CanvasItem* run = text("$1000 ile başla.\nHedef: $5000.\nRun Kartı ilerler.");
+    const CanvasItem* run =
+        text("Ayrı $1000 ile başla.\nHedef: $5000.\nKlasik bakiyen korunur.\nRun Kartı ilerler.");
     ASSERT_NE(run, nullptr);
     EXPECT_EQ(run->coords, (std::vector<double>{845, 486}));
     EXPECT_NE(text("2 rakibe karşı oyna.\nHedef: $10000.\nİlk ulaşan kazanır."), nullptr);
@@ -98,8 +99,9 @@ TEST_F(PlayMenu, InformationPanelWidthFollowsTheCanvas) {
 TEST_F(PlayMenu, ColumnsCarryTheRunAndRaceNumbers) {
     open();
     toggle_mode_info_panel(game.menus);
-    for (const std::string line : {"KLASIK", "+%25 pozitif XP.", "+%15 shard şansı.", "+220 bitirme puanı.",
-                                   "Hedef: $5000 bakiyeye ulaş.", "Hedef: $10000.", "MOD FARKLARI"}) {
+    for (const std::string line :
+         {"KLASIK", "Ayrı $1000 ile $5000'e ulaş.", "+%25 pozitif XP.", "+%15 shard şansı.",
+          "+220 bitirme puanı.", "Hedef: $10000.", "MOD FARKLARI"}) {
         const CanvasItem* item = text(line);
         ASSERT_NE(item, nullptr) << line;
         EXPECT_TRUE(item->has_tag("mode_info")) << line;
@@ -111,6 +113,17 @@ TEST_F(PlayMenu, ColumnsCarryTheRunAndRaceNumbers) {
     EXPECT_DOUBLE_EQ(text("Run Kartı ilerlemesi sadece burada açılır.")->coords[1], py + 190 + 5 * 34);
 }
 
+TEST_F(PlayMenu, ARunUnderWayIsOfferedToGoOn) {
+    game.run.kept = KeptTable{2300, std::nullopt};
+    std::vector<std::string> entered;
+    game.game_actions.transition_to_game = [&](const std::string& mode) { entered.push_back(mode); };
+    open();
+    EXPECT_NE(text("Run sürüyor: $2300.\nHedef: $5000.\nKlasik bakiyen korunur.\nRun Kartı ilerler."),
+              nullptr);
+    click("RUN'A DEVAM");
+    EXPECT_EQ(entered, std::vector<std::string>{"RUN"});
+}
+
 TEST_F(PlayMenu, ButtonsEnterTheirModeOrGoBack) {
     std::vector<std::string> entered;
     game.game_actions.transition_to_game = [&](const std::string& mode) { entered.push_back(mode); };
@@ -118,8 +131,7 @@ TEST_F(PlayMenu, ButtonsEnterTheirModeOrGoBack) {
         open();
         click(label);
     }
-    // The tutorial and the race are not built yet: their buttons do nothing.
-    EXPECT_EQ(entered, (std::vector<std::string>{"CLASSIC", "RUN"}));
+    EXPECT_EQ(entered, (std::vector<std::string>{"TUTORIAL", "CLASSIC", "RUN", "RACE"}));
 
     open();
     click("ANA MENÜYE DÖN");

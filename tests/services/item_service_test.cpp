@@ -171,5 +171,31 @@ TEST_F(ItemService, SlotRepairKeepsKnownAccessoriesAndOwnsTheEquippedOnes) {
     EXPECT_EQ(game.progress.unlocked_accessories, (Strings{"WINSTON", "VISKI", "BMW_ANAHTAR"}));
 }
 
+TEST_F(ItemService, ShopDataOfListedAndUnlistedItems) {
+    game.progress.stats.successful_runs = 12; // run-card level 2
+    struct Case {
+        std::string id;
+        std::string data_id;
+        std::string type;
+        std::string desc;
+        bool listed;
+    };
+    for (const Case& c : {
+             Case{"ALTIN", "ALTIN", "CARD", "VIP Altın Deste", true},
+             {"SEYTAN", "ŞEYTAN", "CARD", "Demonic alevli cehennem destesi", true},
+             {"WINSTON", "WINSTON", "ACCESSORY", "Kirmizi detayli Winston sigara paketi", true},
+             {"RUN KARTI", "RUN_KARTI", "CARD", "Başarılı runlarla gelişen özel deste. Seviye 2/5", false},
+             {"STANDART", "STANDART", "TABLE", "", false},
+             {"KLASİK", "KLASİK", "CARD", "", false},
+         }) {
+        const is::ShopItemData data = is::get_shop_item_data(game.progress, c.id);
+        EXPECT_EQ(data.id, c.data_id) << c.id;
+        EXPECT_EQ(data.type, c.type) << c.id;
+        EXPECT_EQ(data.desc, c.desc) << c.id;
+        EXPECT_EQ(data.entry.has_value(), c.listed) << c.id;
+    }
+    EXPECT_EQ(is::get_shop_item_data(game.progress, "ANTİK").entry->back_img, "ant_back.png");
+}
+
 } // namespace
 } // namespace orvik

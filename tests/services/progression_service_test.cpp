@@ -42,6 +42,8 @@ TEST(ProgressionXp, OneCheckClimbsEveryLevelTheExperienceReaches) {
     testing::TestGame t;
     auto& g = *t.game;
     g.progress.stats.xp = 1500;
+    // The top level's achievement is paid here too; the levels alone are this test's.
+    g.progress.achievements["casino_legend"] = true;
     DiagnosticCapture capture;
 
     progress_flow::check_level(g);

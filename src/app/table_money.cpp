@@ -1,0 +1,36 @@
+#include "app/table_money.h"
+
+#include <utility>
+
+#include "app/blackjack_velmora_master.h"
+#include "app/screen_flow.h"
+#include "data/game_config.h"
+
+namespace orvik::table_money {
+
+KeptTable take_table(BlackjackVelmoraMaster& game) {
+    KeptTable kept = kept_table(game.round);
+    screen_flow::clear_table(game);
+    game.round.balance = kept.balance;
+    return kept;
+}
+
+void restore_table(BlackjackVelmoraMaster& game, const KeptTable& kept) {
+    screen_flow::clear_table(game);
+    game.round.balance = kept.balance;
+    if (kept.hand)
+        put_hand_on_table(game.round, *kept.hand);
+}
+
+std::int64_t give_back_classic_table(BlackjackVelmoraMaster& game) {
+    KeptTable classic = take_table(game);
+    game.round.classic_hand_aside = std::move(classic.hand);
+    return classic.balance;
+}
+
+void return_classic_table(BlackjackVelmoraMaster& game, std::int64_t balance) {
+    restore_table(game, {balance, std::exchange(game.round.classic_hand_aside, std::nullopt)});
+    game.round.game_mode = game_config::GAME_MODE_CLASSIC;
+}
+
+} // namespace orvik::table_money

@@ -1,0 +1,265 @@
+#include "app/tutorial_flow.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "app/blackjack_velmora_master.h"
+#include "app/insurance.h"
+#include "app/profile_flow.h"
+#include "app/round_flow.h"
+#include "app/screen_flow.h"
+#include "app/table_money.h"
+#include "data/constants.h"
+#include "data/game_config.h"
+#include "data/tutorial_lessons.h"
+#include "platform/text.h"
+#include "scene/game_screen_ui.h"
+
+namespace orvik::tutorial_flow {
+
+namespace {
+
+using game_data::TutorialLesson;
+using game_screen_ui::render_scene;
+using game_screen_ui::update_labels;
+
+constexpr std::string_view REFUSAL = "Bu derste vurgulanan hamleyi dene. Böylece senaryo bozulmadan ilerler.";
+constexpr std::array<std::string_view, 5> PRIMARY_ORDER{"start_round", "split", "double", "hit", "stay"};
+
+const TutorialLesson& lesson(const BlackjackVelmoraMaster& game) {
+    const auto& lessons = game_data::tutorial_scenarios();
+    return lessons[static_cast<std::size_t>(
+        std::clamp<int>(game.tutorial.step, 0, static_cast<int>(lessons.size()) - 1))];
+}
+
+void set_step(BlackjackVelmoraMaster& game, std::string stage, std::set<std::string> allowed,
+              std::string message) {
+    game.tutorial.stage = std::move(stage);
+    game.tutorial.allowed_actions = std::move(allowed);
+    game.tutorial.message = std::move(message);
+}
+
+void enter_play(BlackjackVelmoraMaster& game) {
+    set_step(game, "play", {std::string(lesson(game).move)}, std::string(lesson(game).prompt));
+}
+
+bool hand_on_table(const BlackjackVelmoraMaster& game) {
+    return !game.round.player_hands.front().empty() && !game.round.dealer_hand.empty();
+}
+
+} // namespace
+
+bool in_tutorial(const BlackjackVelmoraMaster& game) {
+    return game.round.game_mode == game_config::GAME_MODE_TUTORIAL;
+}
+
+void setup_tutorial_mode(BlackjackVelmoraMaster& game) {
+    if (!game.tutorial.original_balance)
+        game.tutorial.original_balance = table_money::give_back_classic_table(game);
+    game.round.game_mode = game_config::GAME_MODE_TUTORIAL;
+    game.round.balance = constants::INITIAL_BALANCE;
+    game.tutorial.step = 0;
+    game.tutorial.round_result.reset();
+    game.tutorial.intro_visible = true;
+    set_step(game, "intro", {"intro"}, "");
+}
+
+void start_tutorial(BlackjackVelmoraMaster& game) {
+    if (!in_tutorial(game) || !game.tutorial.intro_visible)
+        return;
+    game.tutorial.intro_visible = false;
+    begin_tutorial_lesson(game);
+}
+
+void begin_tutorial_lesson(BlackjackVelmoraMaster& game) {
+    screen_flow::clear_table(game);
+    game.round.balance = constants::INITIAL_BALANCE;
+    if (game.tutorial.step == 0) {
+        set_step(game, "bet", {"bet"},
+                 "Önce masaya bahis koy. Alttaki çiplerden birine tıkla, sonra DAĞIT ile eli başlat.");
+    } else {
+        game.round.balance -= game.tutorial.auto_bet;
+        game.round.current_bet = game.tutorial.auto_bet;
+        set_step(game, "ready", {"start_round"},
+                 "Eğitim bahsi hazır: " + text::dollars(game.tutorial.auto_bet) +
+                     ". Şimdi DAĞIT ile derse başla.");
+    }
+    game.tutorial.round_result.reset();
+    update_labels(game.table);
+    render_scene(game.table);
+}
+
+void next_tutorial_lesson(BlackjackVelmoraMaster& game) {
+    if (!in_tutorial(game) || !game.tutorial.round_result)
+        return;
+    if (game.tutorial.step + 1 < static_cast<int>(game_data::tutorial_scenarios().size())) {
+        game.tutorial.step += 1;
+        begin_tutorial_lesson(game);
+    } else {
+        finish_tutorial(game);
+    }
+}
+
+void finish_tutorial(BlackjackVelmoraMaster& game) {
+    if (!in_tutorial(game))
+        return;
+    screen_flow::void_round(game);
+    screen_flow::leave_own_balance_mode(game);
+    profile_flow::save_game(game);
+    screen_flow::back_to_menu(game);
+}
+
+bool tutorial_action_allowed(BlackjackVelmoraMaster& game, const std::string& action) {
+    if (!in_tutorial(game) || game.tutorial.allowed_actions.contains(action))
+        return true;
+    if (game.tutorial.stage == "play" && action == lesson(game).move) {
+        game.tutorial.allowed_actions.insert(action);
+        return true;
+    }
+    game.round.status_message.clear();
+    game.tutorial.message = std::string(REFUSAL);
+    game.play_sound("click");
+    render_scene(game.table, game.round.game_over);
+    return false;
+}
+
+void after_bet_change(BlackjackVelmoraMaster& game) {
+    const std::string& stage = game.tutorial.stage;
+    if (stage == "bet" && game.round.current_bet > 0)
+        set_step(game, "ready", {"start_round"}, "Bahis masaya kondu. Şimdi DAĞIT butonuna bas.");
+    else if (stage == "ready" && game.round.current_bet <= 0)
+        set_step(game, "bet", {"bet"}, "Bahsi sıfırladın. Eğitim için tekrar bir çip koy.");
+    else
+        return;
+    render_scene(game.table);
+}
+
+void load_lesson_deck(BlackjackVelmoraMaster& game) {
+    const Hand& deck = lesson(game).deck;
+    game.round.deck.assign(deck.rbegin(), deck.rend());
+    set_step(game, "dealing", {}, "");
+}
+
+void advance_tutorial_after_deal(BlackjackVelmoraMaster& game) {
+    game.round.animating = false;
+    game.round.game_over = false;
+    game.round.insurance_pending = false;
+    enter_play(game);
+    render_scene(game.table);
+}
+
+void tutorial_recover_play_state(BlackjackVelmoraMaster& game) {
+    // Once the dealer has turned the hole card the hand is past the player's turn: recovering
+    // then would start the dealer a second time.
+    if (!in_tutorial(game) || !hand_on_table(game) || game.round.dealer_revealed || game.round.pending_step ||
+        game.tutorial.round_result)
+        return;
+    if (game.tutorial.stage == "ready" || game.tutorial.stage == "dealing")
+        enter_play(game);
+    game.round.game_over = false;
+    game.round.animating = false;
+}
+
+void after_double(BlackjackVelmoraMaster& game) {
+    game.tutorial.allowed_actions = {"stay"};
+}
+
+void after_split(BlackjackVelmoraMaster& game) {
+    set_step(game, game.tutorial.stage, {"hit"},
+             "Kartlar iki ele ayrıldı. İlk ele otomatik bir kart geliyor.");
+}
+
+void after_split_card(BlackjackVelmoraMaster& game) {
+    set_step(game, game.tutorial.stage, {"stay"},
+             game.round.active_hand_index == 0 ? "İlk split eline kart geldi. Şimdi KAL ve ikinci ele geç."
+                                               : "İkinci el de tamam. KAL ve kasanın sonucunu gör.");
+}
+
+void after_first_split_stand(BlackjackVelmoraMaster& game) {
+    set_step(game, game.tutorial.stage, {"hit"}, "Şimdi ikinci eldesin. KART ÇEK ve bu eli tamamla.");
+}
+
+void explain_busy_table(BlackjackVelmoraMaster& game) {
+    if (game.round.insurance_pending)
+        game.tutorial.message = "Önce sigorta kararını tamamla.";
+    else if (game.round.animating)
+        game.tutorial.message = "Kart dağıtımı tamamlanıyor. Bir an bekleyip tekrar KAL'a bas.";
+    else if (game.round.game_over && !hand_on_table(game))
+        game.tutorial.message = "Önce bahis koyup DAĞIT ile eli başlat.";
+    else
+        return;
+    render_scene(game.table, game.round.dealer_revealed);
+}
+
+void finish_tutorial_round(BlackjackVelmoraMaster& game, const std::string& result,
+                           const std::optional<std::pair<std::string, std::string>>& split_results) {
+    game.round.game_over = true;
+    game.round.animating = false;
+    game.round.dealer_revealed = true;
+    insurance::clear_insurance(game);
+    game.round.awaiting_new_bet = false;
+    const TutorialLesson& done = lesson(game);
+    game.tutorial.round_result =
+        TutorialResult{result, split_results, std::string(done.title), std::string(done.done)};
+    set_step(game, "result", {"next"}, game.tutorial.message);
+    game.round.status_message.clear();
+    // The stake is not paid back: the next lesson lays out its own balance.
+    game.round.current_bet = 0;
+    update_labels(game.table);
+    render_scene(game.table, true);
+}
+
+std::string tutorial_primary_action(const BlackjackVelmoraMaster& game) {
+    if (!in_tutorial(game))
+        return "";
+    if (game.tutorial.stage == "bet")
+        return "bet";
+    for (const std::string_view action : PRIMARY_ORDER)
+        if (game.tutorial.allowed_actions.contains(std::string(action)))
+            return std::string(action);
+    return "";
+}
+
+std::string tutorial_action_label(const std::string& action) {
+    static const std::array<std::pair<std::string_view, std::string_view>, 6> LABELS{
+        {{"bet", "ÇİP SEÇ"},
+         {"start_round", "DAĞIT"},
+         {"hit", "KART ÇEK"},
+         {"stay", "KAL"},
+         {"double", "DOUBLE"},
+         {"split", "SPLIT"}}};
+    for (const auto& [key, label] : LABELS)
+        if (key == action)
+            return std::string(label);
+    return "";
+}
+
+bool tutorial_should_glow_button(const BlackjackVelmoraMaster& game, const std::string& text) {
+    if (!in_tutorial(game) || game.tutorial.intro_visible || game.tutorial.round_result)
+        return false;
+    const std::string primary = tutorial_primary_action(game);
+    return !primary.empty() && primary != "bet" && text::upper(text) == tutorial_action_label(primary);
+}
+
+void ensure_tutorial_button_glow(BlackjackVelmoraMaster& game) {
+    if (!in_tutorial(game) || game.tutorial.intro_visible || game.tutorial.round_result ||
+        game.tutorial.glow_job)
+        return;
+    game.tutorial.glow_job =
+        game.scheduler.after(GLOW_FIRST_MS, [&game] { refresh_tutorial_button_glow(game); });
+}
+
+void refresh_tutorial_button_glow(BlackjackVelmoraMaster& game) {
+    game.tutorial.glow_job.reset();
+    if (!in_tutorial(game) || game.screen.in_menu || game.tutorial.intro_visible ||
+        game.tutorial.round_result)
+        return;
+    game.tutorial.glow_phase =
+        static_cast<double>((static_cast<int>(game.tutorial.glow_phase) + 1) % GLOW_PHASES);
+    game_screen_ui::rerender_buttons(game.table);
+    game.tutorial.glow_job =
+        game.scheduler.after(GLOW_TICK_MS, [&game] { refresh_tutorial_button_glow(game); });
+}
+
+} // namespace orvik::tutorial_flow

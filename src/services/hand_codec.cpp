@@ -1,0 +1,150 @@
+#include "services/hand_codec.h"
+
+#include <algorithm>
+
+#include "game/engine.h"
+#include "services/json_values.h"
+
+namespace orvik::hand_codec {
+
+namespace {
+
+using json_values::as_int;
+using json_values::truthy;
+
+Json cards_to_json(const Hand& hand) {
+    Json out = Json::array();
+    for (const Card& card : hand)
+        out.push_back(card_text(card));
+    return out;
+}
+
+std::optional<Hand> read_cards(const Json& stored) {
+    if (!stored.is_array())
+        return std::nullopt;
+    Hand hand;
+    for (const Json& item : stored) {
+        std::optional<Card> card =
+            item.is_string() ? card_from_text(item.get_ref<const std::string&>()) : std::nullopt;
+        if (!card)
+            return std::nullopt;
+        hand.push_back(std::move(*card));
+    }
+    return hand;
+}
+
+const Json* member(const Json& object, std::string_view key) {
+    const auto found = object.find(key);
+    return found == object.end() ? nullptr : &*found;
+}
+
+std::optional<std::int64_t> int_member(const Json& object, std::string_view key) {
+    const Json* value = member(object, key);
+    return value ? as_int(*value) : std::nullopt;
+}
+
+} // namespace
+
+std::string card_text(const Card& card) {
+    return card.rank + card.suit;
+}
+
+std::optional<Card> card_from_text(std::string_view text) {
+    // The suit symbols are several bytes long: try each split that leaves a rank of one or two.
+    for (std::size_t rank_size : {std::size_t{1}, std::size_t{2}}) {
+        if (text.size() > rank_size) {
+            if (auto card = BlackjackEngine::make_card(text.substr(0, rank_size), text.substr(rank_size)))
+                return card;
+        }
+    }
+    return std::nullopt;
+}
+
+Json write_table_hand(const TableHand& hand) {
+    Json out = Json::object();
+    out["bet"] = hand.bet;
+    out["insurance_bet"] = hand.insurance_bet;
+    out["insurance_offer"] = hand.insurance_pending;
+    out["insurance_message"] = hand.insurance_message;
+    Json player_hands = Json::array();
+    for (const Hand& cards : hand.player_hands)
+        player_hands.push_back(cards_to_json(cards));
+    out["player_hands"] = std::move(player_hands);
+    out["active_hand"] = hand.active_hand_index;
+    out["dealer_hand"] = cards_to_json(hand.dealer_hand);
+    out["shoe"] = cards_to_json(hand.deck);
+    return out;
+}
+
+std::optional<TableHand> read_table_hand(const Json& stored) {
+    if (!stored.is_object())
+        return std::nullopt;
+    TableHand hand;
+    const auto bet = int_member(stored, "bet");
+    const auto insurance_bet = int_member(stored, "insurance_bet");
+    const auto active = int_member(stored, "active_hand");
+    if (!bet || *bet < 1 || !insurance_bet || *insurance_bet < 0 || !active)
+        return std::nullopt;
+    hand.bet = *bet;
+    hand.insurance_bet = *insurance_bet;
+    hand.insurance_pending = truthy(stored.value("insurance_offer", Json()));
+    const Json* message = member(stored, "insurance_message");
+    hand.insurance_message = message ? json_values::as_text(*message) : "";
+
+    const Json* player_hands = member(stored, "player_hands");
+    if (!player_hands || !player_hands->is_array() || player_hands->empty() || player_hands->size() > 2)
+        return std::nullopt;
+    for (const Json& stored_hand : *player_hands) {
+        std::optional<Hand> cards = read_cards(stored_hand);
+        if (!cards || cards->empty())
+            return std::nullopt;
+        hand.player_hands.push_back(std::move(*cards));
+    }
+    // The first hand is always dealt its two cards before the player acts.
+    if (hand.player_hands.front().size() < 2 || *active < 0 ||
+        *active >= static_cast<std::int64_t>(hand.player_hands.size()))
+        return std::nullopt;
+    hand.active_hand_index = static_cast<int>(*active);
+
+    const Json* dealer = member(stored, "dealer_hand");
+    const Json* shoe = member(stored, "shoe");
+    std::optional<Hand> dealer_hand = dealer ? read_cards(*dealer) : std::nullopt;
+    std::optional<Hand> deck = shoe ? read_cards(*shoe) : std::nullopt;
+    if (!dealer_hand || dealer_hand->size() != 2 || !deck)
+        return std::nullopt;
+    hand.dealer_hand = std::move(*dealer_hand);
+    hand.deck = std::move(*deck);
+    return hand;
+}
+
+std::int64_t claimed_stakes(const Json& stored) {
+    if (!stored.is_object())
+        return 0;
+    const std::int64_t bet = std::max<std::int64_t>(0, int_member(stored, "bet").value_or(0));
+    const Json* player_hands = member(stored, "player_hands");
+    return bet * (player_hands && player_hands->is_array() && player_hands->size() == 2 ? 2 : 1);
+}
+
+Json write_run(const KeptTable& run) {
+    Json out = Json::object();
+    out["balance"] = run.balance;
+    if (run.hand)
+        out[HAND_KEY] = write_table_hand(*run.hand);
+    return out;
+}
+
+std::optional<KeptTable> read_run(const Json& stored) {
+    const std::optional<std::int64_t> balance =
+        stored.is_object() ? int_member(stored, "balance") : std::nullopt;
+    if (!balance || *balance < 0)
+        return std::nullopt;
+    KeptTable run{*balance, std::nullopt};
+    if (const Json* hand = member(stored, HAND_KEY)) {
+        run.hand = read_table_hand(*hand);
+        if (!run.hand)
+            return std::nullopt;
+    }
+    return run;
+}
+
+} // namespace orvik::hand_codec

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "data/card.h"
+#include "game/table_hand.h"
+
+// A hand left unfinished on a table, and a run under way, as the save file keeps them. Both sit
+// in a profile after the keys older versions wrote, and only while there is one, so a file of
+// an older version, or one without a hand in play, reads and writes as it always did.
+namespace orvik::hand_codec {
+
+using Json = nlohmann::ordered_json;
+
+// Profile keys: the classic hand in play, and the run under way ({"balance": n} with its own
+// "hand_in_play" when it has one).
+inline constexpr std::string_view HAND_KEY = "hand_in_play";
+inline constexpr std::string_view RUN_KEY = "run";
+
+// "A♠", "10♥": a card as the file writes it; nothing for a text that is no card of a shoe.
+std::string card_text(const Card& card);
+std::optional<Card> card_from_text(std::string_view text);
+
+Json write_table_hand(const TableHand& hand);
+// A stored hand, or nothing when it is not one a table could hold: a stake below 1, a card no
+// shoe has, a player hand without cards, not one or two player hands, not two dealer cards.
+std::optional<TableHand> read_table_hand(const Json& stored);
+
+// The stakes a stored hand claims (its bet, twice over for a split), read as far as it can be:
+// what goes back to the balance when the hand itself cannot be played on.
+std::int64_t claimed_stakes(const Json& stored);
+
+Json write_run(const KeptTable& run);
+// A stored run with its hand, or nothing when either cannot be read.
+std::optional<KeptTable> read_run(const Json& stored);
+
+} // namespace orvik::hand_codec

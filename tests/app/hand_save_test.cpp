@@ -1,0 +1,168 @@
+// What is on the table when the game is saved: a bet not yet dealt is money, a dealt hand is kept
+// with its stake, cards and shoe, and both are the player's again after quitting and loading,
+// switching profiles, or a damaged file.
+#include <gtest/gtest.h>
+
+#include "app/profile_flow.h"
+#include "app/table_fixture.h"
+#include "platform/diagnostics.h"
+#include "services/save_manager.h"
+
+namespace orvik {
+namespace {
+
+using testing::cards;
+using Json = nlohmann::ordered_json;
+
+class HandSave : public testing::TableTest {
+protected:
+    // ÇIKIŞ from the main menu, as the player leaves the game.
+    void quit() {
+        game.game_actions.back_to_menu();
+        game.game_actions.quit_game();
+    }
+
+    Json profile() { return t.saved()["profiles"]["1"]; }
+};
+
+// A later game started from this one's save file, sitting at the classic table.
+struct Reloaded {
+    explicit Reloaded(const std::string& file) : t(99, file) {
+        screen_flow::transition_to_game(game, "CLASSIC");
+        t.root.show();
+        t.settle(screen_flow::ENTRY_REDRAW_MS);
+    }
+    testing::TestGame t;
+    BlackjackVelmoraMaster& game = *t.game;
+};
+
+TEST_F(HandSave, ABetNotYetDealtIsSavedAsBalance) {
+    for (int chip = 0; chip < 4; ++chip)
+        bet(10);
+    ASSERT_EQ(game.round.balance, 960);
+    quit();
+    EXPECT_EQ(profile()["balance"], 1000);
+    EXPECT_FALSE(profile().contains("hand_in_play"));
+
+    Reloaded later(t.saved_text());
+    EXPECT_EQ(later.game.round.balance, 1000);
+    EXPECT_EQ(later.game.round.current_bet, 0);
+}
+
+TEST_F(HandSave, AProfileSwitchKeepsTheBetAndTheHandOfEachProfile) {
+    game.profile.profile_slots["2"] = save_manager::get_default_profile_data("Oyuncu 2");
+    bet(50);
+    game.game_actions.back_to_menu();
+    game.game_actions.switch_profile_slot("2");
+    EXPECT_EQ(game.round.balance, 1000);
+    EXPECT_EQ(game.round.current_bet, 0);
+    enter("CLASSIC");
+    bet(100);
+    deal(cards({"9", "10", "5", "7"}));
+    game.game_actions.back_to_menu();
+    game.game_actions.switch_profile_slot("1");
+    EXPECT_EQ(game.round.balance, 1000);
+    EXPECT_TRUE(game.round.game_over);
+
+    game.game_actions.switch_profile_slot("2");
+    enter("CLASSIC");
+    EXPECT_EQ(game.round.balance, 900);
+    EXPECT_EQ(game.round.current_bet, 100);
+    EXPECT_EQ(hand_ranks(game.round.player_hands.front()), (std::vector<std::string>{"9", "5"}));
+    EXPECT_FALSE(game.round.game_over);
+}
+
+// Quitting and loading never undoes a dealt hand: it is on the table again, exactly where it
+// was, and plays on to the same end.
+TEST_F(HandSave, AHandInPlayIsOnTheTableAgainAfterQuittingAndLoading) {
+    bet(100);
+    deal(cards({"9", "10", "5", "7", "2", "K"}));
+    game.game_actions.hit();
+    land();
+    const RoundState before = game.round;
+    quit();
+
+    const Json record = profile();
+    EXPECT_EQ(record["balance"], 900);
+    EXPECT_EQ(std::prev(record.end()).key(), "hand_in_play"); // after every older key
+    const Json& hand = record["hand_in_play"];
+    EXPECT_EQ(hand["bet"], 100);
+    EXPECT_EQ(hand["player_hands"], Json::parse(R"([["9♠", "5♣", "2♠"]])"));
+    EXPECT_EQ(hand["dealer_hand"], Json::parse(R"(["10♥", "7♦"])"));
+    EXPECT_EQ(hand["shoe"].size(), before.deck.size());
+    EXPECT_EQ(hand["shoe"].back(), "K♥");
+
+    Reloaded later(t.saved_text());
+    const RoundState& after = later.game.round;
+    EXPECT_EQ(after.balance, 900);
+    EXPECT_EQ(after.current_bet, 100);
+    EXPECT_EQ(after.player_hands, before.player_hands);
+    EXPECT_EQ(after.dealer_hand, before.dealer_hand);
+    EXPECT_EQ(after.deck, before.deck);
+    EXPECT_FALSE(after.game_over);
+    EXPECT_FALSE(after.dealer_revealed);
+    later.game.game_actions.stay();
+    later.t.scheduler->run_all();
+    EXPECT_TRUE(after.awaiting_new_bet);
+    EXPECT_EQ(after.balance, 900); // 16 against the dealer's 17
+    EXPECT_EQ(later.game.journal.entries.back().result, "KAYBETTİ");
+}
+
+// A file with a classic hand and a run under way, with its own hand, reads and writes back the
+// same bytes.
+TEST_F(HandSave, HandsAndARunAreWrittenBackByteForByte) {
+    bet(100);
+    deal(cards({"8", "9", "8", "A", "3"}));
+    game.game_actions.back_to_menu();
+    enter("RUN");
+    bet(500);
+    deal(cards({"9", "A", "8", "7"}));
+    ASSERT_TRUE(game.round.insurance_pending);
+    quit();
+    const std::string written = t.saved_text();
+    const Json record = profile();
+    EXPECT_EQ(record["run"]["balance"], 500);
+    EXPECT_EQ(record["run"]["hand_in_play"]["insurance_offer"], true);
+
+    testing::TestGame later(99, written);
+    profile_flow::save_game(*later.game);
+    EXPECT_EQ(later.saved_text(), written);
+}
+
+TEST(HandLoad, ADamagedHandGivesItsStakeBackWithAWarning) {
+    struct Case {
+        std::string name;
+        std::string hand;
+        std::int64_t balance;
+    };
+    const std::string good_rest =
+        R"("insurance_bet": 0, "active_hand": 0, "dealer_hand": ["9♠", "7♥"], "shoe": [])";
+    const std::vector<Case> cases{
+        {"a card no shoe holds", R"({"bet": 100, "player_hands": [["Z♠", "5♥"]], )" + good_rest + "}", 600},
+        {"a split hand without its dealer",
+         R"({"bet": 100, "player_hands": [["8♠", "3♥"], ["8♦"]], "active_hand": 1, "insurance_bet": 0})",
+         700},
+        {"one card dealt", R"({"bet": 50, "player_hands": [["A♠"]], )" + good_rest + "}", 550},
+        {"no stake", R"({"bet": 0, "player_hands": [["A♠", "5♥"]], )" + good_rest + "}", 500},
+        {"not a hand at all", "7", 500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DiagnosticCapture capture;
+        testing::TestGame t(
+            1234,
+            R"({"save_version": 2, "active_profile": "1", "profiles": {"1": {"balance": 500, "hand_in_play": )" +
+                c.hand + "}}}");
+        const BlackjackVelmoraMaster& g = *t.game;
+        EXPECT_EQ(g.round.balance, c.balance);
+        EXPECT_TRUE(g.round.game_over);
+        EXPECT_TRUE(capture.contains("[UYARI] Profil 1 (Oyuncu 1): \"hand_in_play\" değeri "));
+        EXPECT_TRUE(capture.contains("kullanılamadı; yerine boş masa (bahis $" +
+                                     std::to_string(c.balance - 500) + " bakiyeye eklendi) alındı."));
+        profile_flow::save_game(*t.game);
+        EXPECT_FALSE(t.saved()["profiles"]["1"].contains("hand_in_play"));
+    }
+}
+
+} // namespace
+} // namespace orvik

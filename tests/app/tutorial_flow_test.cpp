@@ -1,0 +1,243 @@
+// The tutorial at the controller: five lessons on their fixed decks, only the taught move
+// allowed, no lesson stuck whatever is pressed, and the profile untouched afterwards.
+#include <gtest/gtest.h>
+
+#include "../seed_count.h"
+#include "app/profile_flow.h"
+#include "app/table_fixture.h"
+#include "app/tutorial_flow.h"
+#include "data/tutorial_lessons.h"
+#include "scene/casino_button.h"
+#include "scene/game_screen_ui.h"
+
+namespace orvik {
+namespace {
+
+class TutorialFlow : public testing::TableTest {
+protected:
+    void SetUp() override {
+        enter("CLASSIC");
+        game.round.balance = 5000;
+        bet(200);
+        before_stats = game.progress.stats;
+        before_xp = game.progress.stats.xp;
+        before_journal = game.journal.entries.size();
+        enter("TUTORIAL");
+    }
+
+    // Presses what the lesson highlights (a chip of 10 while a bet is awaited) and lets the
+    // table run; true once the lesson has its result.
+    bool press_primary() {
+        const std::string action = tutorial_flow::tutorial_primary_action(game);
+        if (action == "bet")
+            bet(10);
+        else if (action == "start_round")
+            game.game_actions.start_round();
+        else if (action == "hit")
+            game.game_actions.hit();
+        else if (action == "stay")
+            game.game_actions.stay();
+        else if (action == "double")
+            game.game_actions.player_double();
+        else if (action == "split")
+            game.game_actions.player_split();
+        advance(700);
+        return game.tutorial.round_result.has_value();
+    }
+
+    void play_lesson() {
+        for (int press = 0; press < 40 && !press_primary(); ++press) {
+        }
+        ASSERT_TRUE(game.tutorial.round_result) << "lesson " << game.tutorial.step + 1 << " got stuck";
+    }
+
+    // The profile as it was before the tutorial, but for its mode.
+    void expect_profile_as_before() {
+        EXPECT_EQ(game.round.game_mode, "CLASSIC");
+        EXPECT_EQ(game.round.balance, 5000);
+        EXPECT_EQ(game.progress.stats.total_games, before_stats.total_games);
+        EXPECT_EQ(game.progress.stats.wins, before_stats.wins);
+        EXPECT_EQ(game.progress.stats.career_points, before_stats.career_points);
+        EXPECT_EQ(game.progress.stats.xp, before_xp);
+        EXPECT_EQ(game.journal.entries.size(), before_journal);
+        const auto saved = t.saved()["profiles"][game.profile.active_profile_slot];
+        EXPECT_EQ(saved["balance"], 5000);
+        EXPECT_EQ(saved["game_mode"], "CLASSIC");
+    }
+
+    StatsRecord before_stats;
+    std::int64_t before_xp = 0;
+    std::size_t before_journal = 0;
+};
+
+TEST_F(TutorialFlow, FiveLessonsEndAsTheirScriptsAndGiveTheProfileBack) {
+    EXPECT_TRUE(game.tutorial.intro_visible);
+    EXPECT_EQ(game.round.balance, 1000);
+    EXPECT_EQ(game.tutorial.original_balance, 5000);
+    game.game_actions.start_tutorial();
+    struct Script {
+        std::string result;
+        std::optional<std::pair<std::string, std::string>> split;
+    };
+    const std::vector<Script> scripts{
+        {"WIN", {}}, {"BUST", {}}, {"PUSH", {}}, {"WIN", {}}, {"SPLIT", {{"WIN", "WIN"}}}};
+    for (std::size_t k = 0; k < scripts.size(); ++k) {
+        SCOPED_TRACE(k + 1);
+        if (k > 0) {
+            EXPECT_EQ(game.round.balance, 900);
+            EXPECT_EQ(game.round.current_bet, 100);
+            EXPECT_EQ(game.table_widgets.lbl_run->text().toStdString(),
+                      "EĞİTİM: " + std::to_string(k + 1) + "/5");
+        }
+        play_lesson();
+        EXPECT_EQ(game.tutorial.round_result->result, scripts[k].result);
+        EXPECT_EQ(game.tutorial.round_result->split_results, scripts[k].split);
+        EXPECT_EQ(game.tutorial.round_result->title, game_data::tutorial_scenarios()[k].title);
+        EXPECT_TRUE(game.round.deck.empty()) << "every card came from the lesson's deck";
+        game_screen_ui::render_scene(game.table, true);
+        const std::string button = k + 1 == scripts.size() ? "EĞİTİMİ BİTİR" : "SONRAKİ DERS";
+        EXPECT_FALSE(table().items(Target("tutorial_result")).empty());
+        EXPECT_TRUE(
+            std::ranges::any_of(game.table_widgets.result_widgets, [&](const QPointer<QWidget>& widget) {
+                const auto* shown = qobject_cast<OrvikButton*>(widget.data());
+                return shown && shown->text() == button;
+            }));
+        game.game_actions.next_tutorial_lesson();
+    }
+    EXPECT_TRUE(game.screen.in_menu);
+    expect_profile_as_before();
+}
+
+TEST_F(TutorialFlow, TakingChipsBackOrAChipTooLargeNeverSticksALesson) {
+    game.game_actions.start_tutorial();
+    game.game_actions.hit();
+    EXPECT_EQ(game.tutorial.message,
+              "Bu derste vurgulanan hamleyi dene. Böylece senaryo bozulmadan ilerler.");
+    bet(5000); // more than the lesson's balance: nothing placed, still waiting for a chip
+    EXPECT_EQ(game.round.current_bet, 0);
+    EXPECT_EQ(game.tutorial.stage, "bet");
+    bet(25);
+    EXPECT_EQ(game.tutorial.stage, "ready");
+    bet(25); // a second chip is refused
+    EXPECT_EQ(game.round.current_bet, 25);
+    game.game_actions.add_bet(-25, "#c0392b"); // right-click
+    EXPECT_EQ(game.tutorial.stage, "bet");
+    EXPECT_EQ(game.tutorial.message, "Bahsi sıfırladın. Eğitim için tekrar bir çip koy.");
+    bet(10);
+    game.game_actions.clear_all_bet();
+    EXPECT_EQ(game.tutorial.stage, "bet");
+    play_lesson();
+    EXPECT_EQ(game.tutorial.round_result->result, "WIN");
+
+    // A later lesson's own stake taken back asks for a chip, and the lesson goes on.
+    game.game_actions.next_tutorial_lesson();
+    game.game_actions.clear_all_bet();
+    EXPECT_EQ(game.round.balance, 1000);
+    EXPECT_EQ(tutorial_flow::tutorial_primary_action(game), "bet");
+    play_lesson();
+    EXPECT_EQ(game.tutorial.round_result->result, "BUST");
+}
+
+TEST_F(TutorialFlow, KalDuringTheDealersPausesNeverStartsASecondDealer) {
+    game.game_actions.start_tutorial();
+    bet(10);
+    game.game_actions.start_round();
+    advance(2000);
+    ASSERT_EQ(game.tutorial.stage, "play");
+    game.game_actions.stay();
+    int results = 0;
+    for (int ms = 0; ms < 4000 && !game.tutorial.round_result; ms += 20) {
+        game.game_actions.stay();
+        game.game_actions.hit();
+        advance(20);
+    }
+    ASSERT_TRUE(game.tutorial.round_result);
+    results += 1;
+    EXPECT_EQ(game.tutorial.round_result->result, "WIN");
+    EXPECT_EQ(game.round.dealer_hand.size(), 3u);
+    EXPECT_TRUE(game.round.deck.empty());
+    game.game_actions.stay();
+    advance(3000);
+    EXPECT_EQ(game.round.dealer_hand.size(), 3u);
+    EXPECT_EQ(results, 1);
+}
+
+TEST_F(TutorialFlow, GlowTicksFirstAfter120MsThenEvery140WithOneTimer) {
+    game.game_actions.start_tutorial();
+    ASSERT_TRUE(game.tutorial.glow_job);
+    const double phase = game.tutorial.glow_phase;
+    advance(119);
+    EXPECT_EQ(game.tutorial.glow_phase, phase);
+    advance(1);
+    EXPECT_EQ(game.tutorial.glow_phase, phase + 1);
+    // Redraws meanwhile add no second timer.
+    for (int i = 0; i < 5; ++i)
+        game_screen_ui::render_scene(game.table);
+    advance(139);
+    EXPECT_EQ(game.tutorial.glow_phase, phase + 1);
+    advance(1);
+    EXPECT_EQ(game.tutorial.glow_phase, phase + 2);
+    // The chips glow while a bet is awaited; DAĞIT after it.
+    EXPECT_FALSE(tutorial_flow::tutorial_should_glow_button(game, "DAĞIT"));
+    bet(10);
+    EXPECT_TRUE(tutorial_flow::tutorial_should_glow_button(game, "DAĞIT"));
+    EXPECT_FALSE(tutorial_flow::tutorial_should_glow_button(game, "KAL"));
+}
+
+// Random presses of every button, chip, right-click and SIFIRLA between the primary actions,
+// KAL during the dealer's pauses among them: each lesson still ends as its script says, and the
+// profile is as it was.
+TEST_F(TutorialFlow, RandomPressesNeverStickOrChangeALesson) {
+    const std::vector<std::string> results{"WIN", "BUST", "PUSH", "WIN", "SPLIT"};
+    const int seeds = testing::seed_count(4);
+    for (int seed = 0; seed < seeds; ++seed) {
+        SCOPED_TRACE(seed);
+        Random chaos(static_cast<std::uint64_t>(seed));
+        if (seed > 0) {
+            enter("CLASSIC");
+            enter("TUTORIAL");
+        }
+        game.game_actions.start_tutorial();
+        for (std::size_t k = 0; k < results.size(); ++k) {
+            for (int press = 0; press < 60 && !game.tutorial.round_result; ++press) {
+                switch (chaos.randint(0, 9)) {
+                case 0:
+                    game.game_actions.hit();
+                    break;
+                case 1:
+                    game.game_actions.stay();
+                    break;
+                case 2:
+                    game.game_actions.player_double();
+                    break;
+                case 3:
+                    game.game_actions.player_split();
+                    break;
+                case 4:
+                    game.game_actions.surrender();
+                    break;
+                case 5:
+                    bet(chaos.choice(std::vector<std::int64_t>{10, 25, 100, 5000}));
+                    break;
+                case 6:
+                    game.game_actions.add_bet(-chaos.choice(std::vector<std::int64_t>{10, 25, 100}), "#fff");
+                    break;
+                case 7:
+                    game.game_actions.clear_all_bet();
+                    break;
+                default:
+                    press_primary();
+                    break;
+                }
+                advance(chaos.randint(0, 300));
+            }
+            play_lesson();
+            EXPECT_EQ(game.tutorial.round_result->result, results[k]) << "lesson " << k + 1;
+            game.game_actions.next_tutorial_lesson();
+        }
+        expect_profile_as_before();
+    }
+}
+
+} // namespace
+} // namespace orvik

@@ -1,0 +1,71 @@
+#include "screens/profile_screen.h"
+
+#include "menu_fixture.h"
+
+namespace orvik {
+namespace {
+
+using namespace profile_screen;
+
+class ProfileScreen : public testing::MenuScreens {
+protected:
+    void open() {
+        show();
+        show_stats_panel(game.menus);
+        settle();
+    }
+    bool button_shown(const std::string& words) {
+        for (const CanvasItem* item : menu().items(Target("canvas_button")))
+            if (item->type == ItemType::Text && item->options.text == words)
+                return true;
+        return false;
+    }
+};
+
+TEST(ProfileRates, WinAndRunRatesWithOneDecimal) {
+    StatsRecord stats;
+    EXPECT_EQ(hand_win_rate(stats), "%0.0");
+    EXPECT_EQ(run_rate(stats), "%0.0");
+    stats.wins = 3;
+    stats.losses = 1;
+    stats.total_runs = 3;
+    stats.successful_runs = 1;
+    EXPECT_EQ(hand_win_rate(stats), "%75.0");
+    EXPECT_EQ(run_rate(stats), "%33.3");
+}
+
+TEST_F(ProfileScreen, StatisticsShowcaseAndNoPrestigeBelowTheTopLevel) {
+    game.progress.stats.wins = 3;
+    game.progress.stats.losses = 1;
+    open();
+    EXPECT_NE(text("%75.0"), nullptr);
+    EXPECT_NE(text("MAĞLUBIYET"), nullptr); // general upper-casing: a plain capital I
+    EXPECT_NE(text("BOŞ"), nullptr);        // empty accessory slots
+    EXPECT_TRUE(button_shown("BAŞARIMLAR"));
+    EXPECT_FALSE(button_shown("PRESTİJ 1"));
+}
+
+TEST_F(ProfileScreen, PrestigeAtTheTopLevelResetsSavesAndRedraws) {
+    game.progress.current_level = 6;
+    game.progress.stats.current_level = 6;
+    open();
+    ASSERT_TRUE(button_shown("PRESTİJ 1"));
+    press("profile_btn_1");
+    EXPECT_EQ(game.progress.current_level, 1);
+    EXPECT_EQ(game.progress.stats.prestige, 1);
+    EXPECT_FALSE(button_shown("PRESTİJ 2"));
+    EXPECT_EQ(saved()["profiles"]["1"]["stats"]["prestige"], 1);
+}
+
+TEST_F(ProfileScreen, AchievementListOpensOverTheScreenAndCloses) {
+    open();
+    press("profile_btn_0");
+    ASSERT_TRUE(has("profile_modal"));
+    EXPECT_NE(text("BASARIMLAR"), nullptr);
+    press("profile_modal_close");
+    EXPECT_FALSE(has("profile_modal"));
+    EXPECT_TRUE(has("profile"));
+}
+
+} // namespace
+} // namespace orvik
