@@ -29,7 +29,8 @@ constexpr std::string_view BOTTOM_BAR_BORDER = "#2a2413";
 constexpr int CHIP_SIDE_MARGIN = 6;
 constexpr int CHIP_TOP_MARGIN = 8;
 // Tight enough that the four chips of level 1 fit the rail whole.
-constexpr int CHIP_GAP = 8;
+constexpr int CHIP_GAP = 6;
+constexpr int RESET_BUTTON_WIDTH = 96;
 
 QString q(const std::string& s) {
     return QString::fromStdString(s);
@@ -249,11 +250,12 @@ ActionBar action_bar(std::string_view mode) {
     const ActionButtonSpec split{"SPLIT", "#9b59b6", &GameActions::player_split};
     const ActionButtonSpec insurance{"SİGORTA", "#2980b9", &GameActions::take_insurance};
     const ActionButtonSpec surrender{"PES ET", "#555", &GameActions::surrender};
+    // Narrow enough that a 1400-pixel bar keeps the chips of the first levels whole beside them.
     if (mode == game_config::GAME_MODE_RACE)
-        return {{hit, deal, stay, dbl, surrender}, 142, 8};
+        return {{hit, deal, stay, dbl, surrender}, 136, 4};
     if (mode == game_config::GAME_MODE_TUTORIAL)
-        return {{hit, deal, stay, dbl, split}, 142, 8};
-    return {{hit, deal, stay, dbl, split, insurance, surrender}, 124, 5};
+        return {{hit, deal, stay, dbl, split}, 136, 4};
+    return {{hit, deal, stay, dbl, split, insurance, surrender}, 116, 2};
 }
 
 void rerender_buttons(const TableView& view) {
@@ -364,8 +366,11 @@ void build_chip_controls(const TableView& view) {
     };
     const QPointer<QWidget> left = arrow("<", -RAIL_SCROLL_UNITS, {4, 15, 2, 15});
     const QPointer<QWidget> right = arrow(">", RAIL_SCROLL_UNITS, {2, 15, 0, 15});
-    // The arrows show only while some chip is out of view; hiding them only gives the rail more
-    // room, so the choice settles at once.
+    // The arrows show only while some chip is out of view. They start hidden, so that the rail
+    // first asks for its whole width; showing them only takes room from it, so the choice
+    // settles at once.
+    left->hide();
+    right->hide();
     rail->bind_canvas(CanvasEventType::Resize, [rail_ref, left, right, contents_width](const CanvasEvent&) {
         if (!rail_ref || !left || !right)
             return;
@@ -381,7 +386,7 @@ void build_chip_controls(const TableView& view) {
     auto* reset_row = bare_layout<QHBoxLayout>(reset_box);
     reset_row->setContentsMargins(7, 8, 4, 8);
     reset_row->addWidget(casino_button_for(view, reset_box, "SIFIRLA", "#c0392b",
-                                           action(view, &GameActions::clear_all_bet), 112, 52));
+                                           action(view, &GameActions::clear_all_bet), RESET_BUTTON_WIDTH, 52));
     row->addWidget(reset_box, 0, Qt::AlignVCenter);
 }
 
