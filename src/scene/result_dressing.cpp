@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <span>
 #include <string_view>
 
@@ -43,7 +44,11 @@ void draw_edge_badge(Canvas& canvas, double x, double y, const std::string& text
     const double w = canvas.measure(text, font) + 2 * PAD_X;
     const double h = canvas.line_spacing(font) + 2 * PAD_Y;
     const double left = anchor == Anchor::E ? x - w : x - w / 2;
-    draw_round_rect(canvas, left, y - h / 2, w, h, std::min(8.0, h / 2), shape(BADGE_FACE, ink, tags()));
+    // A rim of ink under the face rather than an outline: a rounded rectangle's outline would
+    // draw its construction lines across the label.
+    const double r = std::min(8.0, h / 2);
+    draw_round_rect(canvas, left - 1, y - h / 2 - 1, w + 2, h + 2, r + 1, shape(ink, "", tags()));
+    draw_round_rect(canvas, left, y - h / 2, w, h, r, shape(BADGE_FACE, "", tags()));
     canvas.create_text(left + w / 2, y, label(text, ink, font, tags()));
 }
 
@@ -82,9 +87,15 @@ void draw_horns(Canvas& canvas, const Rect& p, int level) {
 }
 
 void draw_stars(Canvas& canvas, const Rect& p) {
+    // The next-hand button (at most 170 wide) stands centred on the bottom row: no star peeks out
+    // from behind it.
+    constexpr double BUTTON_CLEARANCE = 100;
     for (int i = 0; i < 12; ++i) {
-        canvas.create_text(p.x + 40 + i * std::max(28.0, p.w / 13), p.y + 26 + (i % 2) * (p.h - 56),
-                           label("✦", STAR_COLOR, segoe(13), tags()));
+        const double x = p.x + 40 + i * std::max(28.0, p.w / 13);
+        const bool bottom = i % 2 == 1;
+        if (bottom && std::abs(x - p.cx()) < BUTTON_CLEARANCE)
+            continue;
+        canvas.create_text(x, p.y + 26 + (bottom ? p.h - 56 : 0), label("✦", STAR_COLOR, segoe(13), tags()));
     }
 }
 

@@ -24,6 +24,8 @@ constexpr double TEXT_TOP = 38;
 constexpr double CONTENT_INSET = 90;
 constexpr double MIN_PANEL_HEIGHT = 330;
 constexpr int NEXT_BUTTON_HEIGHT = 48;
+constexpr double BANKRUPT_TITLE_Y = 92;
+constexpr double BANKRUPT_LINES_Y = 172;
 
 bool has_level_reward(const TableView& view) {
     return view.round.level_reward_message && !view.round.level_reward_message->empty();
@@ -126,7 +128,8 @@ void draw_bankrupt_panel(const TableView& view, double w, double h) {
     dim_canvas(canvas, w, h, "#000", Stipple::Gray75, tags);
     const Rect panel = ui_layout::canvas_modal_rect(w, h, 560, 320, MODAL_MARGIN, MODAL_MARGIN);
     ui_panels::draw_panel(canvas, panel, "", "red", tags, "#121212", true);
-    canvas.create_text(panel.cx(), h / 2 - 50, label("İFLAS ETTİN!", "red", segoe(40), tags));
+    // Title and lines well apart, both clear of the panel's inner frame.
+    canvas.create_text(panel.cx(), panel.y + BANKRUPT_TITLE_Y, label("İFLAS ETTİN!", "red", segoe(40), tags));
 
     std::string ending = "Klasik oyun sona erdi.";
     if (view.round.game_mode == game_config::GAME_MODE_RUN)
@@ -135,7 +138,7 @@ void draw_bankrupt_panel(const TableView& view, double w, double h) {
         ending = "Yarış masasından elendin.";
     ItemOptions lines = label("Tüm bakiyen tükendi.\n" + ending, "white", segoe(14, false), tags);
     lines.justify = Justify::Center;
-    canvas.create_text(panel.cx(), panel.y + 158, lines);
+    canvas.create_text(panel.cx(), panel.y + BANKRUPT_LINES_Y, lines);
 
     panel_widgets::place_panel_button(view, view.widgets.result_widgets, panel.cx(), panel.bottom() - 70,
                                       "ANA MENÜYE DÖN", "#555", &GameActions::reset_game, 200, 50, tags);

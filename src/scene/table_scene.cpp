@@ -157,7 +157,7 @@ void render_scene(const TableView& view, bool show_all) {
     view.widgets.result_was_shown = result_shown;
     if (result_shown && race && view.race.winner)
         result_panels::draw_race_result_panel(view, w, h);
-    else if (result_shown)
+    else if (result_shown && !view.round.is_bankrupt)
         result_panels::draw_result_panel(view, w, h);
     // Nothing of a lesson earns a level; a reward left from before must not cover its panels.
     if (view.round.game_over && !result_shown && !tutorial)

@@ -302,7 +302,8 @@ TEST_F(ResultPanels, WhichPanelsTheSceneShows) {
              false,
              false,
              false},
-            {"bankrupt", "RUN", "KASA KAZANDI", true, true, true, false, {}, true, false, false, true},
+            // The bankrupt panel takes the hand panel's place rather than lying over it.
+            {"bankrupt", "RUN", "KASA KAZANDI", true, true, true, false, {}, false, false, false, true},
             {"race decided", "RACE", "YARIŞI KAYBETTİN", true, true, false, false, "Kemal", false, true,
              false, false},
             {"race hand", "RACE", "SEN: KAZANDI", true, true, false, false, {}, true, false, false, false},
@@ -353,11 +354,11 @@ TEST_F(ResultPanels, BankruptPanelOffersOnlyTheWayBack) {
         const Rect panel = ui_layout::canvas_modal_rect(w(), h(), 560, 320, 34, 34);
         EXPECT_EQ(body("#121212", "bankrupt_panel"), panel);
         EXPECT_EQ(text("bankrupt_panel", "İFLAS ETTİN!")->coords,
-                  (std::vector<double>{panel.cx(), h() / 2 - 50}));
+                  (std::vector<double>{panel.cx(), panel.y + 92}));
         const CanvasItem* lines = text("bankrupt_panel", "Tüm bakiyen");
         ASSERT_NE(lines, nullptr);
         EXPECT_EQ(lines->options.text, c.lines);
-        EXPECT_EQ(lines->coords, (std::vector<double>{panel.cx(), panel.y + 158}));
+        EXPECT_EQ(lines->coords, (std::vector<double>{panel.cx(), panel.y + 172}));
 
         ASSERT_EQ(game.table_widgets.result_widgets.size(), 1u) << c.mode;
         OrvikButton& back = button(game.table_widgets.result_widgets.front());
