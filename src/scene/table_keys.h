@@ -10,10 +10,11 @@ namespace orvik {
 // so it meets the same phase rules and refusals.
 namespace table_keys {
 
-// The keys as the player is told them.
-inline constexpr std::string_view HELP_LINE =
-    "Boşluk/Enter: DAĞIT veya YENİ EL · H: KART ÇEK · S: KAL · D: DOUBLE · P: SPLIT · R: PES ET · "
-    "I/N: SİGORTA AL/ALMA · J: EL DEFTERİ · Esc: MENÜ";
+// The keys as the player is told them, a few to a line so that no line breaks inside a name.
+inline constexpr std::string_view HELP_TEXT = "Boşluk / Enter: DAĞIT, YENİ EL\n"
+                                              "H: KART ÇEK · S: KAL · D: DOUBLE\n"
+                                              "P: SPLIT · R: PES ET · I / N: SİGORTA AL / ALMA\n"
+                                              "J: EL DEFTERİ · Esc: MENÜ";
 
 // Does what `key` (a Qt::Key) stands for on the table as the view shows it; false when the key
 // means nothing here.

@@ -11,6 +11,7 @@
 #include "platform/text.h"
 #include "scene/casino_button.h"
 #include "screens/menu_screen.h"
+#include "ui/canvas_text.h"
 #include "ui/round_rect.h"
 #include "ui/ui_layout.h"
 #include "ui/ui_panels.h"
@@ -107,21 +108,58 @@ void set_hidden(Canvas& canvas, std::string_view tag, bool hidden) {
     canvas.configure(tag, [hidden](ItemOptions& o) { o.hidden = hidden; });
 }
 
+double entry_height(const Canvas& canvas, const std::string& entry, const Font& font, double wrap) {
+    return canvas_text::wrap_canvas_text(canvas, entry, font, wrap).size() * canvas.line_spacing(font);
+}
+
+double entry_gap(const Canvas& canvas, const Font& font) {
+    return canvas.line_spacing(font) / 2;
+}
+
+// The one body size of all columns: the largest at which the fullest column fits its box.
+Font body_font(const Canvas& canvas, const std::vector<InfoColumn>& columns, double wrap, double room) {
+    constexpr int LARGEST = 11, SMALLEST = 9;
+    auto fits = [&](const Font& font) {
+        for (const InfoColumn& column : columns) {
+            double height = -entry_gap(canvas, font);
+            for (auto entry = column.lines.begin() + 1; entry != column.lines.end(); ++entry)
+                height += entry_height(canvas, *entry, font, wrap) + entry_gap(canvas, font);
+            if (height > room)
+                return false;
+        }
+        return true;
+    };
+    int size = LARGEST;
+    while (size > SMALLEST && !fits(segoe(size)))
+        --size;
+    return segoe(size);
+}
+
+// Each column's entries under its title, wrapped to the column and stacked by their own
+// heights, so that no wrapped line runs into the next entry.
 void draw_info_columns(Canvas& canvas, double px, double py, double panel_w, double panel_h) {
     const std::vector<std::string> tags{std::string(INFO_TAG)};
     const double col_w = panel_w / 3 - 72;
     const double col_h = panel_h - 208;
-    for (const InfoColumn& column : info_columns()) {
+    constexpr double CORNER = 16;
+    const double box_top = py + 108;
+    const double body_top = box_top + CORNER + 58;
+    const double wrap = col_w - 70;
+    const std::vector<InfoColumn> columns = info_columns();
+    const Font font = body_font(canvas, columns, wrap, box_top + col_h - CORNER - 8 - body_top);
+    for (const InfoColumn& column : columns) {
         const double x = px + column.at_sixths * panel_w / 6;
-        draw_round_rect(canvas, x - col_w / 2, py + 108, col_w, col_h, 16,
+        draw_round_rect(canvas, x - col_w / 2, box_top, col_w, col_h, CORNER,
                         shape_options("#091119", column.accent, 2, tags));
-        canvas.create_text(x, py + 140, text(column.lines.front(), column.accent, georgia(21), tags));
-        const double others = static_cast<double>(column.lines.size() - 1);
-        const double step = std::min(42.0, std::max(150.0, col_h - 88) / std::max(1.0, others));
-        for (std::size_t i = 1; i < column.lines.size(); ++i) {
-            ItemOptions line = text(column.lines[i], BODY_INK, segoe(11), tags);
-            line.wrap_width = col_w - 70;
-            canvas.create_text(x, py + 190 + static_cast<double>(i - 1) * step, line);
+        // The title sits clear of the box's corner lines.
+        canvas.create_text(x, box_top + CORNER + 26, text(column.lines.front(), column.accent, georgia(21), tags));
+        double y = body_top;
+        for (auto entry = column.lines.begin() + 1; entry != column.lines.end(); ++entry) {
+            ItemOptions line = text(*entry, BODY_INK, font, tags);
+            line.wrap_width = wrap;
+            line.anchor = Anchor::N;
+            canvas.create_text(x, y, line);
+            y += entry_height(canvas, *entry, font, wrap) + entry_gap(canvas, font);
         }
     }
 }
@@ -177,6 +215,12 @@ void open_play_menu(const MenuView& view) {
                        cx, py + PANEL_H + 55);
 
     canvas.lower(ui_panels::BACKDROP_TAG);
+    menu_screen::redraw_on_resize(canvas, [&view] {
+        const bool info_open = view.widgets.menu_canvas && !view.widgets.menu_canvas->find_withtag(INFO_TAG).empty();
+        open_play_menu(view);
+        if (info_open)
+            toggle_mode_info_panel(view);
+    });
 }
 
 void toggle_mode_info_panel(const MenuView& view) {

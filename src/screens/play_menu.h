@@ -9,7 +9,8 @@ namespace orvik {
 namespace play_menu {
 
 inline constexpr int PANEL_W = 1180;
-inline constexpr int PANEL_H = 390;
+// Tall enough for the mode cards and their buttons, with no empty band below them.
+inline constexpr int PANEL_H = 350;
 inline constexpr int MODE_BUTTON_W = 170;
 inline constexpr int MODE_BUTTON_H = 50;
 inline constexpr int BACK_BUTTON_W = 220;

@@ -26,8 +26,6 @@ namespace {
 
 constexpr std::string_view FRAME_BG = "#080808";
 constexpr std::string_view FRAME_BORDER = "#555";
-// The keyboard help wraps within the width of the widest switch.
-constexpr int KEYS_HELP_WIDTH = 340;
 constexpr std::string_view LABEL_INK = "#d0d0d0";
 
 struct Geometry {
@@ -131,10 +129,8 @@ QFrame* build_frame(const MenuView& view, Canvas& canvas) {
     stack(*column, deck_row(view, frame), 0);
     // An empty row two text lines high.
     column->addSpacing(2 * frame->fontMetrics().lineSpacing());
-    QLabel* keys = label(frame, "KLAVYE: " + std::string(table_keys::HELP_LINE));
+    QLabel* keys = label(frame, "MASADA KLAVYE\n" + std::string(table_keys::HELP_TEXT));
     keys->setFont(to_qfont(menu_screen::segoe(10)));
-    keys->setWordWrap(true);
-    keys->setFixedWidth(KEYS_HELP_WIDTH);
     stack(*column, keys, 0);
     stack(*column,
           button(view, frame, "KAYDET VE DÖN", "#2ecc71", 260, 60,
@@ -168,7 +164,7 @@ void open_settings(const MenuView& view) {
     view.widgets.sett_f = frame;
     menu_screen::embed(canvas, frame, w / 2.0, h / 2.0 + 60);
     // A switch of the window mode changes the canvas's size after this drawing: draw again then.
-    canvas.bind_canvas(CanvasEventType::Resize, [&view](const CanvasEvent&) {
+    menu_screen::redraw_on_resize(canvas, [&view] {
         if (view.widgets.sett_f && !view.widgets.sett_f->isHidden())
             open_settings(view);
     });

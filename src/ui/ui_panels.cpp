@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/canvas.h"
+#include "platform/colors.h"
 #include "platform/text.h"
 #include "ui/round_rect.h"
 
@@ -18,6 +19,17 @@ ItemOptions title_text(std::string_view title, int size, std::string_view fill,
     o.fill = std::string(fill);
     o.tags = tags;
     return o;
+}
+
+// A dark accent (the settings' grey) would vanish on the plate's near-black face: its title is
+// written in a lighter tint of it.
+std::string title_ink(std::string_view accent) {
+    constexpr double DARK = 0.4, TINT = 0.7;
+    QColor ink = colors::to_qcolor(accent);
+    if (ink.lightnessF() >= DARK)
+        return std::string(accent);
+    ink.setHslF(std::max(0.0f, ink.hslHueF()), ink.hslSaturationF(), TINT);
+    return ink.name().toStdString();
 }
 
 } // namespace
@@ -78,11 +90,16 @@ void draw_title_plate(Canvas& canvas, double cx, double cy, std::string_view tit
     const double left = cx - width / 2;
 
     draw_round_rect(canvas, left, cy - 19, width, 38, 10, shape_options("#050505", accent, 2, tags));
+    constexpr double RULE_TOP = 11, SHADOW = 2, CLEARANCE = 2;
     ItemOptions bar = shape_options(accent, "", 1, tags);
     bar.stipple = Stipple::Gray50;
-    canvas.create_rectangle(left + 22, cy + 11, left + width - 22, cy + 14, bar);
-    canvas.create_text(cx + 2, cy + 2, title_text(title, size, "#000000", tags));
-    canvas.create_text(cx, cy, title_text(title, size, accent, tags));
+    canvas.create_rectangle(left + 22, cy + RULE_TOP, left + width - 22, cy + RULE_TOP + 3, bar);
+    // The title and its shadow stand above the rule whatever the face's metrics.
+    const ItemOptions words = title_text(title, size, title_ink(accent), tags);
+    const double ink_bottom = canvas.ink_extent(words.text, words.font).bottom();
+    const double y = std::min(cy, cy + RULE_TOP - CLEARANCE - SHADOW - ink_bottom);
+    canvas.create_text(cx + SHADOW, y + SHADOW, title_text(title, size, "#000000", tags));
+    canvas.create_text(cx, y, words);
 }
 
 Rect draw_panel(Canvas& canvas, const Rect& rect, std::string_view title, std::string_view accent,

@@ -1,5 +1,7 @@
 #include "screens/play_menu.h"
 
+#include <map>
+
 #include "menu_fixture.h"
 #include "screens/main_menu.h"
 
@@ -30,9 +32,9 @@ TEST_F(PlayMenu, ModeCardsAndButtonsAroundTheCentre) {
     EXPECT_FALSE(game.screen.in_menu);
     EXPECT_EQ(button_labels(),
               (std::vector<std::string>{"EĞİTİM", "KLASİK OYNA", "RUN BAŞLAT", "YARIŞ", "ANA MENÜYE DÖN"}));
-    // py = 475 - 195 + 30 = 310.
+    // py = 475 - 175 + 30 = 330.
     const std::vector<QPoint> centres{
-        {700 - 435, 602}, {700 - 145, 602}, {845, 602}, {1135, 602}, {700, 755}};
+        {700 - 435, 622}, {700 - 145, 622}, {845, 622}, {1135, 622}, {700, 735}};
     const auto labels = button_labels();
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const QRect box = button(labels[i])->geometry();
@@ -43,9 +45,9 @@ TEST_F(PlayMenu, ModeCardsAndButtonsAroundTheCentre) {
     const CanvasItem* run =
         text("Ayrı $1000 ile başla.\nHedef: $5000.\nKlasik bakiyen korunur.\nRun Kartı ilerler.");
     ASSERT_NE(run, nullptr);
-    EXPECT_EQ(run->coords, (std::vector<double>{845, 486}));
+    EXPECT_EQ(run->coords, (std::vector<double>{845, 506}));
     EXPECT_NE(text("2 rakibe karşı oyna.\nHedef: $10000.\nİlk ulaşan kazanır."), nullptr);
-    EXPECT_EQ(text("MASAYA NASIL OTURACAKSIN?")->coords, (std::vector<double>{700, 352}));
+    EXPECT_EQ(text("MASAYA NASIL OTURACAKSIN?")->coords, (std::vector<double>{700, 372}));
     // The backdrop, when there is one, stays under everything; here the dark fill is first.
     EXPECT_TRUE(menu().items().front()->has_tag("overlay"));
 }
@@ -93,6 +95,38 @@ TEST_F(PlayMenu, InformationPanelWidthFollowsTheCanvas) {
         ASSERT_TRUE(box.has_value());
         const double px = c.width / 2.0 - c.panel_w / 2;
         EXPECT_NEAR(box->center().x(), px + c.panel_w - 38, 1) << c.width;
+    }
+}
+
+TEST_F(PlayMenu, LaidOutAgainWhenTheWindowChangesSizeWithItsInformationPanel) {
+    open();
+    toggle_mode_info_panel(game.menus);
+    t.root.resize(1920, 1080);
+    settle();
+    ASSERT_TRUE(has("mode_info"));
+    const auto close = menu().bbox(Target("mode_info_close"));
+    ASSERT_TRUE(close.has_value());
+    EXPECT_NEAR(close->center().x(), 960 + 1320 / 2.0 - 38, 1);
+    toggle_mode_info_panel(game.menus);
+    const QRect back = button("ANA MENÜYE DÖN")->geometry();
+    EXPECT_NEAR(back.center().x(), 960, 1);
+    EXPECT_NEAR(back.center().y(), 540 - PANEL_H / 2.0 + 30 + PANEL_H + 55, 1);
+}
+
+// Wrapped entries stack by their own heights: no line of one entry reaches into the next, and
+// every entry stays inside its column's box.
+TEST_F(PlayMenu, InformationEntriesNeverOverlap) {
+    open();
+    toggle_mode_info_panel(game.menus);
+    std::map<double, std::vector<QRectF>> columns;
+    for (const CanvasItem* item : menu().items(Target("mode_info")))
+        if (item->type == ItemType::Text && item->options.anchor == Anchor::N)
+            columns[item->coords[0]].push_back(*menu().bbox(Target(item->id)));
+    ASSERT_EQ(columns.size(), 3u);
+    for (const auto& [x, boxes] : columns) {
+        ASSERT_GE(boxes.size(), 4u) << x;
+        for (std::size_t i = 1; i < boxes.size(); ++i)
+            EXPECT_GT(boxes[i].top(), boxes[i - 1].bottom()) << x << " entry " << i;
     }
 }
 
