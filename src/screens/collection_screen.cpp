@@ -318,6 +318,7 @@ void open_inventory(const MenuView& view, std::optional<std::string_view> reques
     state.inventory_category = wanted == "TABLE" || wanted == "ACCESSORY" ? std::string(wanted) : "CARD";
     const std::string category = state.inventory_category;
     Canvas& canvas = menu_screen::clear_menu_canvas(view);
+    menu_screen::redraw_on_resize(canvas, [&view] { reopen(view); });
     const auto [w, h] = ui_layout::menu_size(canvas);
     const double cx = w / 2.0;
     ui_panels::draw_full_overlay(canvas, view.assets.panel_pattern_img, "KOLEKSİYONUM", "#0d0d0d", ACCENT);

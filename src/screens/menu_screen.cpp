@@ -71,7 +71,12 @@ Canvas& clear_menu_canvas(const MenuView& view) {
     destroy_embedded(*view.widgets.menu_canvas);
     destroy_container_widgets(view, view.widgets.menu_canvas);
     view.widgets.menu_btn_frame = nullptr;
+    view.widgets.menu_canvas->bind_canvas(CanvasEventType::Resize, {});
     return *view.widgets.menu_canvas;
+}
+
+void redraw_on_resize(Canvas& canvas, std::function<void()> redraw) {
+    canvas.bind_canvas(CanvasEventType::Resize, [redraw = std::move(redraw)](const CanvasEvent&) { redraw(); });
 }
 
 ItemOptions text(std::string words, std::string_view fill, Font font, std::vector<std::string> tags) {

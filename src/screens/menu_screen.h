@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,8 +31,13 @@ void stop_menu_animations(const MenuView& view);
 Canvas& new_menu_canvas(const MenuView& view);
 
 // Keeps the menu canvas (a fresh one when there is none) but deletes all its items and embedded
-// widgets, and destroys every other widget of the main container.
+// widgets, forgets the previous screen's resize redraw, and destroys every other widget of the
+// main container.
 Canvas& clear_menu_canvas(const MenuView& view);
+
+// Lays the screen just drawn out again by `redraw` whenever the window changes size; the next
+// screen's clear_menu_canvas forgets it.
+void redraw_on_resize(Canvas& canvas, std::function<void()> redraw);
 
 // A text's options, its lines centred on one another.
 ItemOptions text(std::string words, std::string_view fill, Font font, std::vector<std::string> tags = {});

@@ -255,6 +255,7 @@ void show_stats_panel(const MenuView& view) {
     view.screen.in_menu = false;
     Canvas& canvas = menu_screen::clear_menu_canvas(view);
     canvas.bind_canvas(CanvasEventType::Wheel, {});
+    menu_screen::redraw_on_resize(canvas, [&view] { show_stats_panel(view); });
     refresh(view);
     const ProgressState& progress = view.progress;
     const StatsRecord& stats = progress.stats;

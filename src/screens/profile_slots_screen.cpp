@@ -120,12 +120,7 @@ void draw_empty_card(const MenuView& view, Canvas& canvas, const CardBox& box, c
                                     slot_action(view, slot, &GameActions::create_profile_slot), EMPTY_BG);
 }
 
-} // namespace
-
-void open_profile_slots(const MenuView& view) {
-    // The slot of the running profile shows it as it is now.
-    if (view.actions.save_game)
-        view.actions.save_game();
+void draw_profile_slots(const MenuView& view) {
     view.screen.in_menu = false;
     menu_screen::stop_menu_animations(view);
     Canvas& canvas = menu_screen::clear_menu_canvas(view);
@@ -178,6 +173,16 @@ void open_profile_slots(const MenuView& view) {
         [&view] { view.scheduler.after(BACK_DELAY_MS, [&view] { main_menu::show_main_menu(view); }); },
         ui_panels::PANEL_BG);
     canvas.lower(ui_panels::BACKDROP_TAG);
+    menu_screen::redraw_on_resize(canvas, [&view] { draw_profile_slots(view); });
+}
+
+} // namespace
+
+void open_profile_slots(const MenuView& view) {
+    // The slot of the running profile shows it as it is now.
+    if (view.actions.save_game)
+        view.actions.save_game();
+    draw_profile_slots(view);
 }
 
 } // namespace orvik::profile_slots_screen

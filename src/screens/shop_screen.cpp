@@ -316,6 +316,7 @@ void open_shop(const MenuView& view, std::string_view requested) {
     view.screen.in_menu = false;
     catalogue_screen::close_windows(view);
     Canvas& canvas = menu_screen::clear_menu_canvas(view);
+    menu_screen::redraw_on_resize(canvas, [&view, category] { open_shop(view, category); });
     const auto [w, h] = ui_layout::menu_size(canvas);
     const double cx = w / 2.0;
 

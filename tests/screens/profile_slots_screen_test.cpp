@@ -194,5 +194,19 @@ TEST_F(OneProfile, BackButtonShowsTheMainMenuAfterAMoment) {
     EXPECT_TRUE(game.menu_widgets.menu_btn_frame);
 }
 
+TEST_F(OneProfile, LaidOutAgainWhenTheWindowChangesSizeWithoutSavingAgain) {
+    const auto before = menu().bbox(Target("profile_back"));
+    ASSERT_TRUE(before.has_value());
+    int saves = 0;
+    game.game_actions.save_game = [&saves] { ++saves; };
+    t.root.resize(1800, 1000);
+    settle();
+    const auto after = menu().bbox(Target("profile_back"));
+    ASSERT_TRUE(after.has_value());
+    EXPECT_NEAR(after->center().x(), 900, 1);
+    EXPECT_NE(after->center().y(), before->center().y());
+    EXPECT_EQ(saves, 0);
+}
+
 } // namespace
 } // namespace orvik
