@@ -7,12 +7,10 @@
 
 #include "platform/diagnostics.h"
 
-// Set by the build to the install step's folders; this is the only file compiled with them.
-#ifndef ORVIK_INSTALL_BINDIR
-#define ORVIK_INSTALL_BINDIR ""
-#endif
-#ifndef ORVIK_INSTALL_DATADIR
-#define ORVIK_INSTALL_DATADIR ""
+// Set by the build to the install step's data folder relative to its program folder; this is
+// the only file compiled with it.
+#ifndef ORVIK_DATA_FROM_BINDIR
+#define ORVIK_DATA_FROM_BINDIR "../share/blackjack-orvik"
 #endif
 
 namespace orvik::install_paths {
@@ -21,28 +19,23 @@ namespace {
 
 constexpr const char* GAME_FOLDER = "blackjack-orvik";
 
-bool same_folder(const std::filesystem::path& a, const std::filesystem::path& b) {
-    std::error_code error;
-    return !b.empty() && std::filesystem::equivalent(a, b, error);
-}
-
 } // namespace
 
-std::filesystem::path installed_program_dir() {
-    return ORVIK_INSTALL_BINDIR;
+std::filesystem::path installed_data_dir(const std::filesystem::path& program_dir) {
+    return (program_dir / ORVIK_DATA_FROM_BINDIR).lexically_normal();
 }
 
 Folders folders(const std::filesystem::path& program_dir, const std::filesystem::path& working_dir,
                 const std::filesystem::path& user_data_dir) {
-    if (!same_folder(program_dir, installed_program_dir()))
-        return {working_dir, working_dir};
-    const std::filesystem::path assets = std::filesystem::path(ORVIK_INSTALL_DATADIR) / GAME_FOLDER;
-    const std::filesystem::path saves = user_data_dir / GAME_FOLDER;
+    const std::filesystem::path assets = installed_data_dir(program_dir);
     std::error_code error;
+    if (!std::filesystem::is_directory(assets, error))
+        return {working_dir, working_dir};
+    const std::filesystem::path saves = user_data_dir / GAME_FOLDER;
     std::filesystem::create_directories(saves, error);
     if (error || !std::filesystem::is_directory(saves)) {
-        log_line("[HATA] Kayıt klasörü oluşturulamadı: " + saves.string() + " (" + error.message() +
-                 "); kayıt çalışma klasörüne yazılacak.");
+        log_line("[HATA] Kayıt klasörü oluşturulamadı: " + saves.string() + " (" +
+                 (error ? error.message() : "klasör değil") + "); kayıt çalışma klasörüne yazılacak.");
         return {assets, working_dir};
     }
     return {assets, saves};
