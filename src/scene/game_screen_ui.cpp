@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 
@@ -31,6 +32,10 @@ constexpr int CHIP_TOP_MARGIN = 8;
 // Tight enough that the four chips of level 1 fit the rail whole.
 constexpr int CHIP_GAP = 6;
 constexpr int RESET_BUTTON_WIDTH = 96;
+constexpr int STRIP_RIGHT_MARGIN = 4;
+const QMargins ACTIONS_MARGINS{10, 0, 5, 0};
+const QMargins CHIPS_MARGINS{5, 0, 10, 0};
+const QMargins RESET_MARGINS{7, 8, 4, 8};
 
 QString q(const std::string& s) {
     return QString::fromStdString(s);
@@ -219,12 +224,12 @@ void build_bottom_bar(const TableView& view, QBoxLayout& column) {
         pack(*buttons, button, {bar_spec.margin, 2, bar_spec.margin, 2});
     }
     buttons->addStretch(1);
-    pack(*row, actions, {10, 0, 5, 0}, 1, {});
+    pack(*row, actions, ACTIONS_MARGINS, 1, {});
 
     QWidget* chips = frame(bar, BOTTOM_BAR_BG);
     view.widgets.chip_f = chips;
     bare_layout<QHBoxLayout>(chips);
-    pack(*row, chips, {5, 0, 10, 0});
+    pack(*row, chips, CHIPS_MARGINS);
     pack(column, bar, {15, 8, 15, 14}, 0, {});
 }
 
@@ -239,6 +244,34 @@ public:
 private:
     int contents_width_;
 };
+
+// Calls `fit` whenever the widget it watches changes size, for as long as `owner` lives.
+class OnResize final : public QObject {
+public:
+    OnResize(QWidget& watched, std::function<void()> fit, QObject* owner) : QObject(owner), fit_(std::move(fit)) {
+        watched.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize)
+            fit_();
+        return false;
+    }
+
+private:
+    std::function<void()> fit_;
+};
+
+// The width of the bar's content beside the chip rail: the mode's action buttons, SIFIRLA and
+// every margin between them.
+int beside_the_rail(std::string_view mode) {
+    const ActionBar spec = action_bar(mode);
+    const int buttons = static_cast<int>(spec.buttons.size()) * (spec.width + 2 * spec.margin);
+    const auto across = [](const QMargins& m) { return m.left() + m.right(); };
+    return across(ACTIONS_MARGINS) + buttons + across(CHIPS_MARGINS) + STRIP_RIGHT_MARGIN + across(RESET_MARGINS) +
+           RESET_BUTTON_WIDTH;
+}
 
 } // namespace
 
@@ -307,7 +340,7 @@ void build_chip_controls(const TableView& view) {
 
     QWidget* strip = frame(chips, BOTTOM_BAR_BG);
     auto* strip_row = bare_layout<QHBoxLayout>(strip);
-    strip_row->setContentsMargins(0, 0, 4, 0);
+    strip_row->setContentsMargins(0, 0, STRIP_RIGHT_MARGIN, 0);
     const auto chips_here = game_config::chips_for_level(static_cast<int>(view.progress.current_level));
     const int count = static_cast<int>(chips_here.size());
     const int contents_width =
@@ -366,25 +399,28 @@ void build_chip_controls(const TableView& view) {
     };
     const QPointer<QWidget> left = arrow("<", -RAIL_SCROLL_UNITS, {4, 15, 2, 15});
     const QPointer<QWidget> right = arrow(">", RAIL_SCROLL_UNITS, {2, 15, 0, 15});
-    // The arrows show only while some chip is out of view. They start hidden, so that the rail
-    // first asks for its whole width; showing them only takes room from it, so the choice
-    // settles at once.
-    left->hide();
-    right->hide();
-    rail->bind_canvas(CanvasEventType::Resize, [rail_ref, left, right, contents_width](const CanvasEvent&) {
-        if (!rail_ref || !left || !right)
+    // The arrows show only while some chip would be out of view: the bar's width decides, less
+    // the action buttons and SIFIRLA beside the rail, so nothing the arrows do to the layout
+    // can undo the choice.
+    const QPointer<QWidget> bar = view.widgets.bot_ui;
+    const int beside = beside_the_rail(view.round.game_mode);
+    const auto fit = [bar, rail_ref, left, right, contents_width, beside] {
+        if (!bar || !rail_ref || !left || !right)
             return;
-        const bool scrolls = rail_ref->width() < contents_width;
+        const bool scrolls = bar->contentsRect().width() - beside < contents_width;
         left->setVisible(scrolls);
         right->setVisible(scrolls);
         if (!scrolls)
             scroll_rail(*rail_ref, 0);
-    });
+    };
+    fit();
+    if (bar)
+        new OnResize(*bar, fit, strip);
     row->addWidget(strip, 0, Qt::AlignVCenter);
 
     QWidget* reset_box = frame(chips, BOTTOM_BAR_BG);
     auto* reset_row = bare_layout<QHBoxLayout>(reset_box);
-    reset_row->setContentsMargins(7, 8, 4, 8);
+    reset_row->setContentsMargins(RESET_MARGINS);
     reset_row->addWidget(casino_button_for(view, reset_box, "SIFIRLA", "#c0392b",
                                            action(view, &GameActions::clear_all_bet), RESET_BUTTON_WIDTH, 52));
     row->addWidget(reset_box, 0, Qt::AlignVCenter);

@@ -118,9 +118,9 @@ TEST_F(GameScreen, ActionButtonsFollowTheMode) {
         int gap; // twice the side margin
     };
     const std::vector<std::string> all{"KART ÇEK", "DAĞIT", "KAL", "DOUBLE", "SPLIT", "SİGORTA", "PES ET"};
-    for (const Case& c : {Case{"RACE", {"KART ÇEK", "DAĞIT", "KAL", "DOUBLE", "PES ET"}, 142, 16},
-                          Case{"TUTORIAL", {"KART ÇEK", "DAĞIT", "KAL", "DOUBLE", "SPLIT"}, 142, 16},
-                          Case{"CLASSIC", all, 110, 6}, Case{"RUN", all, 110, 6}}) {
+    for (const Case& c : {Case{"RACE", {"KART ÇEK", "DAĞIT", "KAL", "DOUBLE", "PES ET"}, 136, 8},
+                          Case{"TUTORIAL", {"KART ÇEK", "DAĞIT", "KAL", "DOUBLE", "SPLIT"}, 136, 8},
+                          Case{"CLASSIC", all, 116, 4}, Case{"RUN", all, 116, 4}}) {
         open(c.mode);
         EXPECT_EQ(button_texts(), c.texts) << c.mode;
         for (std::size_t i = 0; i < game.table_widgets.game_action_buttons.size(); ++i) {
@@ -455,12 +455,13 @@ TEST_F(GameScreen, ResizeDuringAnAnimationWaitsForTheNextStateChange) {
 }
 
 TEST_F(GameScreen, WheelAndArrowsScrollTheRailWithinItsChips) {
+    // The classic bar leaves the seven chips of level 6 the least room.
     game.progress.current_level = 6;
-    open("RACE");
+    open("CLASSIC");
     Canvas& strip = rail();
     const double visible = strip.width();
     const int step = static_cast<int>(RAIL_SCROLL_UNITS * 0.1 * visible);
-    const double furthest = 7 * 68 + 6 * 8 + 2 * 6 - visible; // seven chips, their gaps and margins
+    const double furthest = 7 * 68 + 6 * 6 + 2 * 6 - visible; // seven chips, their gaps and margins
     EXPECT_EQ(rail_offset(), 0);
 
     strip.dispatch(CanvasEventType::Wheel, 20, 20, -120);
