@@ -29,7 +29,7 @@ constexpr std::array<std::string_view, 3> BULUNMAZ_RINGS{"#6f5412", "#d4af37", "
 constexpr std::string_view DEVIL_GOLD = "#ffcf66";
 constexpr std::string_view DEVIL_RED = "#ff1919";
 constexpr std::string_view STAR_COLOR = "#fff0a8";
-constexpr std::string_view BADGE_FACE = "#151515";
+constexpr std::string_view BADGE_FACE = "#0c0c0c";
 
 Tags tags() {
     return {std::string(result_panels::RESULT_PANEL_TAG)};

@@ -113,7 +113,8 @@ TEST_F(ResultPanels, DressingByTheEquippedLook) {
              Case{"KLASİK", "STANDART", 0, {}, 0, 0, 0, 0, 0, "", ""},
              {"ELMAS", "STANDART", 0, {}, 0, 0, 0, 0, 0, "", ""},
              {"ALTIN", "STANDART", 0, {"#40123a", "#ff4fd8"}, 0, 0, 0, 0, 34, "ULTRA", ""},
-             {"LAS_VEGAS", "STANDART", 0, {"#6f5412", "#d4af37", "#fff0a8"}, 0, 0, 0, 12, 34, "BULUNMAZ", ""},
+             // Two bottom stars give way to the next-hand button.
+             {"LAS_VEGAS", "STANDART", 0, {"#6f5412", "#d4af37", "#fff0a8"}, 0, 0, 0, 10, 34, "BULUNMAZ", ""},
              {"ŞEYTAN", "STANDART", 0, {"#300000", "#ff1919"}, 0, 0, 2, 0, 34, "EPIK", "ŞEYTAN KARTI LV 1"},
              {"ŞEYTAN",
               "STANDART",
@@ -167,8 +168,9 @@ TEST_F(ResultPanels, DressingByTheEquippedLook) {
         }
         const CanvasItem* devil = text("result_panel", "ŞEYTAN KARTI");
         EXPECT_EQ(devil ? devil->options.text : "", c.devil_line) << name;
-        if (devil)
+        if (devil) {
             EXPECT_FALSE(table().bbox(devil->id)->intersects(button)) << name;
+        }
     }
 }
 
@@ -243,12 +245,16 @@ TEST_F(ResultPanels, TheJournalNeverHidesAResultNorShowsItsButtonThrough) {
     game.table_widgets.journal_open = true;
     redraw();
     EXPECT_TRUE(game.table_widgets.journal_open);
-    for (const CanvasItem* item : table().items())
-        if (item->type == ItemType::Window)
+    for (const CanvasItem* item : table().items()) {
+        if (item->type == ItemType::Window) {
             EXPECT_TRUE(item->options.hidden);
-    for (const QPointer<QWidget>& widget : game.table_widgets.result_widgets)
-        if (widget)
+        }
+    }
+    for (const QPointer<QWidget>& widget : game.table_widgets.result_widgets) {
+        if (widget) {
             EXPECT_FALSE(widget->isVisible());
+        }
+    }
 }
 
 TEST_F(ResultPanels, PanelGrowsWithItsTextUpToTheCanvas) {

@@ -1,6 +1,7 @@
 #include "screens/main_menu.h"
 
 #include "menu_fixture.h"
+#include "screens/menu_screen.h"
 
 namespace orvik {
 namespace {
@@ -45,13 +46,19 @@ TEST_F(MainMenu, LogoProfileLineAndButtonsOnTheFullWindow) {
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->options.font.size, 86);
     EXPECT_EQ(title->coords, (std::vector<double>{700, 190}));
+    // The second line of the logo stands clear of the first's descending J, however deep the
+    // face draws it.
     const CanvasItem* subtitle = text("VELMORA");
-    EXPECT_EQ(subtitle->coords, (std::vector<double>{701, 245}));
+    const double subtitle_y = subtitle->coords[1] - 1;
+    EXPECT_EQ(subtitle->coords[0], 701);
+    EXPECT_GE(subtitle_y, 244);
+    EXPECT_GE(subtitle_y - menu().ink_extent("VELMORA", subtitle->options.font).top(),
+              190 + menu().ink_extent("BLACKJACK", title->options.font).bottom() + menu_screen::LOGO_GAP);
     EXPECT_EQ(subtitle->options.font.size, 46);
     // General upper-casing: the dotless Turkish rule is not applied.
     const CanvasItem* profile = text("SLOT 3  |  AYŞE IZ");
     ASSERT_NE(profile, nullptr);
-    EXPECT_EQ(profile->coords, (std::vector<double>{700, 286}));
+    EXPECT_EQ(profile->coords, (std::vector<double>{700, subtitle_y + 42}));
 
     EXPECT_EQ(button_labels(), (std::vector<std::string>{"OYNA", "PROFİLLER", "DÜKKAN", "KOLEKSİYON",
                                                          "AYARLAR", "PROFİL", "ÇIKIŞ"}));
@@ -74,8 +81,8 @@ TEST_F(MainMenu, CardsFallBetweenTheBackgroundAndTheFrame) {
     open();
     t.scheduler->advance(FIRST_FALL_MS - SECOND_DRAW_MS + 60 * FALL_TICK_MS);
     ASSERT_FALSE(game.menu_widgets.falling_cards.empty());
-    // Each card: a rounded rectangle of six shapes and its suit.
-    EXPECT_EQ(ids("falling").size(), 7 * game.menu_widgets.falling_cards.size());
+    // Each card: one picture of its face and suit.
+    EXPECT_EQ(ids("falling").size(), game.menu_widgets.falling_cards.size());
     const auto [falling_first, falling_last] = layer("falling");
     EXPECT_GT(falling_first, layer("menu_bg_static").second);
     EXPECT_LT(falling_last, layer("menu_frame_static").first);
@@ -93,7 +100,7 @@ TEST_F(MainMenu, CardLeavingTheBottomIsDrawnOnceMore) {
     const auto drawn_below = [this] {
         int suits = 0;
         for (const CanvasItem* item : menu().items(Target("falling")))
-            suits += item->type == ItemType::Text && item->coords[1] > 950 + 100;
+            suits += item->type == ItemType::Image && item->coords[1] > 950 + 100;
         return suits;
     };
     game.menu_widgets.falling_cards = {FallingCard{.x = 300, .y = 950 + 99, .s = 2, .c = {"♠", "#555"}}};

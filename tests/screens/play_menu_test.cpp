@@ -140,11 +140,15 @@ TEST_F(PlayMenu, ColumnsCarryTheRunAndRaceNumbers) {
         ASSERT_NE(item, nullptr) << line;
         EXPECT_TRUE(item->has_tag("mode_info")) << line;
     }
-    // From py + 190 down: 42 pixels apart, closer where a column's lines would not fit.
+    // Each column starts under its title at the same height and keeps inside its box.
     const double py = 475 - 500 / 2.0 + 16;
-    EXPECT_DOUBLE_EQ(text("Güvenli ve istikrarlı oyun.")->coords[1], py + 190);
-    EXPECT_DOUBLE_EQ(text("Rahat para, koleksiyon ve profil gelişimi.")->coords[1], py + 190 + 3 * 42);
-    EXPECT_DOUBLE_EQ(text("Run Kartı ilerlemesi sadece burada açılır.")->coords[1], py + 190 + 5 * 34);
+    const double box_bottom = py + 108 + 500 - 208;
+    for (const std::string first : {"Güvenli ve istikrarlı oyun.", "Ayrı $1000 ile $5000'e ulaş."})
+        EXPECT_DOUBLE_EQ(text(first)->coords[1], py + 108 + 16 + 58) << first;
+    for (const std::string last : {"Rahat para, koleksiyon ve profil gelişimi.",
+                                   "Run Kartı ilerlemesi sadece burada açılır.",
+                                   "Profil bakiyen korunur; herkes eşit başlar."})
+        EXPECT_LE(menu().bbox(Target(text(last)->id))->bottom(), box_bottom) << last;
 }
 
 TEST_F(PlayMenu, ARunUnderWayIsOfferedToGoOn) {

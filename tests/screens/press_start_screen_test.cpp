@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 
 #include "menu_fixture.h"
+#include "screens/menu_screen.h"
 
 namespace orvik {
 namespace {
@@ -40,10 +41,15 @@ TEST_F(PressStart, TitleAndPromptFollowTheCanvasHeight) {
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->options.font, (Font{.family = "Georgia", .size = 117, .bold = true}));
     EXPECT_DOUBLE_EQ(title->coords[1], 387);
-    EXPECT_DOUBLE_EQ(text("VELMORA")->coords[1] - 2, 452.52);
+    // The two lines of the logo never touch, whatever the face's metrics.
+    const double subtitle_y = text("VELMORA")->coords[1] - 2;
+    const Font subtitle_font{.family = "Georgia", .size = 55, .bold = true};
+    EXPECT_GE(subtitle_y - menu().ink_extent("VELMORA", subtitle_font).top(),
+              387 + menu().ink_extent("BLACKJACK", title->options.font).bottom() + menu_screen::LOGO_GAP);
+    EXPECT_GE(subtitle_y, 452.52);
     const CanvasItem& prompt = *menu().items(Target("press_start_prompt")).front();
     EXPECT_EQ(prompt.options.text, "DEVAM ETMEK ICIN MOUSE 1'E TIKLAYIN");
-    EXPECT_DOUBLE_EQ(prompt.coords[1], 577.52);
+    EXPECT_DOUBLE_EQ(prompt.coords[1], subtitle_y + 125);
     EXPECT_EQ(prompt.coords[0], 700);
 }
 
