@@ -6,9 +6,14 @@
 #include <utility>
 #include <vector>
 
+#include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QVBoxLayout>
 
 #include "data/constants.h"
+#include "platform/colors.h"
+#include "platform/fonts.h"
 #include "platform/text.h"
 #include "scene/casino_button.h"
 #include "screens/collection_screen.h"
@@ -87,6 +92,53 @@ const std::vector<std::pair<std::string, std::string>>& falling_suits() {
     return suits;
 }
 
+// A falling card as one picture: its dark rounded face, built like draw_round_rect's (four
+// corner ovals and two crossing rectangles, their outlines showing), and its suit. Made once per
+// suit and pixel ratio and kept in Qt's pixmap cache: a frame then places one picture a card
+// instead of seven shapes.
+QPixmap falling_card_picture(const std::pair<std::string, std::string>& suit, qreal ratio) {
+    const QString key = QStringLiteral("orvik_falling_card_%1_%2_%3")
+                            .arg(QString::fromStdString(suit.first), QString::fromStdString(suit.second))
+                            .arg(ratio);
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
+    constexpr double R = 5, EDGE = 0.5;
+    constexpr double W = FALLING_CARD_W, H = FALLING_CARD_H;
+    picture = QPixmap(QSize(FALLING_CARD_W + 1, FALLING_CARD_H + 1) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colors::to_qcolor("#333"), 1));
+    painter.setBrush(colors::to_qcolor("#1a1a1a"));
+    for (const QPointF corner : {QPointF(0, 0), QPointF(W - 2 * R, 0), QPointF(0, H - 2 * R), QPointF(W - 2 * R, H - 2 * R)})
+        painter.drawEllipse(QRectF(corner + QPointF(EDGE, EDGE), QSizeF(2 * R, 2 * R)));
+    painter.drawRect(QRectF(R + EDGE, EDGE, W - 2 * R, H));
+    painter.drawRect(QRectF(EDGE, R + EDGE, W, H - 2 * R));
+    painter.setPen(colors::to_qcolor(suit.second));
+    painter.setFont(to_qfont(Font{.family = "Segoe UI", .size = 14}));
+    painter.drawText(QRectF(EDGE, EDGE, W, H), Qt::AlignCenter, QString::fromStdString(suit.first));
+    painter.end();
+    QPixmapCache::insert(key, picture);
+    return picture;
+}
+
+// The backdrop picture under its half-black veil, as one opaque picture of the canvas's size:
+// the falling cards repaint most of the menu many times a second, and one plain copy of pixels
+// costs far less than the picture and a blended veil over it.
+QPixmap dimmed_backdrop(const MenuView& view, const Canvas& canvas) {
+    const qreal ratio = canvas.devicePixelRatioF();
+    QPixmap backdrop(canvas.size() * ratio);
+    backdrop.setDevicePixelRatio(ratio);
+    backdrop.fill(colors::to_qcolor(constants::WINDOW_BG_COLOR));
+    QPainter painter(&backdrop);
+    if (view.assets.panel_pattern_img)
+        painter.drawPixmap(0, 0, *view.assets.panel_pattern_img);
+    painter.fillRect(QRect(QPoint(0, 0), canvas.size()), QColor(0, 0, 0, 128));
+    return backdrop;
+}
+
 } // namespace
 
 void show_main_menu(const MenuView& view) {
@@ -98,7 +150,7 @@ void show_main_menu(const MenuView& view) {
     view.widgets.menu_btn_frame = column;
     menu_screen::embed(canvas, column, 0, 0);
 
-    canvas.bind_canvas(CanvasEventType::Resize, [&view](const CanvasEvent&) { draw_menu_content(view); });
+    menu_screen::redraw_on_resize(canvas, [&view] { draw_menu_content(view); });
     view.scheduler.after(FIRST_DRAW_MS, [&view] { draw_menu_content(view); });
     view.scheduler.after(SECOND_DRAW_MS, [&view] { draw_menu_content(view); });
     view.widgets.menu_animation_job =
@@ -116,19 +168,11 @@ void draw_menu_content(const MenuView& view) {
     for (std::string_view tag : {BG_STATIC_TAG, FRAME_TAG, TEXT_TAG})
         canvas->delete_items(tag);
 
-    if (view.assets.panel_pattern_img) {
-        ItemOptions image;
-        image.image = *view.assets.panel_pattern_img;
-        image.anchor = Anchor::NW;
-        image.tags = {std::string(BG_STATIC_TAG), std::string(BG_TAG)};
-        canvas->create_image(0, 0, image);
-    } else {
-        canvas->create_rectangle(
-            0, 0, w, h, shape_options(constants::WINDOW_BG_COLOR, "", 1, {std::string(BG_STATIC_TAG)}));
-    }
-    ItemOptions dim = shape_options("#000000", "", 1, {std::string(BG_STATIC_TAG)});
-    dim.stipple = Stipple::Gray50;
-    canvas->create_rectangle(0, 0, w, h, dim);
+    ItemOptions backdrop;
+    backdrop.image = dimmed_backdrop(view, *canvas);
+    backdrop.anchor = Anchor::NW;
+    backdrop.tags = {std::string(BG_STATIC_TAG), std::string(BG_TAG)};
+    canvas->create_image(0, 0, backdrop);
 
     const std::vector<std::string> frame{std::string(FRAME_TAG)};
     canvas->create_rectangle(28, 28, w - 28, h - 28, shape_options("", "gold", 3, frame));
@@ -179,25 +223,28 @@ void animate_falling_cards(const MenuView& view) {
         return;
     }
 
-    if (view.random.uniform(0, 1) < NEW_CARD_CHANCE) {
-        FallingCard card;
-        card.x = static_cast<int>(view.random.randint(0, w));
-        card.y = -100;
-        card.s = view.random.uniform(2, 5);
-        card.c = view.random.choice(falling_suits());
-        view.widgets.falling_cards.push_back(std::move(card));
+    for (int step = 0; step < FALL_STEPS_PER_TICK; ++step) {
+        if (view.random.uniform(0, 1) < NEW_CARD_CHANCE) {
+            FallingCard card;
+            card.x = static_cast<int>(view.random.randint(0, w));
+            card.y = -100;
+            card.s = view.random.uniform(2, 5);
+            card.c = view.random.choice(falling_suits());
+            view.widgets.falling_cards.push_back(std::move(card));
+        }
     }
 
     canvas->delete_items(FALLING_TAG);
-    const std::vector<std::string> tags{std::string(FALLING_TAG)};
+    const qreal ratio = canvas->devicePixelRatioF();
     // A card is still drawn in the tick in which it passes the bottom, and gone from the next.
     std::vector<FallingCard> still_falling;
     for (FallingCard& card : view.widgets.falling_cards) {
-        card.y += card.s;
-        draw_round_rect(*canvas, card.x, card.y, FALLING_CARD_W, FALLING_CARD_H, 5,
-                        shape_options("#1a1a1a", "#333", 1, tags));
-        canvas->create_text(card.x + FALLING_CARD_W / 2.0, card.y + FALLING_CARD_H / 2.0,
-                            text(card.c.first, card.c.second, Font{.family = "Segoe UI", .size = 14}, tags));
+        card.y += card.s * FALL_STEPS_PER_TICK;
+        ItemOptions picture;
+        picture.image = falling_card_picture(card.c, ratio);
+        picture.anchor = Anchor::NW;
+        picture.tags = {std::string(FALLING_TAG)};
+        canvas->create_image(card.x, card.y, picture);
         if (card.y <= h + FALL_BELOW)
             still_falling.push_back(std::move(card));
     }

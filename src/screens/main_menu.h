@@ -16,7 +16,11 @@ inline constexpr int FIRST_DRAW_MS = 10;
 // The canvas may not have its final size at the first drawing.
 inline constexpr int SECOND_DRAW_MS = 100;
 inline constexpr int FIRST_FALL_MS = 200;
-inline constexpr int FALL_TICK_MS = 30;
+// The cards' speeds and their chance to appear are per 30 ms step; a frame takes two steps at
+// once, which halves what the falling cards cost to draw and looks the same at their pace.
+inline constexpr int FALL_STEP_MS = 30;
+inline constexpr int FALL_STEPS_PER_TICK = 2;
+inline constexpr int FALL_TICK_MS = FALL_STEP_MS * FALL_STEPS_PER_TICK;
 inline constexpr int FALL_RETRY_MS = 100;
 
 // Builds the menu on a fresh menu canvas and starts the falling cards.
