@@ -10,8 +10,6 @@
 #include "app/program.h"
 #include "app/screen_flow.h"
 #include "app/screenshot.h"
-#include "app/window_fit.h"
-#include "data/constants.h"
 #include "platform/allocator.h"
 #include "platform/fonts.h"
 
@@ -62,8 +60,6 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     return orvik::run_guarded([&] {
-        if (!options.screenshot)
-            orvik::window_fit::fit_to_screen(argc, argv);
         OrvikApplication app(argc, argv);
         orvik::install_font_substitutions();
         QWidget root;
@@ -84,8 +80,6 @@ int main(int argc, char** argv) {
                 options.mode ? game.table_widgets.canvas.data() : game.menu_widgets.menu_canvas.data();
             orvik::quit_after_first_frame(*first, [first] { return !first->items().empty(); });
         }
-        // Smaller than its layout the table breaks up; a small screen scales the window instead.
-        root.setMinimumSize(orvik::constants::WINDOW_WIDTH, orvik::constants::WINDOW_HEIGHT);
         root.show();
         return app.exec();
     });
