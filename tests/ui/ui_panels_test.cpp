@@ -62,10 +62,11 @@ TEST_F(UiPanels, OverlayFramesTheWholeCanvas) {
     EXPECT_EQ(items[6]->outline(), "#ffffff");
     EXPECT_EQ(items[6]->fill(), "");
 
-    // The title plate sits at y = 70; the studs are the last four items.
+    // The title plate sits at y = 70, its title no lower; the studs are the last four items.
     const auto texts = of_type("overlay", ItemType::Text);
     ASSERT_EQ(texts.size(), 2u);
-    EXPECT_EQ(texts[1]->coords, (Coords{575, 70}));
+    EXPECT_EQ(texts[1]->coords[0], 575);
+    EXPECT_LE(texts[1]->coords[1], 70);
     EXPECT_EQ(texts[1]->options.text, "Ayarlar");
     const Coords studs[] = {
         {70, 120, 82, 132}, {70, 800, 82, 812}, {1068, 120, 1080, 132}, {1068, 800, 1080, 812}};
@@ -127,6 +128,21 @@ TEST_F(UiPanels, BackdropImageGoesBelowEverything) {
     EXPECT_EQ(canvas.find_withtag("bg_tag").size(), 1u);
 }
 
+TEST_F(UiPanels, ADarkAccentWritesItsTitleInALighterTint) {
+    struct Case {
+        std::string accent;
+        std::string ink;
+    };
+    for (const Case& c : {Case{"#555", "#b3b3b3"}, Case{"#3498db", "#3498db"}, Case{"gold", "gold"}}) {
+        canvas.delete_items("all");
+        draw_title_plate(canvas, 500, 300, "AYARLAR", c.accent);
+        const auto items = canvas.items(Target("panel"));
+        ASSERT_EQ(items.size(), 9u);
+        EXPECT_EQ(items[8]->fill(), c.ink) << c.accent;
+        EXPECT_EQ(items[0]->outline(), c.accent) << "the plate keeps its accent";
+    }
+}
+
 TEST_F(UiPanels, TitlePlateSizeAndWidthFollowTheTitle) {
     struct Case {
         std::string title;
@@ -151,9 +167,14 @@ TEST_F(UiPanels, TitlePlateSizeAndWidthFollowTheTitle) {
         EXPECT_EQ(bar.coords, (Coords{left + 22, 311, left + c.width - 22, 314})) << c.title;
         EXPECT_EQ(bar.fill(), "#3498db");
         EXPECT_EQ(bar.options.stipple, Stipple::Gray50);
-        EXPECT_EQ(items[7]->coords, (Coords{502, 302}));
+        // The title and its shadow, two pixels down and right, stay above the rule whatever
+        // the face's metrics.
+        const double title_y = items[8]->coords[1];
+        EXPECT_EQ(items[8]->coords[0], 500);
+        EXPECT_LE(title_y, 300);
+        EXPECT_EQ(items[7]->coords, (Coords{502, title_y + 2}));
+        EXPECT_LE(title_y + 2 + canvas.ink_extent(c.title, items[8]->options.font).bottom(), 311 - 2) << c.title;
         EXPECT_EQ(items[7]->fill(), "#000000");
-        EXPECT_EQ(items[8]->coords, (Coords{500, 300}));
         EXPECT_EQ(items[8]->fill(), "#3498db");
         for (int i : {7, 8}) {
             EXPECT_EQ(items[i]->options.font, georgia(c.size)) << c.title;
