@@ -10,13 +10,14 @@ game="$PWD/build/blackjack-orvik"
 work="$(mktemp -d)"
 Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
+sleep 1
+kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb could not start on $display (in use?)" >&2; exit 1; }
 cleanup() {
     [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true
     kill "$xvfb" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
-sleep 1
 # The checkout's pictures, and a save folder of its own.
 ln -s "$PWD"/klas_back.png "$PWD"/retro_back.png "$PWD"/submenu_background1.png "$PWD"/assets "$work"
 (cd "$work" && DISPLAY="$display" exec "$game" >/dev/null 2>&1) &

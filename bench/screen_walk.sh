@@ -12,13 +12,14 @@ game="$PWD/build/blackjack-orvik"
 work="$(mktemp -d)"
 Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
+sleep 1
+kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb could not start on $display (in use?)" >&2; exit 1; }
 cleanup() {
     [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true
     kill "$xvfb" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
-sleep 1
 ln -s "$PWD"/klas_back.png "$PWD"/retro_back.png "$PWD"/submenu_background1.png "$PWD"/assets "$work"
 (cd "$work" && DISPLAY="$display" exec "$game" >"$work/log" 2>&1) &
 pid=$!
@@ -43,7 +44,7 @@ menu_button 2            # the shop, every shelf, and back
 click 605 167; click 755 167 3; click 918 167; click 700 871
 menu_button 3; click 700 872   # the collection and back
 menu_button 4; click 700 747   # settings, saved and back
-menu_button 5; click 596 780 2; key Escape; click 788 780 # profile, achievements, back
+menu_button 5; click 596 780 2; click 700 781; click 788 780 # profile, achievements, back
 menu_button 0; click 1135 622 3 # a race
 click 993 882; key space 6; key s 8; key Escape 3
 menu_button 0; click 265 622 3  # the tutorial

@@ -16,10 +16,11 @@ inline constexpr int FIRST_DRAW_MS = 10;
 // The canvas may not have its final size at the first drawing.
 inline constexpr int SECOND_DRAW_MS = 100;
 inline constexpr int FIRST_FALL_MS = 200;
-// The cards' speeds and their chance to appear are per 30 ms step; a frame takes two steps at
-// once, which halves what the falling cards cost to draw and looks the same at their pace.
+// The cards' speeds and their chance to appear are per 30 ms step; a frame takes three steps at
+// once. Every frame repaints most of the menu, and the logo's large letters are drawn as paths
+// each time, so fewer frames are what keeps the menu at rest cheap.
 inline constexpr int FALL_STEP_MS = 30;
-inline constexpr int FALL_STEPS_PER_TICK = 2;
+inline constexpr int FALL_STEPS_PER_TICK = 3;
 inline constexpr int FALL_TICK_MS = FALL_STEP_MS * FALL_STEPS_PER_TICK;
 inline constexpr int FALL_RETRY_MS = 100;
 
