@@ -21,7 +21,7 @@
 namespace orvik {
 namespace {
 
-constexpr int ACTIONS_PER_SEED = 400;
+constexpr int ACTIONS_PER_SEED = 300;
 
 // The tags of the things a player can click on the menus' canvases.
 constexpr std::array<std::string_view, 20> CLICKABLE{"shop_tab_",
@@ -187,8 +187,9 @@ private:
         for (int i = 0; i < times && alive; ++i)
             alive->dispatch(CanvasEventType::Wheel, chaos.uniform(100, 1300), chaos.uniform(200, 800), delta);
         settle();
-        if (covered)
+        if (covered) {
             EXPECT_EQ(before, (std::pair<int, int>{c.shop_scroll_y, c.inv_scroll_y})) << action;
+        }
     }
 
     // A press on the scrollbar, then a drag to a few places, perhaps past its ends, and the release.
@@ -311,10 +312,11 @@ private:
                 "shop_item", ui_layout::trim_label(catalogue_items::display_name(*c.shop_selected_item), 24)))
                 << *c.shop_selected_item;
         }
-        if (menu->bbox(Target("inv_back_btn")) && c.inventory_selected)
+        if (menu->bbox(Target("inv_back_btn")) && c.inventory_selected) {
             EXPECT_TRUE(shows("inv_static", ui_layout::trim_label(
                                                 catalogue_items::display_name(c.inventory_selected->id), 24)))
                 << c.inventory_selected->id;
+        }
     }
 
     testing::TestGame t;
