@@ -113,6 +113,21 @@ TEST_F(ShopScreen, TabsSelectTheFirstItemAndSortsResetTheScroll) {
     EXPECT_EQ(state().shop_selected_item, "SIYAH MERMER");
 }
 
+// Beside the two rows of tables the item panel still shows its description whole above its
+// buttons.
+TEST_F(ShopScreen, TheItemPanelsDescriptionClearsItsButtonsBesideAShortGrid) {
+    game.progress.stats.career_points = 1000;
+    open("TABLE");
+    press("shop_grid_1"); // ESKI MUSAMBA: the description, its set, and DETAY and SATIN AL
+    ASSERT_TRUE(has("shop_detail_action_1"));
+    std::optional<QRectF> description;
+    for (const CanvasItem* item : menu().items(Target("shop_item")))
+        if (item->type == ItemType::Text && item->options.text.find("Set: ") != std::string::npos)
+            description = menu().bbox(Target(item->id));
+    ASSERT_TRUE(description);
+    EXPECT_LE(description->bottom(), menu().bbox(Target("shop_detail_action_0"))->top());
+}
+
 TEST_F(ShopScreen, ADoubleClickSelectsAndOpensTheItemWindowWhichHoldsTheWheel) {
     open("ACCESSORY");
     const auto box = menu().bbox(Target("shop_grid_3"));
