@@ -86,8 +86,8 @@ QImage draw_button_plate(int w, int h, std::string_view colour, const constants:
 
     const double p = pressed ? 2 * k : 0;
     const double r = std::max(8, std::min(16, h / 3)) * k;
-    const Box plate{static_cast<double>(PLATE_SIDE * k), PLATE_TOP * k + p, static_cast<double>(W - PLATE_SIDE * k),
-                    H - PLATE_BOTTOM * k + p};
+    const Box plate{static_cast<double>(PLATE_SIDE * k), PLATE_TOP * k + p,
+                    static_cast<double>(W - PLATE_SIDE * k), H - PLATE_BOTTOM * k + p};
     const Box inner = plate.inset(RIM * k);
     const double inner_r = std::max(1.0, r - 5 * k);
 

@@ -248,7 +248,8 @@ private:
 // Calls `fit` whenever the widget it watches changes size, for as long as `owner` lives.
 class OnResize final : public QObject {
 public:
-    OnResize(QWidget& watched, std::function<void()> fit, QObject* owner) : QObject(owner), fit_(std::move(fit)) {
+    OnResize(QWidget& watched, std::function<void()> fit, QObject* owner)
+        : QObject(owner), fit_(std::move(fit)) {
         watched.installEventFilter(this);
     }
 
@@ -269,8 +270,8 @@ int beside_the_rail(std::string_view mode) {
     const ActionBar spec = action_bar(mode);
     const int buttons = static_cast<int>(spec.buttons.size()) * (spec.width + 2 * spec.margin);
     const auto across = [](const QMargins& m) { return m.left() + m.right(); };
-    return across(ACTIONS_MARGINS) + buttons + across(CHIPS_MARGINS) + STRIP_RIGHT_MARGIN + across(RESET_MARGINS) +
-           RESET_BUTTON_WIDTH;
+    return across(ACTIONS_MARGINS) + buttons + across(CHIPS_MARGINS) + STRIP_RIGHT_MARGIN +
+           across(RESET_MARGINS) + RESET_BUTTON_WIDTH;
 }
 
 } // namespace
@@ -422,7 +423,8 @@ void build_chip_controls(const TableView& view) {
     auto* reset_row = bare_layout<QHBoxLayout>(reset_box);
     reset_row->setContentsMargins(RESET_MARGINS);
     reset_row->addWidget(casino_button_for(view, reset_box, "SIFIRLA", "#c0392b",
-                                           action(view, &GameActions::clear_all_bet), RESET_BUTTON_WIDTH, 52));
+                                           action(view, &GameActions::clear_all_bet), RESET_BUTTON_WIDTH,
+                                           52));
     row->addWidget(reset_box, 0, Qt::AlignVCenter);
 }
 

@@ -112,7 +112,8 @@ QPixmap falling_card_picture(const std::pair<std::string, std::string>& suit, qr
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(colors::to_qcolor("#333"), 1));
     painter.setBrush(colors::to_qcolor("#1a1a1a"));
-    for (const QPointF corner : {QPointF(0, 0), QPointF(W - 2 * R, 0), QPointF(0, H - 2 * R), QPointF(W - 2 * R, H - 2 * R)})
+    for (const QPointF corner :
+         {QPointF(0, 0), QPointF(W - 2 * R, 0), QPointF(0, H - 2 * R), QPointF(W - 2 * R, H - 2 * R)})
         painter.drawEllipse(QRectF(corner + QPointF(EDGE, EDGE), QSizeF(2 * R, 2 * R)));
     painter.drawRect(QRectF(R + EDGE, EDGE, W - 2 * R, H));
     painter.drawRect(QRectF(EDGE, R + EDGE, W, H - 2 * R));

@@ -76,7 +76,8 @@ Canvas& clear_menu_canvas(const MenuView& view) {
 }
 
 void redraw_on_resize(Canvas& canvas, std::function<void()> redraw) {
-    canvas.bind_canvas(CanvasEventType::Resize, [redraw = std::move(redraw)](const CanvasEvent&) { redraw(); });
+    canvas.bind_canvas(CanvasEventType::Resize,
+                       [redraw = std::move(redraw)](const CanvasEvent&) { redraw(); });
 }
 
 ItemOptions text(std::string words, std::string_view fill, Font font, std::vector<std::string> tags) {

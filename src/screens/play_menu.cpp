@@ -152,7 +152,8 @@ void draw_info_columns(Canvas& canvas, double px, double py, double panel_w, dou
         draw_round_rect(canvas, x - col_w / 2, box_top, col_w, col_h, CORNER,
                         shape_options("#091119", column.accent, 2, tags));
         // The title sits clear of the box's corner lines.
-        canvas.create_text(x, box_top + CORNER + 26, text(column.lines.front(), column.accent, georgia(21), tags));
+        canvas.create_text(x, box_top + CORNER + 26,
+                           text(column.lines.front(), column.accent, georgia(21), tags));
         double y = body_top;
         for (auto entry = column.lines.begin() + 1; entry != column.lines.end(); ++entry) {
             ItemOptions line = text(*entry, BODY_INK, font, tags);
@@ -216,7 +217,8 @@ void open_play_menu(const MenuView& view) {
 
     canvas.lower(ui_panels::BACKDROP_TAG);
     menu_screen::redraw_on_resize(canvas, [&view] {
-        const bool info_open = view.widgets.menu_canvas && !view.widgets.menu_canvas->find_withtag(INFO_TAG).empty();
+        const bool info_open =
+            view.widgets.menu_canvas && !view.widgets.menu_canvas->find_withtag(INFO_TAG).empty();
         open_play_menu(view);
         if (info_open)
             toggle_mode_info_panel(view);

@@ -145,9 +145,9 @@ TEST_F(PlayMenu, ColumnsCarryTheRunAndRaceNumbers) {
     const double box_bottom = py + 108 + 500 - 208;
     for (const std::string first : {"Güvenli ve istikrarlı oyun.", "Ayrı $1000 ile $5000'e ulaş."})
         EXPECT_DOUBLE_EQ(text(first)->coords[1], py + 108 + 16 + 58) << first;
-    for (const std::string last : {"Rahat para, koleksiyon ve profil gelişimi.",
-                                   "Run Kartı ilerlemesi sadece burada açılır.",
-                                   "Profil bakiyen korunur; herkes eşit başlar."})
+    for (const std::string last :
+         {"Rahat para, koleksiyon ve profil gelişimi.", "Run Kartı ilerlemesi sadece burada açılır.",
+          "Profil bakiyen korunur; herkes eşit başlar."})
         EXPECT_LE(menu().bbox(Target(text(last)->id))->bottom(), box_bottom) << last;
 }
 

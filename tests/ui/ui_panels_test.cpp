@@ -14,7 +14,7 @@ Font georgia(int size) {
 using Coords = std::vector<double>;
 
 class UiPanels : public ::testing::Test {
-  protected:
+protected:
     UiPanels() { canvas.resize(1150, 900); }
 
     std::vector<const CanvasItem*> of_type(const std::string& tag, ItemType type) const {
@@ -173,7 +173,8 @@ TEST_F(UiPanels, TitlePlateSizeAndWidthFollowTheTitle) {
         EXPECT_EQ(items[8]->coords[0], 500);
         EXPECT_LE(title_y, 300);
         EXPECT_EQ(items[7]->coords, (Coords{502, title_y + 2}));
-        EXPECT_LE(title_y + 2 + canvas.ink_extent(c.title, items[8]->options.font).bottom(), 311 - 2) << c.title;
+        EXPECT_LE(title_y + 2 + canvas.ink_extent(c.title, items[8]->options.font).bottom(), 311 - 2)
+            << c.title;
         EXPECT_EQ(items[7]->fill(), "#000000");
         EXPECT_EQ(items[8]->fill(), "#3498db");
         for (int i : {7, 8}) {
