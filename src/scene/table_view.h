@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "platform/canvas.h"
 #include "platform/random.h"
 #include "platform/scheduler.h"
+#include "scene/still_pictures.h"
 #include "ui/game_window.h"
 
 namespace orvik {
@@ -46,6 +48,7 @@ struct GameScreenWidgets {
     std::vector<QPointer<QWidget>> result_widgets;
     std::vector<QPointer<QWidget>> insurance_widgets;
     bool journal_open = false;
+    std::unique_ptr<StillPictures> still_pictures; // see still_pictures(view)
 };
 
 // What the table scene sees of the game. It reads the game's state and changes only its own:
@@ -70,5 +73,12 @@ struct TableView {
     Scheduler& scheduler;
     Random& random;
 };
+
+// The table's still pictures, made with the first table drawn and kept across redraws and screens.
+inline StillPictures& still_pictures(const TableView& view) {
+    if (!view.widgets.still_pictures)
+        view.widgets.still_pictures = std::make_unique<StillPictures>();
+    return *view.widgets.still_pictures;
+}
 
 } // namespace orvik
