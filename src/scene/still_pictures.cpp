@@ -33,4 +33,16 @@ QPixmap StillPictures::picture(const QString& key, const QRectF& area, qreal pix
     return picture;
 }
 
+ItemId StillPictures::place(Canvas& canvas, const QString& key, const QRectF& box,
+                            std::vector<std::string> tags, const std::function<void(Canvas&)>& draw) {
+    const QRect area = box.toAlignedRect();
+    const QString placed =
+        key + QStringLiteral("|%1,%2,%3x%4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
+    ItemOptions options;
+    options.image = picture(placed, area, canvas.devicePixelRatioF(), draw);
+    options.anchor = Anchor::NW;
+    options.tags = std::move(tags);
+    return canvas.create_image(area.x(), area.y(), options);
+}
+
 } // namespace orvik

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <QColor>
 #include <QPixmap>
@@ -26,6 +28,11 @@ public:
     // draw alike.
     QPixmap picture(const QString& key, const QRectF& area, qreal pixel_ratio,
                     const std::function<void(Canvas&)>& draw, std::optional<QColor> ground = std::nullopt);
+
+    // Puts on `canvas` one picture of what `draw` lays within `box` of a blank canvas, at the same
+    // place and carrying `tags`; `key` names the look, the box makes it whole. Returns the item.
+    ItemId place(Canvas& canvas, const QString& key, const QRectF& box, std::vector<std::string> tags,
+                 const std::function<void(Canvas&)>& draw);
 
 private:
     Canvas canvas_; // never shown
