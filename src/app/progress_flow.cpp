@@ -2,6 +2,8 @@
 
 #include "app/blackjack_velmora_master.h"
 #include "app/profile_flow.h"
+#include "scene/game_screen_ui.h"
+#include "screens/profile_screen.h"
 #include "services/achievement_service.h"
 #include "services/progression_service.h"
 #include "ui/achievement_toast.h"
@@ -28,7 +30,12 @@ void perform_prestige(BlackjackVelmoraMaster& game) {
     }
     game.round.level_reward_message = progression_service::prestige(game.progress, game.round.balance);
     game.play_sound("win");
+    // Both do nothing unless the table is built.
+    game_screen_ui::build_chip_controls(game.table);
+    game_screen_ui::update_labels(game.table);
     profile_flow::save_game(game);
+    if (game.menu_widgets.menu_canvas)
+        profile_screen::show_stats_panel(game.menus);
 }
 
 std::vector<std::string> update_achievements(BlackjackVelmoraMaster& game) {

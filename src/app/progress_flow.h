@@ -16,8 +16,9 @@ namespace progress_flow {
 // and the game saved.
 void check_level(BlackjackVelmoraMaster& game);
 
-// From the top level back to level 1 for the prestige rewards, then saved; refused with the
-// "error" sound below the top level.
+// From the top level back to level 1 for the prestige rewards: the chip rail and the labels
+// follow the new level, the game is saved and an open profile screen is drawn again. Refused
+// with the "error" sound below the top level.
 void perform_prestige(BlackjackVelmoraMaster& game);
 
 // Unlocks and pays every achievement whose goal the repaired profile has reached. Any unlock

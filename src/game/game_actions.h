@@ -54,8 +54,8 @@ struct GameActions {
     std::function<void(const std::string& item_id)> equip_item;
     std::function<void(const std::string& accessory_id, int slot_index)> equip_accessory;
     std::function<void(int slot_index)> clear_accessory_slot;
-    // The profile screen: it evaluates the achievements before it draws, and redraws itself after
-    // a prestige.
+    // The profile screen: it evaluates the achievements before it draws; a prestige draws it
+    // again.
     std::function<void()> update_achievements;
     std::function<void()> perform_prestige;
 };

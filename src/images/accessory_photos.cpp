@@ -118,13 +118,6 @@ QImage resized(const QImage& image, double factor) {
     return raster::lanczos_resize(image, w, h);
 }
 
-// `text` in `font` with the middle of its ink at `centre`.
-void centred_text(ImageDraw& draw, QPointF centre, const QString& text, const QFont& font,
-                  const QColor& colour) {
-    const QRectF ink = text_bbox(text, font);
-    draw.text(centre - ink.center(), text, font, colour);
-}
-
 } // namespace
 
 std::vector<std::string> accessory_asset_candidates(std::string_view accessory_id) {
@@ -199,14 +192,14 @@ QImage draw_missing_accessory_photo(std::string_view accessory_id, QSize size, d
 
     QFont title = face;
     title.setPixelSize(std::max(1, static_cast<int>(std::max(9, m / 5) * s)));
-    centred_text(draw, QPointF(w / 2.0, h / 2.0 - 4) * s, QStringLiteral("ERROR"), title,
-                 QColor(255, 230, 210));
+    draw.centred_text(QPointF(w / 2.0, h / 2.0 - 4) * s, QStringLiteral("ERROR"), title,
+                      QColor(255, 230, 210));
     if (h >= 48) {
         QFont id_font = face;
         id_font.setPixelSize(std::max(1, static_cast<int>(std::max(7, m / 9) * s)));
         const std::string id = text::cut(text::upper(accessory_id), 18);
-        centred_text(draw, QPointF(w / 2.0, h - 10.0) * s, QString::fromStdString(id), id_font,
-                     QColor(255, 150, 150, 230));
+        draw.centred_text(QPointF(w / 2.0, h - 10.0) * s, QString::fromStdString(id), id_font,
+                          QColor(255, 150, 150, 230));
     }
     return image;
 }
@@ -236,7 +229,7 @@ QImage draw_shard_chest(std::string_view box_id, QSize size, const QFont& face) 
     // The word sits on the body below the band, large enough to read in the shop's small box.
     QFont word = face;
     word.setPixelSize(static_cast<int>(12 * k));
-    centred_text(draw, QPointF(W / 2, 70 * k), QStringLiteral("SHARD"), word, QColor(255, 247, 207));
+    draw.centred_text(QPointF(W / 2, 70 * k), QStringLiteral("SHARD"), word, QColor(255, 247, 207));
     return centred(resized(image, std::min(size.width() / W, size.height() / H)), size);
 }
 

@@ -4,13 +4,18 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <tuple>
 
 #include "data/lookup.h"
 #include "data/table_themes.h"
 #include "images/colors.h"
 #include "images/image_draw.h"
+#include "images/raster.h"
 #include "platform/text.h"
+
+#include <QPainter>
+#include <QTransform>
 
 namespace orvik::catalogue_previews {
 
@@ -40,13 +45,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 14> BADGE_LA
 
 Rgb colour_or(std::string_view text, std::string_view fallback) {
     return _rgb(text.empty() ? fallback : text, fallback);
-}
-
-void centred_text(QImage& image, QPointF centre, const QString& words, const QFont& font,
-                  const QColor& colour) {
-    const QRectF ink = text_bbox(words, font);
-    const QPointF origin(centre.x() - ink.center().x(), centre.y() - ink.center().y());
-    ImageDraw(image).text(origin, words, font, colour);
 }
 
 // Calls `step` for v = from, from + by, ... while v is below `below`.
@@ -129,6 +127,212 @@ void draw_pattern(ImageDraw& d, std::string_view theme, int w, int h) {
     }
 }
 
+// The face card of the pair by theme: its colour (absent: the theme record's), symbol and ink.
+struct PairFace {
+    std::string_view theme;
+    std::optional<Rgb> colour;
+    std::string_view symbol;
+    Rgb ink;
+};
+constexpr Rgb PAIR_GOLD{212, 175, 55};
+constexpr std::array<PairFace, 16> PAIR_FACES{{
+    {"KLASİK", Rgb{255, 255, 255}, "♠", {44, 62, 80}},
+    {"KLASIK", Rgb{255, 255, 255}, "♠", {44, 62, 80}},
+    {"ANTİK", Rgb{243, 229, 171}, "𓂀", {91, 55, 24}},
+    {"RETRO", Rgb{5, 5, 5}, "♥", {255, 0, 255}},
+    {"KARANLIK_BAR", Rgb{26, 16, 12}, "♠", {226, 194, 138}},
+    {"LAS_VEGAS", Rgb{255, 243, 208}, "♠", {17, 17, 17}},
+    {"ŞEYTAN", Rgb{18, 4, 6}, "♠", {255, 90, 31}},
+    {"PARA", std::nullopt, "$", {15, 138, 75}},
+    {"YARIS_CIKISI", Rgb{251, 247, 234}, "♠", {40, 68, 56}},
+    {"POLIMER", Rgb{247, 251, 255}, "♠", {47, 61, 72}},
+    {"TOZLU", Rgb{223, 203, 165}, "♣", {79, 70, 57}},
+    {"GEOMETRI", Rgb{247, 247, 238}, "▲", {38, 50, 56}},
+    {"RUN_KARTI", std::nullopt, "R", {0, 208, 132}},
+    {"SPQR", std::nullopt, "⚜", PAIR_GOLD},
+    {"ALTIN", Rgb{255, 244, 207}, "◆", {184, 134, 11}},
+    {"ELMAS", std::nullopt, "◆", {53, 174, 226}},
+}};
+constexpr std::array<Rgb, 5> RUN_GLOWS{
+    {{0, 208, 132}, {0, 188, 212}, {52, 152, 219}, {155, 89, 182}, {241, 196, 15}}};
+
+struct PairFonts {
+    QFont title, rank, symbol, tiny;
+};
+
+// The back of the pair's back card, on a card of cw by ch.
+void draw_pair_back(ImageDraw& d, std::string_view theme, double cw, double ch, const Rgb& border,
+                    int run_level, int devil_level, const PairFonts& f) {
+    const double k = K;
+    const double cx = cw / 2;
+    const double cy = ch / 2;
+    const auto rr = [&](double x0, double y0, double x1, double y1, double radius, const Style& style) {
+        d.rounded_rectangle({x0, y0, x1, y1}, radius * k, style);
+    };
+    const auto line = [&](double x0, double y0, double x1, double y1, const QColor& colour,
+                          double width = 1) {
+        d.line({QPointF(x0, y0), QPointF(x1, y1)}, colour, width * k);
+    };
+    const auto write = [&](double x, double y, const char* words, const QFont& font, const QColor& colour) {
+        d.centred_text(QPointF(x, y), QString::fromUtf8(words), font, colour);
+    };
+    const auto style = [k](std::optional<QColor> fill, std::optional<QColor> outline, double width) {
+        return Style{fill, outline, width * k};
+    };
+    if (theme.starts_with("KLAS")) {
+        rr(10 * k, 12 * k, cw - 14 * k, ch - 14 * k, 5,
+           style(QColor(46, 125, 50), QColor(245, 245, 245, 230), 1));
+        rr(16 * k, 19 * k, cw - 20 * k, ch - 22 * k, 3, style(std::nullopt, QColor(30, 75, 32, 210), 1));
+        write(cx, cy, "VL", f.title, QColor(28, 96, 32));
+    } else if (theme == "ŞEYTAN") {
+        rr(9 * k, 10 * k, cw - 13 * k, ch - 12 * k, 5, style(QColor(18, 4, 6), QColor(255, 90, 31), 2));
+        const double base = ch - 20 * k;
+        d.rectangle({15 * k, base - 4 * k, cw - 18 * k, base + k}, Style::filled(QColor(42, 5, 0, 220)));
+        for (int i = 0; i < 6; ++i) {
+            const double fx = (16 + 7 * i) * k;
+            const QColor flame = i % 2 ? QColor(255, 51, 0, 230) : QColor(255, 138, 0, 230);
+            d.polygon({{fx, base}, {fx + 4 * k, ch - (34 + (i % 2 ? 4 : 0)) * k}, {fx + 8 * k, base}},
+                      Style::filled(flame));
+        }
+        d.ellipse({cx - 15 * k, cy - 14 * k, cx + 15 * k, cy + 14 * k},
+                  Style::outlined(QColor(255, 176, 0), 2 * k));
+        write(cx, cy, "666", f.title, QColor(255, 176, 0));
+        write(cx, ch - 16 * k, ("LV " + std::to_string(devil_level)).c_str(), f.tiny, QColor(255, 207, 102));
+    } else if (theme == "PARA") {
+        rr(12 * k, 12 * k, cw - 16 * k, ch - 16 * k, 5,
+           style(QColor(15, 122, 69), PAIR_GOLD.with_alpha(), 1));
+        d.ellipse(Box::circle(cx, cy, 12 * k), Style::outlined(QColor(255, 243, 176), 2 * k));
+        write(cx, cy - k, "$", f.symbol, QColor(255, 243, 176));
+    } else if (theme == "POLIMER") {
+        rr(11 * k, 12 * k, cw - 15 * k, ch - 15 * k, 5, style(QColor(49, 86, 111), QColor(155, 182, 201), 1));
+        rr(17 * k, 20 * k, cw - 21 * k, ch - 23 * k, 3, style(QColor(37, 71, 93), QColor(95, 125, 145), 1));
+        write(cx, cy, "VL", f.title, QColor(203, 217, 227));
+    } else if (theme == "TOZLU") {
+        rr(11 * k, 12 * k, cw - 15 * k, ch - 15 * k, 5, style(QColor(106, 92, 76), QColor(138, 111, 72), 1));
+        for (const double y : {28 * k, 50 * k})
+            line(17 * k, y, cw - 21 * k, y - 2 * k, QColor(213, 190, 145, 95));
+        d.ellipse({20 * k, 25 * k, 22 * k, 27 * k}, Style::filled(QColor(58, 46, 35, 130)));
+        d.ellipse({39 * k, 48 * k, 41 * k, 50 * k}, Style::filled(QColor(58, 46, 35, 130)));
+        write(cx, cy, "VL", f.title, QColor(212, 193, 154));
+    } else if (theme == "RETRO") {
+        for (double y = 11 * k; y < ch - 14 * k; y += 8 * k)
+            line(12 * k, y, cw - 16 * k, y, QColor(0, 229, 255, 80));
+        d.rectangle({14 * k, 12 * k, cw - 18 * k, ch - 16 * k}, Style::outlined(QColor(255, 0, 255, 160), k));
+        write(cx, cy, "RETRO", f.title, QColor(0, 229, 255));
+    } else if (theme == "KARANLIK_BAR") {
+        rr(10 * k, 11 * k, cw - 14 * k, ch - 13 * k, 5, style(QColor(22, 15, 10), QColor(197, 138, 69), 2));
+        rr(17 * k, 20 * k, cw - 21 * k, ch - 22 * k, 3,
+           style(QColor(42, 23, 16), QColor(108, 58, 30, 210), 1));
+        for (double y = 26 * k; y < ch - 21 * k; y += 12 * k)
+            line(18 * k, y, cw - 22 * k, y + 3 * k, QColor(91, 50, 29, 120));
+        line(19 * k, cy - 13 * k, cw - 23 * k, cy - 13 * k, QColor(240, 179, 90, 220), 2);
+        d.arc({cx - 13 * k, cy - 2 * k, cx + 13 * k, cy + 22 * k}, 200, 340, QColor(226, 194, 138), 2 * k);
+        write(cx, ch - 16 * k, "BAR", f.tiny, QColor(240, 179, 90));
+    } else if (theme == "LAS_VEGAS") {
+        rr(10 * k, 11 * k, cw - 14 * k, ch - 13 * k, 5, style(QColor(5, 5, 6), QColor(247, 211, 95), 2));
+        for (double y = 22 * k; y < ch - 20 * k; y += 11 * k)
+            line(15 * k, y, cw - 19 * k, y, QColor(255, 45, 255, 100));
+        d.ellipse(Box::circle(cx, cy, 15 * k), Style::outlined(QColor(0, 217, 255), 2 * k));
+        write(cx, cy - 3 * k, "777", f.title, QColor(247, 211, 95));
+        write(cx, cy + 12 * k, "VEGAS", f.tiny, QColor(255, 45, 255));
+    } else if (theme == "RUN_KARTI") {
+        const QColor glow = RUN_GLOWS[static_cast<std::size_t>(run_level - 1)].with_alpha();
+        rr(10 * k, 12 * k, cw - 14 * k, ch - 14 * k, 5, style(QColor(8, 16, 24), glow, 2));
+        QColor faint = glow;
+        faint.setAlpha(70);
+        for (double y = 20 * k; y < ch - 20 * k; y += 9 * k)
+            line(15 * k, y, cw - 19 * k, y + 8 * k, faint);
+        for (int i = 0; i < run_level; ++i)
+            d.ellipse(Box::circle((17 + 7 * i) * k, 20 * k, 2 * k),
+                      Style::filled(QColor(255, 244, 190, 230)));
+        write(cx, cy - 2 * k, "RUN", f.title, QColor(255, 244, 190));
+        write(cx, cy + 12 * k, ("LV " + std::to_string(run_level)).c_str(), f.title, glow);
+    } else if (theme == "YARIS_CIKISI") {
+        rr(10 * k, 12 * k, cw - 14 * k, ch - 14 * k, 5, style(QColor(251, 247, 234), QColor(46, 139, 87), 1));
+        const double cell = 6 * k;
+        const double left = cx - 2.5 * cell;
+        const double top = cy - 2.5 * cell;
+        for (int row = 0; row < 5; ++row)
+            for (int col = 0; col < 5; ++col)
+                d.rectangle(
+                    {left + col * cell, top + row * cell, left + (col + 1) * cell, top + (row + 1) * cell},
+                    Style::filled((row + col) % 2 == 0 ? QColor(40, 68, 56) : QColor(251, 247, 234)));
+    } else if (theme == "SPQR") {
+        d.ellipse({cx - 17 * k, cy - 18 * k, cx + 17 * k, cy + 18 * k},
+                  Style::outlined(PAIR_GOLD.with_alpha(), 2 * k));
+        write(cx, cy, "SPQR", f.title, PAIR_GOLD.with_alpha());
+    } else if (theme == "ELMAS") {
+        rr(9 * k, 9 * k, cw - 13 * k, ch - 13 * k, 5, style(QColor(247, 253, 255), QColor(179, 236, 255), 1));
+        const auto diamond = [&](double x, double y, double r, const Style& look) {
+            d.polygon({{x, y - r}, {x + r, y}, {x, y + r}, {x - r, y}}, look);
+        };
+        for (const auto& [x, y] :
+             {std::pair{18, 18}, std::pair{34, 29}, std::pair{22, 46}, std::pair{42, 53}})
+            diamond(x * k, y * k, 4 * k, Style::filled(QColor(255, 255, 255, 210)));
+        diamond(cx, cy, 17 * k, Style{QColor(179, 236, 255, 210), QColor(255, 255, 255), k});
+        write(cx, ch - 17 * k, "ELMAS", f.title, QColor(129, 212, 250));
+    } else if (theme == "ALTIN") {
+        rr(8 * k, 8 * k, cw - 12 * k, ch - 12 * k, 5, style(QColor(8, 7, 6), PAIR_GOLD.with_alpha(), 2));
+        rr(14 * k, 16 * k, cw - 18 * k, ch - 18 * k, 4, style(std::nullopt, QColor(255, 240, 168, 220), 1));
+        d.ellipse(Box::circle(cx, cy, 15 * k), Style::outlined(QColor(138, 101, 15), 2 * k));
+        write(cx, cy - 2 * k, "A", f.title, QColor(255, 240, 168));
+        write(cx, ch - 16 * k, "ROYAL", f.tiny, PAIR_GOLD.with_alpha());
+    } else if (theme == "ANTİK") {
+        rr(9 * k, 9 * k, cw - 13 * k, ch - 13 * k, 4, style(QColor(234, 215, 164), QColor(123, 74, 31), 1));
+        rr(14 * k, 16 * k, cw - 18 * k, ch - 18 * k, 3, style(std::nullopt, QColor(192, 154, 85), 1));
+        for (double y = 19 * k; y < ch - 18 * k; y += 10 * k)
+            line(15 * k, y, cw - 18 * k, y - 3 * k, QColor(140, 98, 48, 150));
+        const QColor ink(79, 47, 21);
+        d.ellipse({cx - 7 * k, cy - 19 * k, cx + 7 * k, cy - 5 * k}, Style::outlined(ink, 2 * k));
+        line(cx, cy - 5 * k, cx, cy + 22 * k, ink, 2);
+        line(cx - 13 * k, cy + 3 * k, cx + 13 * k, cy + 3 * k, ink, 2);
+        line(cx, cy + 22 * k, cx - 7 * k, cy + 31 * k, ink, 2);
+        line(cx, cy + 22 * k, cx + 7 * k, cy + 31 * k, ink, 2);
+    } else {
+        write(cx, cy, "VL", f.symbol, border.with_alpha());
+    }
+}
+
+// One card of the pair on its own transparent image: shadow, body, inner line, then the ace or
+// the back.
+QImage pair_card(std::string_view theme, const Rgb& colour, const Rgb& border, bool face,
+                 const PairFace& look, int run_level, int devil_level, const PairFonts& f) {
+    const double k = K;
+    const double cw = 43 * k;
+    const double ch = 62 * k;
+    QImage shadow = transparent_image(static_cast<int>(cw), static_cast<int>(ch));
+    ImageDraw(shadow).rounded_rectangle({7 * k, 8 * k, cw - 2 * k, ch - k}, 7 * k,
+                                        Style::filled(BLACK.with_alpha(115)));
+    QImage card = transparent_image(static_cast<int>(cw), static_cast<int>(ch));
+    composite(card, raster::gaussian_blur(shadow, 2 * k));
+    ImageDraw d(card);
+    d.rounded_rectangle({2 * k, 2 * k, cw - 6 * k, ch - 6 * k}, 7 * k,
+                        Style{colour.with_alpha(), border.with_alpha(), 2 * k});
+    d.rounded_rectangle({7 * k, 7 * k, cw - 11 * k, ch - 11 * k}, 4 * k,
+                        Style::outlined(WHITE.with_alpha(95), k));
+    if (!face) {
+        draw_pair_back(d, theme, cw, ch, border, run_level, devil_level, f);
+        return card;
+    }
+    const QColor ink = theme == "RUN_KARTI" ? RUN_GLOWS[static_cast<std::size_t>(run_level - 1)].with_alpha()
+                                            : look.ink.with_alpha();
+    d.centred_text(QPointF(12 * k, 15 * k), "A", f.rank, ink);
+    d.centred_text(QPointF(cw - 16 * k, ch - 18 * k), "A", f.rank, ink);
+    d.centred_text(QPointF(cw / 2, ch / 2 + 4 * k),
+                   QString::fromUtf8(look.symbol.data(), static_cast<int>(look.symbol.size())), f.symbol,
+                   ink);
+    if (theme == "PARA")
+        d.centred_text(QPointF(cw / 2, ch - 11 * k), "ROYAL BANK", f.tiny, PAIR_GOLD.with_alpha(230));
+    return card;
+}
+
+// Lays `layer` over `base` with its top-left at `at`; what falls outside is cut off.
+void lay_over(QImage& base, const QImage& layer, QPointF at) {
+    QPainter painter(&base);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.drawImage(at, layer);
+}
+
 } // namespace
 
 std::string badge_label(std::string_view theme_id, int run_level) {
@@ -141,15 +345,17 @@ std::string badge_label(std::string_view theme_id, int run_level) {
     return text::cut(name, 8);
 }
 
-QImage draw_card_grid_badge(std::string_view theme_id, const BadgeColours& colours, int run_level, QSize size,
+QImage draw_card_grid_badge(std::string_view theme_id, const ThemeRecord& theme, QSize size,
                             const QFont& face) {
     const int W = K * size.width();
     const int H = K * size.height();
-    const Rgb border = colour_or(colours.border, "#d4af37");
-    const Rgb bg = colour_or(colours.bg, "#111111");
-    const Rgb back = colour_or(colours.back, "#222222");
+    const Rgb border = colour_or(theme.border, "#d4af37");
+    const Rgb bg = colour_or(theme.bg, "#111111");
+    const Rgb back = colour_or(theme.back, "#222222");
 
     QImage image = transparent_image(W, H);
+    if (image.isNull())
+        return image;
     ImageDraw d(image);
     d.rounded_rectangle({7.0 * K, 8.0 * K, W - 3.0 * K, H - 2.0 * K}, 10 * K,
                         Style::filled(BLACK.with_alpha(150)));
@@ -166,9 +372,9 @@ QImage draw_card_grid_badge(std::string_view theme_id, const BadgeColours& colou
 
     QFont font = face;
     font.setPixelSize(BADGE_FONT_PX * K);
-    const QString label = QString::fromStdString(badge_label(theme_id, run_level));
-    centred_text(image, QPointF(W / 2.0 + K, H / 2.0 + K), label, font, BLACK.with_alpha(190));
-    centred_text(image, QPointF(W / 2.0, H / 2.0), label, font, _blend(border, WHITE, 0.18).with_alpha());
+    const QString label = QString::fromStdString(badge_label(theme_id, theme.run_level));
+    d.centred_text(QPointF(W / 2.0 + K, H / 2.0 + K), label, font, BLACK.with_alpha(190));
+    d.centred_text(QPointF(W / 2.0, H / 2.0), label, font, _blend(border, WHITE, 0.18).with_alpha());
 
     const double y = H - 14.0 * K;
     d.line({QPointF(inner.x0 + 16 * K, y), QPointF(inner.x1 - 16 * K, y)}, border.with_alpha(145), K);
@@ -198,6 +404,43 @@ QImage draw_table_preview(std::string_view color_code, QSize size, std::string_v
     for (const auto& [x, y] :
          {std::pair<double, double>{12, 12}, {w - 12.0, 12}, {12, h - 12.0}, {w - 12.0, h - 12.0}})
         d.ellipse(Box::circle(x, y, 3), Style{accent.with_alpha(), BLACK.with_alpha(180), 1});
+    return image;
+}
+
+QImage draw_card_theme_pair(std::string_view theme_id, const ThemeRecord& theme, QSize size,
+                            const QFont& face) {
+    const int W = K * size.width();
+    const int H = K * size.height();
+    const int run_level = std::clamp(theme.run_level, 1, 5);
+    const int devil_level = std::clamp(theme.devil_level, 1, 5);
+    const Rgb bg = colour_or(theme.bg, "#1a1a1a");
+    const Rgb record_face = colour_or(theme.back, "#ffffff");
+    const Rgb border = _rgb(theme.border.empty() ? "gold" : theme.border, "#d4af37");
+    PairFace look{theme_id, std::nullopt, "♠", {44, 62, 80}};
+    for (const PairFace& known : PAIR_FACES)
+        if (known.theme == theme_id)
+            look = known;
+
+    QImage image = transparent_image(W, H);
+    if (image.isNull())
+        return image;
+    const auto sized = [&face](int px) {
+        QFont font = face;
+        font.setPixelSize(px * K);
+        return font;
+    };
+    const PairFonts fonts{sized(10), sized(14), sized(26), sized(5)};
+    const QImage front = pair_card(theme_id, look.colour.value_or(record_face), border, true, look, run_level,
+                                   devil_level, fonts);
+    const QImage back = pair_card(theme_id, bg, border, false, look, run_level, devil_level, fonts);
+    // Clockwise on the screen is a positive turn; each turned card gets an image that holds it.
+    const QImage front_turned = front.transformed(QTransform().rotate(8), Qt::SmoothTransformation);
+    const QImage back_turned = back.transformed(QTransform().rotate(-8), Qt::SmoothTransformation);
+
+    lay_over(image, front_turned, QPointF(8 * K, 9 * K));
+    lay_over(image, back_turned, QPointF(42 * K, 6 * K));
+    ImageDraw(image).rounded_rectangle({2.0 * K, 2.0 * K, W - 3.0 * K, H - 3.0 * K}, 8 * K,
+                                       Style::outlined(border.with_alpha(190), K));
     return image;
 }
 

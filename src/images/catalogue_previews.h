@@ -18,12 +18,18 @@ inline constexpr QSize SHOWCASE_PREVIEW{86, 50};
 inline constexpr QSize COLLECTION_TABLE_DETAIL{168, 104};
 inline constexpr QSize SHOP_TABLE_DETAIL{178, 108};
 inline constexpr QSize ITEM_WINDOW_TABLE{360, 210};
+// The badge's fallbacks when asked without a size.
+inline constexpr QSize CARD_PAIR{52, 72};
+inline constexpr QSize CARD_BACK_FILE{30, 45};
 
-// The colours a badge is drawn in, as texts from the card theme table (empty: the default).
-struct BadgeColours {
+// What the card theme previews read of a theme: its colours as texts from the card theme table
+// (empty: the preview's default) and the levels of the run card and the devil card.
+struct ThemeRecord {
     std::string bg;
     std::string back;
     std::string border;
+    int run_level = 1;
+    int devil_level = 1;
 };
 
 // The badge's label: a short name per theme, "RUN {level}" for the run card (level held within
@@ -32,7 +38,13 @@ std::string badge_label(std::string_view theme_id, int run_level);
 
 // A dark plaque with the theme's short name in its border colour, drawn at three times
 // `size` (device pixels); the caller scales it down.
-QImage draw_card_grid_badge(std::string_view theme_id, const BadgeColours& colours, int run_level, QSize size,
+QImage draw_card_grid_badge(std::string_view theme_id, const ThemeRecord& theme, QSize size,
+                            const QFont& face);
+
+// A miniature pair of cards in the theme, an ace face up and the back beside it over its right
+// part, both tilted, in a thin frame; drawn at three times `size` (device pixels) for the caller
+// to scale down.
+QImage draw_card_theme_pair(std::string_view theme_id, const ThemeRecord& theme, QSize size,
                             const QFont& face);
 
 // A miniature of the table cloth of `table_theme` in `size` (device pixels), drawn at final size:

@@ -166,6 +166,10 @@ void ImageDraw::text(QPointF origin, const QString& text, const QFont& font, con
     this->text(glyph_mask(origin, text, font), QPoint(0, 0), colour);
 }
 
+void ImageDraw::centred_text(QPointF centre, const QString& text, const QFont& font, const QColor& colour) {
+    this->text(centre - text_bbox(text, font).center(), text, font, colour);
+}
+
 void ImageDraw::text(const GlyphMask& glyphs, QPoint shift, const QColor& colour) {
     const QRect placed = QRect(glyphs.top_left + shift, glyphs.coverage.size());
     const QRect region = placed & image_.rect();

@@ -61,6 +61,8 @@ public:
     void polygon(const std::vector<QPointF>& points, const Style& style);
     // `origin` is the left end of the font's ascender line.
     void text(QPointF origin, const QString& text, const QFont& font, const QColor& colour);
+    // `text` with the middle of its ink at `centre`.
+    void centred_text(QPointF centre, const QString& text, const QFont& font, const QColor& colour);
     // Text whose glyphs were rasterised once, moved by whole pixels (outlines, shadows).
     void text(const GlyphMask& glyphs, QPoint shift, const QColor& colour);
 

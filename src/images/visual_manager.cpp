@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <stdexcept>
 #include <system_error>
 
 #include <QFontDatabase>
@@ -361,21 +362,83 @@ std::optional<QPixmap> VisualManager::create_shard_box_preview(std::optional<std
     }
 }
 
+namespace {
+
+// A drawing that came out empty could not get its pixels.
+QImage drawn(QImage image) {
+    if (image.isNull())
+        throw std::runtime_error("görüntü için bellek ayrılamadı");
+    return image;
+}
+
+} // namespace
+
 std::optional<QPixmap> VisualManager::create_card_grid_badge(std::string_view theme_id,
-                                                             const catalogue_previews::BadgeColours& colours,
-                                                             int run_level, QSize size) {
+                                                             const catalogue_previews::ThemeRecord& theme,
+                                                             QSize size) {
     const std::string id = game_config::normalize_theme_id(theme_id);
-    const int level = std::clamp(run_level, 1, 5);
-    const ImageKey key{"card_grid_badge",
-                       {id, size.width(), size.height(), colours.bg, colours.back, colours.border, level}};
+    const int level = std::clamp(theme.run_level, 1, 5);
+    const ImageKey key{
+        "card_grid_badge",
+        {id, size.width(), size.height(), theme.bg, theme.back, theme.border, level, theme.devil_level}};
     try {
-        return cached(key, [&] {
-            const QImage big = catalogue_previews::draw_card_grid_badge(
-                id, colours, level, QSize(size.width(), size.height()) * device_pixel_ratio_, label_face());
-            return finish_supersampled(big, size.width(), size.height());
-        });
+        if (auto badge = cached(key, [&] {
+                const QImage big = drawn(catalogue_previews::draw_card_grid_badge(
+                    id, theme, size * device_pixel_ratio_, label_face()));
+                return drawn(finish_supersampled(big, size.width(), size.height()));
+            }))
+            return badge;
     } catch (const std::exception& e) {
         log_line(std::string("[HATA] Kart grid rozeti hatasi: ") + e.what());
+    }
+    return create_card_theme_preview(id, theme, std::nullopt, size);
+}
+
+std::optional<QPixmap> VisualManager::create_card_theme_preview(std::string_view theme_id,
+                                                                const catalogue_previews::ThemeRecord& theme,
+                                                                std::optional<std::string> filename,
+                                                                QSize size) {
+    const std::string id = game_config::normalize_theme_id(theme_id);
+    const ImageKey key{"card_theme_pair",
+                       {id, size.width(), size.height(), filename.value_or(""), theme.bg, theme.back,
+                        theme.border, std::clamp(theme.run_level, 1, 5),
+                        std::clamp(theme.devil_level, 1, 5)}};
+    try {
+        if (auto pair = cached(key, [&] {
+                const QImage big = drawn(catalogue_previews::draw_card_theme_pair(
+                    id, theme, size * device_pixel_ratio_, label_face()));
+                return drawn(finish_supersampled(big, size.width(), size.height()));
+            }))
+            return pair;
+    } catch (const std::exception& e) {
+        log_line(std::string("[HATA] Kart tema onizleme hatasi: ") + e.what());
+    }
+    return create_card_preview(filename.value_or("klas_back.png"), size);
+}
+
+std::optional<QPixmap> VisualManager::create_card_preview(const std::string& filename, QSize size) {
+    std::string name = filename;
+    for (const std::string_view dotted : {"ı", "İ"})
+        for (std::size_t at = name.find(dotted); at != std::string::npos; at = name.find(dotted))
+            name.replace(at, dotted.size(), "i");
+    name = text::lower(name);
+    std::replace(name.begin(), name.end(), ' ', '_');
+    std::error_code ec;
+    if (!std::filesystem::exists(resource_path(name), ec))
+        name = "klas_back.png";
+    try {
+        auto loaded = read_image(resource_path(name));
+        if (const auto* failure = std::get_if<ReadFailure>(&loaded)) {
+            log_line(failure->missing ? "[UYARI] Kart dosyası bulunamadı: " + name + " - " + failure->error
+                                      : "[HATA] Kart önizleme oluşturma hatası: " + failure->error);
+            return std::nullopt;
+        }
+        QImage scaled = drawn(std::get<QImage>(loaded).scaled(device_size(size), Qt::IgnoreAspectRatio,
+                                                              Qt::FastTransformation));
+        scaled.setDevicePixelRatio(device_pixel_ratio_);
+        return to_canvas_pixmap(std::move(scaled));
+    } catch (const std::exception& e) {
+        log_line(std::string("[HATA] Kart önizleme oluşturma hatası: ") + e.what());
         return std::nullopt;
     }
 }

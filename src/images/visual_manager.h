@@ -115,10 +115,20 @@ public:
     std::optional<QPixmap> create_shard_box_preview(std::optional<std::string_view> box_id = std::nullopt,
                                                     QSize size = accessory_photos::DEFAULT_SHARD_BOX_PREVIEW);
 
-    // A card theme's badge (see catalogue_previews.h); nothing, said once, when it cannot be drawn.
+    // A card theme's badge (see catalogue_previews.h). Each picture that cannot be drawn says so
+    // and hands over to the next: the badge to the theme's card pair, the pair to the card-back
+    // file, which gives nothing when it cannot be read.
     std::optional<QPixmap> create_card_grid_badge(std::string_view theme_id,
-                                                  const catalogue_previews::BadgeColours& colours,
-                                                  int run_level, QSize size = catalogue_previews::GRID_BADGE);
+                                                  const catalogue_previews::ThemeRecord& theme,
+                                                  QSize size = catalogue_previews::GRID_BADGE);
+    std::optional<QPixmap> create_card_theme_preview(std::string_view theme_id,
+                                                     const catalogue_previews::ThemeRecord& theme,
+                                                     std::optional<std::string> filename = std::nullopt,
+                                                     QSize size = catalogue_previews::CARD_PAIR);
+    // The card-back file (lower-cased, "ı" and "İ" as "i", blanks as "_"; "klas_back.png" when no
+    // such file exists) at `size` with nearest-neighbour sampling.
+    std::optional<QPixmap> create_card_preview(const std::string& filename,
+                                               QSize size = catalogue_previews::CARD_BACK_FILE);
     // A table theme's cloth swatch; nothing when it cannot be drawn.
     std::optional<QPixmap> create_table_preview(std::string_view color_code, QSize size,
                                                 std::string_view table_theme);

@@ -10,6 +10,7 @@
 #include "platform/text.h"
 #include "scene/card_context.h"
 #include "services/item_service.h"
+#include "services/progression_service.h"
 #include "ui/ui_layout.h"
 
 namespace orvik::catalogue_items {
@@ -51,11 +52,15 @@ std::optional<QPixmap> item_preview(VisualManager& vm, const ProgressState& prog
     if (category == "TABLE")
         return vm.create_table_preview(DEFAULT_TABLE_CLOTH, size, item_id);
     const std::string theme = game_config::normalize_theme_id(item_id);
-    catalogue_previews::BadgeColours colours;
+    catalogue_previews::ThemeRecord record;
     if (const auto entry = card_themes::find_card_theme(theme))
-        colours = {std::string(entry->bg), std::string(entry->back), std::string(entry->border)};
-    const int run_level = static_cast<int>(std::max<std::int64_t>(1, progress.stats.run_card_level));
-    return vm.create_card_grid_badge(theme, colours, run_level, size);
+        record = {std::string(entry->bg), std::string(entry->back), std::string(entry->border)};
+    // Only the two themes that grow carry their level, so the others keep one picture each.
+    if (theme == card_themes::RUN_THEME_ID)
+        record.run_level = static_cast<int>(std::max<std::int64_t>(1, progress.stats.run_card_level));
+    if (theme == card_themes::DEVIL_CARD_THEME_ID)
+        record.devil_level = progression_service::get_devil_card_level(progress);
+    return vm.create_card_grid_badge(theme, record, size);
 }
 
 QWidget* card_back_widget(const MenuView& view, QWidget* parent, std::string_view theme_id) {

@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include "data/achievements.h"
 #include "data/game_config.h"
@@ -22,6 +23,7 @@
 #include "screens/menu_screen.h"
 #include "services/item_service.h"
 #include "services/progression_service.h"
+#include "ui/menu_scroll.h"
 #include "ui/round_rect.h"
 #include "ui/ui_controls.h"
 #include "ui/ui_layout.h"
@@ -38,6 +40,33 @@ constexpr std::string_view TAG = "profile";
 constexpr std::string_view MODAL_TAG = "profile_modal";
 constexpr std::string_view LIST_NAME = "profile_achievement_list";
 constexpr std::string_view ACCENT = "#34495e";
+// The list scrolls in units of a tenth of what it shows, three units a wheel notch.
+constexpr int UNITS_PER_VIEW = 10;
+constexpr int UNITS_PER_NOTCH = 3;
+
+// The achievement list's scrolling: the wheel's deltas are added up, so a touchpad's many small
+// events move it no further than a mouse's notches.
+class AchievementScroll final : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+    void turn(int wheel_delta) {
+        const int notches = steps_.add(wheel_delta);
+        if (notches == 0)
+            return;
+        const int unit = std::max(1, viewport()->height() / UNITS_PER_VIEW);
+        verticalScrollBar()->setValue(verticalScrollBar()->value() - notches * UNITS_PER_NOTCH * unit);
+    }
+
+protected:
+    void wheelEvent(QWheelEvent* event) override {
+        turn(event->angleDelta().y());
+        event->accept();
+    }
+
+private:
+    menu_scroll::WheelSteps steps_;
+};
 
 std::vector<std::string> tags() {
     return {std::string(TAG)};
@@ -196,7 +225,7 @@ QWidget* achievement_list(const MenuView& view, QWidget* parent, int width, int 
     holder->setFixedSize(width, height);
     auto* outer = new QVBoxLayout(holder);
     outer->setContentsMargins(18, 4, 18, 16);
-    auto* scroll = new QScrollArea(holder);
+    auto* scroll = new AchievementScroll(holder);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -338,17 +367,13 @@ void show_stats_panel(const MenuView& view) {
          {"Run Oranı", run_rate(stats)},
          {"Kariyer Bonusu", "%" + std::to_string(progression_service::get_career_bonus_percent(progress))}});
 
-    std::vector<ui_controls::ButtonSpec> buttons{
-        {"BAŞARIMLAR", [&view] { show_achievements_window(view); }, 158, "#2980b9"}};
+    std::vector<ui_controls::ButtonSpec> buttons{{"BAŞARIMLAR", [&view] { show_achievements_window(view); },
+                                                  158, "#2980b9", "profile_achievements_btn"}};
     if (progression_service::can_prestige(progress))
         buttons.push_back({"PRESTİJ " + std::to_string(progression_service::get_prestige(progress) + 1),
-                           [&view] {
-                               if (const auto prestige = view.actions.perform_prestige)
-                                   prestige();
-                               show_stats_panel(view);
-                           },
-                           148, "gold"});
-    buttons.push_back({"ANA MENÜYE DÖN", [&view] { back_to_menu(view); }, 190, "#444"});
+                           action_command(view.actions, &GameActions::perform_prestige), 148, "gold",
+                           "profile_prestige_btn"});
+    buttons.push_back({"ANA MENÜYE DÖN", [&view] { back_to_menu(view); }, 190, "#444", "profile_back_btn"});
     ui_controls::draw_button_row(canvas, panel.cx(), content.bottom() - 44, buttons, 18, 38, "profile_btn",
                                  "#071018");
     canvas.lower(ui_panels::BACKDROP_TAG);
@@ -378,13 +403,20 @@ void show_achievements_window(const MenuView& view) {
     const int list_w = static_cast<int>(std::max(360.0, modal.w - 58));
     const int list_h = static_cast<int>(std::max(320.0, modal.h - 178));
     ItemOptions list;
-    list.widget = achievement_list(view, canvas, list_w, list_h);
+    QWidget* holder = achievement_list(view, canvas, list_w, list_h);
+    list.widget = holder;
     list.anchor = Anchor::N;
     list.tags = modal_tags({std::string(menu_screen::MENU_WINDOW_TAG)});
     canvas->create_window(cx, modal.y + 90, list);
     modal_button(*canvas, cx - 75, modal.bottom() - 58, 150, 38, "KAPAT", "#444", "profile_modal_close",
                  [&view] { close_achievements_window(view); });
     canvas->raise(MODAL_TAG);
+    // While the list is open it has the wheel, wherever the pointer is.
+    const QPointer<AchievementScroll> scroll = holder->findChild<AchievementScroll*>();
+    canvas->bind_canvas(CanvasEventType::Wheel, [scroll](const CanvasEvent& event) {
+        if (scroll)
+            scroll->turn(event.wheel_delta);
+    });
 }
 
 void close_achievements_window(const MenuView& view) {
@@ -397,6 +429,7 @@ void close_achievements_window(const MenuView& view) {
             widget->deleteLater();
         }
     canvas->delete_items(MODAL_TAG);
+    canvas->bind_canvas(CanvasEventType::Wheel, {});
 }
 
 } // namespace orvik::profile_screen

@@ -32,6 +32,7 @@ using menu_screen::write;
 constexpr std::string_view ITEM_TAG = "shop_item";
 constexpr std::string_view ACCENT = "gold";
 constexpr double INFO_ICON_DX = 235;
+constexpr double ITEM_PANEL_MIN_H = 440;
 
 struct BoxLook {
     std::string_view id;
@@ -69,8 +70,10 @@ std::pair<Rect, Rect> grid_layout(double w, double h, int n) {
     const double grid_w = std::min(content.w - detail_w - gap, std::max(360.0, compact_w));
     const double grid_h = std::min(content.h, std::max(260.0, compact_h));
     const double left = content.cx() - (grid_w + gap + detail_w) / 2;
+    // The panel keeps room for its description above its buttons even beside a short grid.
+    const double panel_h = std::min(content.h, std::max(grid_h, ITEM_PANEL_MIN_H));
     return {Rect{left, content.top(), grid_w, grid_h},
-            Rect{left + grid_w + gap, content.top(), detail_w, grid_h}};
+            Rect{left + grid_w + gap, content.top(), detail_w, panel_h}};
 }
 
 struct PanelStatus {

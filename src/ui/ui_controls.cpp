@@ -116,7 +116,8 @@ void draw_button_row(Canvas& canvas, double center_x, double y, const std::vecto
     double x = center_x - total / 2;
     for (std::size_t i = 0; i < specs.size(); ++i) {
         const ButtonSpec& spec = specs[i];
-        const std::string tag = std::string(tag_prefix) + "_" + std::to_string(i);
+        const std::string tag =
+            spec.tag.empty() ? std::string(tag_prefix) + "_" + std::to_string(i) : spec.tag;
         draw_canvas_button(canvas, x, y, spec.w, height, spec.text, spec.color, tag, spec.command, bg);
         x += spec.w + gap;
     }

@@ -55,9 +55,10 @@ struct ButtonSpec {
     Command command;
     int w = 100;
     std::string color = "#444";
+    std::string tag = ""; // empty: the row's own tag
 };
 
-// A row centred on center_x; button i is tagged "{tag_prefix}_{i}".
+// A row centred on center_x; button i is tagged with its own tag, or "{tag_prefix}_{i}".
 void draw_button_row(Canvas& canvas, double center_x, double y, const std::vector<ButtonSpec>& specs,
                      double gap = 10, double height = 34, std::string_view tag_prefix = "btn_row",
                      std::string_view bg = BUTTON_BG);

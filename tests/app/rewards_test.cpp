@@ -5,10 +5,12 @@
 #include <QLabel>
 
 #include "app/progress_flow.h"
+#include "app/screen_flow.h"
 #include "app/settlement.h"
 #include "app/test_game.h"
 #include "data/achievements.h"
 #include "data/game_data.h"
+#include "scene/casino_button.h"
 
 namespace orvik {
 namespace {
@@ -137,6 +139,32 @@ TEST_F(Rewards, TheTopLevelPaysItsAchievementInTheLevelUpAndKeepsItThroughAPrest
               (std::vector<std::string>{"Kasa Kurucu", "Prestij İlk Adım"}));
     EXPECT_TRUE(g.progress.achievements.at("casino_legend"));
     EXPECT_EQ(saved_profile()["achievements"]["first_prestige"], true);
+}
+
+// With the table built, a prestige takes the chip rail and the title back to level 1 at once,
+// and draws no profile screen over the table.
+TEST(RewardsOnScreen, APrestigeAtTheTableDealsTheRailOfLevelOne) {
+    testing::TestGame t;
+    BlackjackVelmoraMaster& g = *t.game;
+    g.progress.stats.xp = 1500;
+    progress_flow::check_level(g);
+    screen_flow::transition_to_game(g, "CLASSIC");
+    t.root.show();
+    t.settle(screen_flow::ENTRY_REDRAW_MS);
+    const auto rail = [&g] {
+        std::vector<std::int64_t> values;
+        for (const QPointer<QWidget>& chip : g.table_widgets.game_chip_buttons)
+            if (const auto* button = qobject_cast<const ChipButton*>(chip.data()))
+                values.push_back(button->value());
+        return values;
+    };
+    ASSERT_EQ(rail(), (std::vector<std::int64_t>{10, 50, 100, 500, 1000, 2500, 5000}));
+
+    g.game_actions.perform_prestige();
+    t.settle();
+    EXPECT_EQ(rail(), (std::vector<std::int64_t>{10, 50, 100, 500}));
+    EXPECT_EQ(g.table_widgets.lbl_title->text().toStdString(), "PRESTIJ 1 | LVL 1 - Acemi Oyuncu");
+    EXPECT_EQ(g.menu_widgets.menu_canvas, nullptr);
 }
 
 TEST(RewardsOnLoad, EveryAchievementKeyIsInTheProfileAfterTheRepair) {

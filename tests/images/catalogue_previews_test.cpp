@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "build_paths.h"
 #include "images/visual_manager.h"
+#include "platform/diagnostics.h"
 
 namespace orvik::catalogue_previews {
 namespace {
@@ -17,18 +19,52 @@ TEST(CatalogueBadges, LabelsByThemeRunLevelAndCutIds) {
 
 TEST(CatalogueBadges, EachRunLevelIsItsOwnImageOfTheAskedSize) {
     VisualManager vm(std::filesystem::current_path(), 1.0);
-    const BadgeColours colours{"#081018", "#f6f0d6", "#d4af37"};
-    const auto one = vm.create_card_grid_badge("RUN_KARTI", colours, 1);
-    const auto again = vm.create_card_grid_badge("RUN_KARTI", colours, 1);
-    const auto two = vm.create_card_grid_badge("RUN_KARTI", colours, 2);
+    ThemeRecord run{"#081018", "#f6f0d6", "#d4af37"};
+    const auto one = vm.create_card_grid_badge("RUN_KARTI", run);
+    const auto again = vm.create_card_grid_badge("RUN_KARTI", run);
+    run.run_level = 2;
+    const auto two = vm.create_card_grid_badge("RUN_KARTI", run);
     ASSERT_TRUE(one && again && two);
     EXPECT_EQ(one->size(), GRID_BADGE);
     EXPECT_EQ(one->cacheKey(), again->cacheKey());
     EXPECT_NE(one->toImage(), two->toImage());
     // Without colours: a #111111 plaque in a #d4af37 border.
-    const QImage plain = vm.create_card_grid_badge("NO_COLOURS", {}, 1)->toImage();
+    const QImage plain = vm.create_card_grid_badge("NO_COLOURS", {})->toImage();
     const QColor middle_left = plain.pixelColor(8, 33);
     EXPECT_NEAR(middle_left.red(), 0x11, 24);
+}
+
+// A badge that cannot be drawn hands over to the card pair, and the pair to the card-back file,
+// each saying why; a picture nothing can give is absent.
+TEST(CatalogueBadges, FallBackToTheCardPairThenToTheCardBackFile) {
+    DiagnosticCapture log;
+    VisualManager vm(build_paths::source_dir(), 1.0);
+    // The badge's size, where the back card shows enough to read its level.
+    const ThemeRecord devil{"#120406", "#120406", "#ff5a1f", 1, 3};
+    const auto pair = vm.create_card_theme_preview("ŞEYTAN", devil, std::nullopt, GRID_BADGE);
+    ASSERT_TRUE(pair);
+    EXPECT_EQ(pair->size(), GRID_BADGE);
+    // The frame in the theme's border colour runs along the top edge.
+    EXPECT_GT(pair->toImage().pixelColor(46, 2).red(), 150);
+    EXPECT_NE(pair->toImage(),
+              vm.create_card_theme_preview("ŞEYTAN", ThemeRecord{"#120406", "#120406", "#ff5a1f", 1, 4},
+                                           std::nullopt, GRID_BADGE)
+                  ->toImage());
+    EXPECT_EQ(vm.create_card_theme_preview("ALTIN", {})->size(), CARD_PAIR);
+
+    const auto back = vm.create_card_preview("KLAS BACK.PNG", {30, 45});
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->size(), QSize(30, 45));
+    EXPECT_EQ(back->toImage(), vm.create_card_preview("no_such_back.png", {30, 45})->toImage());
+    EXPECT_TRUE(log.lines().empty());
+
+    // No image can be made this wide: each step fails in turn and says so.
+    EXPECT_FALSE(vm.create_card_grid_badge("ALTIN", {}, QSize(1 << 20, 1 << 20)));
+    const std::vector<std::string>& lines = log.lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(lines[0].starts_with("[HATA] Kart grid rozeti hatasi: "));
+    EXPECT_TRUE(lines[1].starts_with("[HATA] Kart tema onizleme hatasi: "));
+    EXPECT_TRUE(lines[2].starts_with("[HATA] Kart önizleme oluşturma hatası: "));
 }
 
 TEST(CatalogueTablePreviews, TheThemesOwnClothWinsAndTheBottomIsBrighter) {

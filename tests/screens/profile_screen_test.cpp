@@ -1,5 +1,9 @@
 #include "screens/profile_screen.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
+
 #include "menu_fixture.h"
 
 namespace orvik {
@@ -50,7 +54,7 @@ TEST_F(ProfileScreen, PrestigeAtTheTopLevelResetsSavesAndRedraws) {
     game.progress.stats.current_level = 6;
     open();
     ASSERT_TRUE(button_shown("PRESTİJ 1"));
-    press("profile_btn_1");
+    press("profile_prestige_btn");
     EXPECT_EQ(game.progress.current_level, 1);
     EXPECT_EQ(game.progress.stats.prestige, 1);
     EXPECT_FALSE(button_shown("PRESTİJ 2"));
@@ -59,12 +63,36 @@ TEST_F(ProfileScreen, PrestigeAtTheTopLevelResetsSavesAndRedraws) {
 
 TEST_F(ProfileScreen, AchievementListOpensOverTheScreenAndCloses) {
     open();
-    press("profile_btn_0");
+    press("profile_achievements_btn");
     ASSERT_TRUE(has("profile_modal"));
     EXPECT_NE(text("BASARIMLAR"), nullptr);
     press("profile_modal_close");
     EXPECT_FALSE(has("profile_modal"));
     EXPECT_TRUE(has("profile"));
+}
+
+// Three units of a tenth of the view per notch, a touchpad's small deltas added up to notches;
+// the wheel turns the list wherever the pointer is while the list is open.
+TEST_F(ProfileScreen, TheAchievementListScrollsThreeUnitsANotch) {
+    open();
+    press("profile_achievements_btn");
+    auto* list = game.window.main_container->findChild<QScrollArea*>();
+    ASSERT_NE(list, nullptr);
+    QScrollBar* bar = list->verticalScrollBar();
+    const int unit = list->viewport()->height() / 10;
+    ASSERT_GT(bar->maximum(), 9 * unit);
+    menu().dispatch(CanvasEventType::Wheel, 40, 40, -240);
+    EXPECT_EQ(bar->value(), 6 * unit);
+    for (int i = 0; i < 4; ++i) {
+        QWheelEvent up({50, 50}, {50, 50}, {}, {0, 30}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                       false);
+        QApplication::sendEvent(list->viewport(), &up);
+    }
+    EXPECT_EQ(bar->value(), 3 * unit);
+    press("profile_modal_close");
+    menu().dispatch(CanvasEventType::Wheel, 40, 40, -240);
+    settle();
+    EXPECT_FALSE(has("profile_modal"));
 }
 
 } // namespace

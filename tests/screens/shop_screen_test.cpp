@@ -113,6 +113,21 @@ TEST_F(ShopScreen, TabsSelectTheFirstItemAndSortsResetTheScroll) {
     EXPECT_EQ(state().shop_selected_item, "SIYAH MERMER");
 }
 
+// Beside the two rows of tables the item panel still shows its description whole above its
+// buttons.
+TEST_F(ShopScreen, TheItemPanelsDescriptionClearsItsButtonsBesideAShortGrid) {
+    game.progress.stats.career_points = 1000;
+    open("TABLE");
+    press("shop_grid_1"); // ESKI MUSAMBA: the description, its set, and DETAY and SATIN AL
+    ASSERT_TRUE(has("shop_detail_action_1"));
+    std::optional<QRectF> description;
+    for (const CanvasItem* item : menu().items(Target("shop_item")))
+        if (item->type == ItemType::Text && item->options.text.find("Set: ") != std::string::npos)
+            description = menu().bbox(Target(item->id));
+    ASSERT_TRUE(description);
+    EXPECT_LE(description->bottom(), menu().bbox(Target("shop_detail_action_0"))->top());
+}
+
 TEST_F(ShopScreen, ADoubleClickSelectsAndOpensTheItemWindowWhichHoldsTheWheel) {
     open("ACCESSORY");
     const auto box = menu().bbox(Target("shop_grid_3"));
@@ -128,9 +143,10 @@ TEST_F(ShopScreen, ADoubleClickSelectsAndOpensTheItemWindowWhichHoldsTheWheel) {
     EXPECT_EQ(state().shop_scroll_y, 0);
     EXPECT_NE(detail(), nullptr);
     const auto texts = detail_texts();
-    EXPECT_NE(std::find_if(texts.begin(), texts.end(),
-                           [](const std::string& t) { return t.starts_with("SHARD 0/") && t.ends_with(" SHARD"); }),
-              texts.end());
+    EXPECT_NE(
+        std::find_if(texts.begin(), texts.end(),
+                     [](const std::string& t) { return t.starts_with("SHARD 0/") && t.ends_with(" SHARD"); }),
+        texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "SHARD GEREKLİ"), texts.end());
     detail()->dispatch(CanvasEventType::LeftPress, detail()->bbox(Target("shop_detail_close"))->center().x(),
                        detail()->bbox(Target("shop_detail_close"))->center().y());
@@ -169,6 +185,37 @@ TEST_F(ShopScreen, ItemWindowVerdicts) {
     settle();
     EXPECT_EQ(refusals(), 1);
     EXPECT_NE(detail(), nullptr);
+}
+
+// The "i" beside the title opens the legend of the six rarities below it; a second click on the
+// "i", its X, a right click on it and any redraw of the screen each close it.
+TEST_F(ShopScreen, TheRarityLegendOpensBelowTheIconAndClosesEveryWay) {
+    open();
+    const auto legend = [this] { return qobject_cast<Canvas*>(state().rarity_info_widget.data()); };
+    press("rarity_info_icon");
+    ASSERT_NE(legend(), nullptr);
+    EXPECT_EQ(legend()->geometry(), QRect(400, 128, 600, 136));
+    std::vector<std::string> texts;
+    for (const CanvasItem* item : legend()->items())
+        if (item->type == ItemType::Text)
+            texts.push_back(item->options.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"ENDERLİK SIRALAMASI", "X", "SIRADAN", "HOŞ", "ENDER", "ULTRA",
+                                               "EPIK", "BULUNMAZ"}));
+    press("rarity_info_icon");
+    EXPECT_EQ(legend(), nullptr);
+
+    press("rarity_info_icon");
+    const QRectF close = *legend()->bbox(Target("rarity_info_close"));
+    legend()->dispatch(CanvasEventType::LeftPress, close.center().x(), close.center().y());
+    settle();
+    EXPECT_EQ(legend(), nullptr);
+    press("rarity_info_icon");
+    legend()->dispatch(CanvasEventType::RightPress, 300, 100);
+    settle();
+    EXPECT_EQ(legend(), nullptr);
+    press("rarity_info_icon");
+    press("shop_tab_TABLE_1");
+    EXPECT_EQ(legend(), nullptr);
 }
 
 TEST_F(ShopScreen, ShardBoxesReportTheirDropAndARefusal) {
