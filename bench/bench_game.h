@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include <QApplication>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -36,10 +37,20 @@ struct BenchGame {
         game->table_widgets.canvas = &table;
     }
 
+    // The whole table painted as the window paints it, into a frame kept from one paint to the
+    // next as a window's backing store is.
+    const QImage& paint_table() {
+        if (frame.size() != table.size())
+            frame = QImage(table.size(), QImage::Format_ARGB32_Premultiplied);
+        table.render(&frame);
+        return frame;
+    }
+
     DiagnosticCapture quiet;
     QTemporaryDir save_folder;
     QWidget root;
     Canvas table{nullptr, "#000000"};
+    QImage frame;
     ManualScheduler* scheduler = nullptr;
     std::unique_ptr<BlackjackVelmoraMaster> game;
 };

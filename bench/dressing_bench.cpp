@@ -37,8 +37,7 @@ void BM_ShineOrNeonTick(benchmark::State& state) {
     const int tick = neon ? card_theme_effects::NEON_TICK_MS : card_theme_effects::SHINE_TICK_MS;
     for (auto _ : state) {
         table.scheduler->advance(tick);
-        QImage image = table.table.render_to_image();
-        benchmark::DoNotOptimize(image);
+        benchmark::DoNotOptimize(table.paint_table().constBits());
     }
     state.SetLabel(neon ? "LAS_VEGAS" : "ŞEYTAN");
     state.counters["items"] = static_cast<double>(table.table.items().size());

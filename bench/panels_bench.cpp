@@ -41,8 +41,7 @@ struct WonHand : bench::BenchGame {
 void paint_result_scene(benchmark::State& state, WonHand& hand) {
     for (auto _ : state) {
         hand.redraw();
-        QImage image = hand.table.render_to_image();
-        benchmark::DoNotOptimize(image);
+        benchmark::DoNotOptimize(hand.paint_table().constBits());
     }
     state.counters["items"] = static_cast<double>(hand.table.items().size());
 }

@@ -36,8 +36,7 @@ void BM_RenderAndPaintRaceScene(benchmark::State& state) {
     RaceTable race;
     for (auto _ : state) {
         game_screen_ui::render_scene(race.game->table, true);
-        QImage image = race.table.render_to_image();
-        benchmark::DoNotOptimize(image);
+        benchmark::DoNotOptimize(race.paint_table().constBits());
     }
 }
 BENCHMARK(BM_RenderAndPaintRaceScene)

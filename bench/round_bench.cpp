@@ -65,8 +65,7 @@ void BM_CardFlightFrame(benchmark::State& state) {
     table.start_flight();
     for (auto _ : state) {
         next_frame(table, state);
-        QImage image = table.table.render_to_image();
-        benchmark::DoNotOptimize(image);
+        benchmark::DoNotOptimize(table.paint_table().constBits());
     }
     state.SetLabel(std::string(theme_of(state)));
     state.counters["items"] = static_cast<double>(table.table.items().size());
@@ -93,8 +92,7 @@ void BM_TablePaintOnly(benchmark::State& state) {
     table.start_flight();
     table.scheduler->advance(100);
     for (auto _ : state) {
-        QImage image = table.table.render_to_image();
-        benchmark::DoNotOptimize(image);
+        benchmark::DoNotOptimize(table.paint_table().constBits());
     }
     state.SetLabel(std::string(theme_of(state)));
 }

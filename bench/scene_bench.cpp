@@ -1,6 +1,11 @@
-// Redrawing a full table: the scene composed from the controller's state, then painted.
+// Redrawing a full table: the scene composed from the controller's state, then painted; and the
+// floor a redraw is measured against, one full frame copied.
+#include <array>
+#include <chrono>
+
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
@@ -12,6 +17,9 @@ namespace {
 
 using namespace orvik;
 
+constexpr int FRAME_W = 1400;
+constexpr int FRAME_H = 950;
+
 // A controller on virtual time holding a finished split hand against a five-card dealer hand,
 // with the richest card theme on the fire table, and a shown 1400 x 950 table canvas.
 struct FullTable : bench::BenchGame {
@@ -20,23 +28,77 @@ struct FullTable : bench::BenchGame {
         show_table();
         game_screen_ui::render_scene(game->table, true); // fills the image factory's cache
     }
+
+    // What changes between two redraws of a real hand: the last card of the second hand is
+    // dealt anew and the dealer says something else.
+    void next_hand_change() {
+        static const std::array<Card, 6> deals{bench::card("6", "♥"), bench::card("K", "♠"),
+                                               bench::card("3", "♦"), bench::card("9", "♣"),
+                                               bench::card("A", "♥"), bench::card("Q", "♦")};
+        static const std::array<const char*, 2> lines{"Kart geliyor, bakalım ne olacak.", "İyi oyun, devam!"};
+        ++change;
+        game->round.player_hands[1].back() = deals[change % deals.size()];
+        game->dealer.message = lines[change % lines.size()];
+    }
+
+    std::size_t change = 0;
 };
+
+// One 1400 x 950 premultiplied image painted onto another: the least a full repaint costs.
+void blit(const QImage& from, QImage& to) {
+    QPainter painter(&to);
+    painter.drawImage(0, 0, from);
+}
+
+QImage frame(QColor colour) {
+    QImage image(FRAME_W, FRAME_H, QImage::Format_ARGB32_Premultiplied);
+    image.fill(colour);
+    return image;
+}
+
+// Seconds of one blit, timed here so that a redraw can be given as so many blits of this run.
+double full_frame_blit_seconds() {
+    const QImage from = frame(QColor(20, 90, 50, 255));
+    QImage to = frame(Qt::black);
+    constexpr int BLITS = 200;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < BLITS; ++i)
+        blit(from, to);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / BLITS;
+}
+
+void BM_FullFrameBlit(benchmark::State& state) {
+    const QImage from = frame(QColor(20, 90, 50, 255));
+    QImage to = frame(Qt::black);
+    for (auto _ : state) {
+        blit(from, to);
+        benchmark::DoNotOptimize(to.constBits());
+    }
+}
+BENCHMARK(BM_FullFrameBlit)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_RenderScene(benchmark::State& state) {
     FullTable full;
-    for (auto _ : state)
+    for (auto _ : state) {
+        full.next_hand_change();
         game_screen_ui::render_scene(full.game->table, true);
+    }
     state.counters["items"] = static_cast<double>(full.table.items().size());
 }
 BENCHMARK(BM_RenderScene)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// A redraw after a change of the hand, the whole table painted; `blits` gives it as so many
+// BM_FullFrameBlit.
 void BM_RenderAndPaintScene(benchmark::State& state) {
     FullTable full;
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
+        full.next_hand_change();
         game_screen_ui::render_scene(full.game->table, true);
-        QImage image = full.table.render_to_image();
-        benchmark::DoNotOptimize(image);
+        benchmark::DoNotOptimize(full.paint_table().constBits());
     }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.counters["blits"] = seconds / static_cast<double>(state.iterations()) / full_frame_blit_seconds();
 }
 BENCHMARK(BM_RenderAndPaintScene)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -8,9 +8,11 @@
 
 #include "app/blackjack_velmora_master.h"
 #include "app/menu_screenshots.h"
-#include "app/race_flow.h"
+#include "app/screen_flow.h"
 #include "app/settlement.h"
 #include "app/tutorial_flow.h"
+#include "data/game_config.h"
+#include "data/tutorial_lessons.h"
 #include "platform/diagnostics.h"
 #include "scene/accessory_sheet.h"
 #include "scene/card_context.h"
@@ -98,10 +100,27 @@ void go_bankrupt(BlackjackVelmoraMaster& game) {
     game.round.is_bankrupt = true;
 }
 
-// Four accessories of every shape in the slots, a cigarette pack among them.
-// A race mid-hand: the opponents have played, the player still to act.
+// The split lesson played out from its own deck: 8 and 8 split, 3 to the first hand, 10 to the
+// second, and the dealer's 16 busting on a 10.
+void play_split_lesson(BlackjackVelmoraMaster& game) {
+    const std::vector<Card>& deck = game_data::tutorial_scenarios().back().deck;
+    game.round.player_hands = {{deck[0], deck[4]}, {deck[2], deck[5]}};
+    game.round.dealer_hand = {deck[1], deck[3], deck[6]};
+    game.round.is_split = true;
+    game.round.active_hand_index = 1;
+    game.round.balance -= game.tutorial.auto_bet;
+}
+
+// Lets the event loop run the timers due within `ms`.
+void run_events_for(int ms) {
+    QEventLoop wait;
+    QTimer::singleShot(ms, &wait, &QEventLoop::quit);
+    wait.exec();
+}
+
+// A race mid-hand: the player has stood on 18 and the opponents have played; the dealer is next.
 void deal_race_hand(BlackjackVelmoraMaster& game) {
-    race_flow::setup_race_mode(game);
+    screen_flow::transition_to_game(game, game_config::GAME_MODE_RACE);
     game.race.ai_players[0].name = "Ayşegül";
     game.race.ai_players[1].name = "Muhammedali";
     deal_classic_hand(game);
@@ -116,11 +135,10 @@ void deal_race_hand(BlackjackVelmoraMaster& game) {
         ai.balance -= bets[k];
         ai.done = true;
     }
-    game.race.ai_players[1].result = "KAZANDI +$1500";
 }
 
 void decide_race(BlackjackVelmoraMaster& game) {
-    race_flow::setup_race_mode(game);
+    screen_flow::transition_to_game(game, game_config::GAME_MODE_RACE);
     game.round.balance = 10150;
     game.race.ai_players[0].balance = 6240;
     game.race.ai_players[1].balance = 1870;
@@ -130,6 +148,7 @@ void decide_race(BlackjackVelmoraMaster& game) {
     game.round.awaiting_new_bet = true;
 }
 
+// Four accessories of every shape in the slots, a cigarette pack among them.
 void equip_accessories(BlackjackVelmoraMaster& game) {
     game.progress.accessory_slots = {"MARLBORO_GOLD", "ALTIN_ZIPPO", "IPHONE_17", "YUZ_DOLAR"};
     item_service::normalize_accessory_slots(game.progress);
@@ -145,11 +164,10 @@ bool write(const QImage& image, const std::string& file) {
     return false;
 }
 
-// The game screen; with `puff_frame`, the smoke of a cigarette pack at that frame of its rise.
-int table(BlackjackVelmoraMaster& game, QWidget& root, const std::string& file,
-          std::optional<int> puff_frame = std::nullopt) {
-    game.screen.in_menu = false;
-    game_screen_ui::setup_game_ui(game.table);
+// The game screen as it stands; with `puff_frame`, the smoke of a cigarette pack at that frame of
+// its rise.
+int shown_table(BlackjackVelmoraMaster& game, QWidget& root, const std::string& file,
+                std::optional<int> puff_frame = std::nullopt) {
     root.show();
     // Lets the layouts place every widget before the picture is taken.
     QApplication::processEvents();
@@ -157,6 +175,14 @@ int table(BlackjackVelmoraMaster& game, QWidget& root, const std::string& file,
     if (puff_frame)
         table_accessories::animate_cigarette_puff(game.table, *puff_frame);
     return write(root.grab().toImage(), file) ? 0 : 1;
+}
+
+// The game screen built afresh around the state set up for it.
+int table(BlackjackVelmoraMaster& game, QWidget& root, const std::string& file,
+          std::optional<int> puff_frame = std::nullopt) {
+    game.screen.in_menu = false;
+    game_screen_ui::setup_game_ui(game.table);
+    return shown_table(game, root, file, puff_frame);
 }
 
 int accessories(BlackjackVelmoraMaster& game, const std::string& file) {
@@ -182,9 +208,7 @@ int toast(BlackjackVelmoraMaster& game, QWidget& root, const std::string& file) 
     settlement::end_round(game, "WIN");
 
     using namespace achievement_toast;
-    QEventLoop wait;
-    QTimer::singleShot(TOAST_GAP_MS + TOAST_STEP_MS * (TOAST_FADE_IN_STEPS + 4), &wait, &QEventLoop::quit);
-    wait.exec();
+    run_events_for(TOAST_GAP_MS + TOAST_STEP_MS * (TOAST_FADE_IN_STEPS + 4));
     QImage image = root.grab().toImage();
     if (QWidget* shown = game.toasts.window) {
         QPainter painter(&image);
@@ -244,26 +268,31 @@ int save(BlackjackVelmoraMaster& game, QWidget& root, const std::string& screen,
         equip_accessories(game);
         return table(game, root, file, DRESSED_PUFF_FRAME);
     }
-    if (screen == "race") {
-        deal_race_hand(game);
-        return table(game, root, file);
-    }
-    if (screen == "race_result") {
-        decide_race(game);
-        return table(game, root, file);
+    // The race and the lessons are entered as the play menu enters them, and the labels follow
+    // the state as the race's own steps have them follow it.
+    if (screen == "race" || screen == "race_result") {
+        if (screen == "race")
+            deal_race_hand(game);
+        else
+            decide_race(game);
+        game_screen_ui::update_labels(game.table);
+        return shown_table(game, root, file);
     }
     if (screen == "tutorial_intro" || screen == "tutorial" || screen == "tutorial_result") {
-        tutorial_flow::setup_tutorial_mode(game);
-        game.screen.in_menu = false;
+        screen_flow::transition_to_game(game, game_config::GAME_MODE_TUTORIAL);
         if (screen != "tutorial_intro")
             tutorial_flow::start_tutorial(game);
+        if (screen == "tutorial") {
+            // The chips start to pulse with the glow's first tick.
+            run_events_for(tutorial_flow::GLOW_FIRST_MS + tutorial_flow::GLOW_TICK_MS / 2);
+        }
         if (screen == "tutorial_result") {
             game.tutorial.step = 4;
             tutorial_flow::begin_tutorial_lesson(game);
-            deal_split_hand(game);
+            play_split_lesson(game);
             tutorial_flow::finish_tutorial_round(game, "SPLIT", std::pair("WIN", "WIN"));
         }
-        return table(game, root, file);
+        return shown_table(game, root, file);
     }
     if (screen == "cards")
         return cards(game, file);

@@ -252,9 +252,14 @@ void ensure_tutorial_button_glow(BlackjackVelmoraMaster& game) {
 
 void refresh_tutorial_button_glow(BlackjackVelmoraMaster& game) {
     game.tutorial.glow_job.reset();
-    if (!in_tutorial(game) || game.screen.in_menu || game.tutorial.intro_visible ||
-        game.tutorial.round_result)
+    if (!in_tutorial(game) || game.screen.in_menu)
         return;
+    if (game.tutorial.intro_visible || game.tutorial.round_result) {
+        // Drawn once more without it, or the glow's last frame stays on the button beside the
+        // result panel.
+        game_screen_ui::rerender_buttons(game.table);
+        return;
+    }
     game.tutorial.glow_phase =
         static_cast<double>((static_cast<int>(game.tutorial.glow_phase) + 1) % GLOW_PHASES);
     game_screen_ui::rerender_buttons(game.table);

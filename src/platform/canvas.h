@@ -202,6 +202,7 @@ public:
     CursorShape cursor_shape() const { return cursor_shape_; }
     // An empty colour leaves the background to whatever lies beneath the canvas.
     void set_background(const std::string& colour);
+    QColor background() const { return background_; }
 
     // Tk's font measure and linespace, in whole pixels, with the font painting uses.
     double measure(const std::string& text, const Font& font) const;
@@ -223,6 +224,10 @@ public:
 
     // Paints the items into an image of the canvas's size (widgets excluded).
     QImage render_to_image() const;
+    // Paints the items over `area` into an image of its size at `pixel_ratio`, for a picture that
+    // another canvas shows (widgets excluded): over `ground` as an opaque image, else transparent.
+    QImage render_area(const QRectF& area, qreal pixel_ratio,
+                       std::optional<QColor> ground = std::nullopt) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -283,7 +288,9 @@ private:
         int line_spacing = 0;
     };
     const ResolvedFont& resolve(const Font& font) const;
-    void paint_items(QPainter& painter, const QRectF& exposed) const;
+    std::size_t first_shown(const QRectF& exposed) const;
+    // Paints the items over `exposed`, on `under` unless an opaque picture covers it all.
+    void paint(QPainter& painter, const QRectF& exposed, std::optional<QColor> under) const;
     static void draw_item(QPainter& painter, const Entry& entry);
     static SpriteKey sprite_key(const Entry& entry, QPointF at, QSize pixels, qreal pixel_ratio);
     void make_sprite(const Entry& entry, const QRect& pixels, qreal pixel_ratio,

@@ -438,14 +438,30 @@ void Canvas::make_sprite(const Entry& e, const QRect& pixels, qreal pixel_ratio,
     e.sprite.setDevicePixelRatio(pixel_ratio);
 }
 
-void Canvas::paint_items(QPainter& painter, const QRectF& exposed) const {
+// Where painting `exposed` starts: at the topmost opaque picture that covers it all, as nothing
+// beneath one shows (a table's cloth is such a picture), else with the background.
+std::size_t Canvas::first_shown(const QRectF& exposed) const {
+    for (std::size_t i = entries_.size(); i-- > 0;) {
+        const Entry& e = *entries_[i];
+        const QPixmap& image = e.item.options.image;
+        if (e.item.type == ItemType::Image && !e.item.options.hidden && !image.isNull() &&
+            !image.hasAlphaChannel() && e.bounds.contains(exposed))
+            return i;
+    }
+    return entries_.size();
+}
+
+void Canvas::paint(QPainter& painter, const QRectF& exposed, std::optional<QColor> under) const {
+    const std::size_t first = first_shown(exposed);
+    if (first == entries_.size() && under)
+        painter.fillRect(exposed, *under);
     const qreal pixel_ratio = painter.device()->devicePixelRatioF();
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setRenderHint(QPainter::Antialiasing);
     bool antialiased = true;
     std::optional<QPainter> sprite_painter;
-    for (const auto& owned : entries_) {
-        const Entry& e = *owned;
+    for (std::size_t i = first == entries_.size() ? 0 : first; i < entries_.size(); ++i) {
+        const Entry& e = *entries_[i];
         if (e.item.options.hidden || e.item.type == ItemType::Window || !exposed.intersects(e.ink))
             continue;
         // Rectangles fill fast and images are pixels already. Text places its shaped glyphs
@@ -570,18 +586,28 @@ std::vector<std::string> Canvas::text_lines(ItemId id) const {
 
 QImage Canvas::render_to_image() const {
     QImage image(size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(background_);
     QPainter painter(&image);
-    paint_items(painter, QRectF(image.rect()));
+    paint(painter, QRectF(image.rect()), background_);
+    return image;
+}
+
+QImage Canvas::render_area(const QRectF& area, qreal pixel_ratio, std::optional<QColor> ground) const {
+    // An opaque picture without an alpha channel is copied, not blended, wherever it is painted.
+    QImage image((area.size() * pixel_ratio).toSize(),
+                 ground ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixel_ratio);
+    image.fill(ground.value_or(Qt::transparent));
+    QPainter painter(&image);
+    painter.translate(-area.topLeft());
+    paint(painter, area, std::nullopt);
     return image;
 }
 
 void Canvas::paintEvent(QPaintEvent* event) {
     unpainted_ = QRectF();
     QPainter painter(this);
-    if (background_.alpha() > 0)
-        painter.fillRect(event->rect(), background_);
-    paint_items(painter, event->rect());
+    // A transparent background fills nothing: the surface beneath shows through.
+    paint(painter, event->rect(), background_);
 }
 
 } // namespace orvik

@@ -77,8 +77,7 @@ void back_karanlik_bar(const CardPen& pen) {
 }
 
 void back_las_vegas(const CardPen& pen, const CardLook& look) {
-    const double pulse = vegas_pulse(look.context.neon_phase);
-    const std::string_view pulse_color = pulse > 0.66 ? "#fff7b0" : pulse > 0.32 ? "#f7d35f" : "#b8860b";
+    const std::string_view pulse_color = vegas_back_light(look.context.neon_phase);
     pen.round_rect(10, 14, 75, 107, 9, "#050506", "#f7d35f", 2);
     for (const auto& [p, colour, width] :
          {std::tuple{5.0, std::string_view("#281400"), 3.0}, std::tuple{7.0, pulse_color, 2.0}}) {
@@ -106,7 +105,6 @@ void back_devil(const CardPen& pen, const CardLook& look) {
     pen.oval(CX - 24, CY - 20, CX + 24, CY + 20, "", "#ffb000", 2);
     pen.text(CX, CY, "666", "#ffb000", {"Georgia", 19, true});
     pen.text(CX, 108, "LV " + std::to_string(look.devil_level), "#ffcf66", {"Segoe UI", 7, true});
-    draw_devil_card_shine(pen, 18, 23, 77, 102, look.context.shine_phase);
 }
 
 void back_altin(const CardPen& pen) {

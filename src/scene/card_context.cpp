@@ -14,6 +14,12 @@ CardDrawContext for_table(const TableView& view, Canvas& canvas) {
     return context;
 }
 
+CardDrawContext for_cards_at_rest(const TableView& view, Canvas& canvas) {
+    CardDrawContext context = for_table(view, canvas);
+    context.pictures = &still_pictures(view);
+    return context;
+}
+
 CardDrawContext for_theme(const ProgressState& progress, const GameAssets& assets, Canvas& canvas,
                           std::string_view theme_id, std::int64_t run_level) {
     CardDrawContext context{.canvas = canvas};

@@ -27,16 +27,9 @@ void face_finish_flag(const CardPen& pen) {
     pen.line(20, 36, 74, 36, "#2e8b57", 2);
 }
 
-void face_las_vegas(const CardPen& pen, const CardLook& look) {
-    const double phase = look.context.neon_phase;
-    const double pulse = vegas_pulse(phase);
-    const std::string_view neon = phase_mod(phase, 16) < 8 ? "#ff2dff" : "#00d9ff";
-    const std::string_view glow = pulse > 0.62 ? "#fff7b0" : "#d4af37";
+void face_las_vegas(const CardPen& pen) {
     pen.round_rect(5, 5, 85, 125, 9, "#fff2c6", "#d4af37", 3);
     pen.rectangle(19, 38, 76, 96, "", "#6b5420", 1);
-    const double band = 42 + phase_mod(phase, 24) / 23 * 50;
-    pen.line(22, band, 73, band, glow, 2);
-    pen.line(25, band + 3, 70, band + 3, neon, 1);
     pen.polygon({47, 32, 54, 40, 47, 48, 40, 40}, "#d4af37", "#16120a", 1);
     pen.polygon({47, 105, 54, 97, 47, 89, 40, 97}, "#d4af37", "#16120a", 1);
 }
@@ -52,7 +45,6 @@ void face_devil(const CardPen& pen, const CardLook& look) {
     if (look.devil_level >= 5) {
         pen.text(47, 103, "666", "#ffcf66", {"Georgia", 9, true});
     }
-    draw_devil_card_shine(pen, 14, 15, 81, 108, look.context.shine_phase);
 }
 
 void face_retro(const CardPen& pen) {
@@ -165,7 +157,7 @@ void draw_face_design(const CardPen& pen, const CardLook& look) {
     } else if (look.is("YARIS_CIKISI")) {
         face_finish_flag(pen);
     } else if (look.is("LAS_VEGAS")) {
-        face_las_vegas(pen, look);
+        face_las_vegas(pen);
     } else if (look.is(DEVIL_CARD_THEME_ID)) {
         face_devil(pen, look);
     } else if (look.is("RETRO")) {

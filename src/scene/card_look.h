@@ -37,14 +37,14 @@ void draw_back_design(const CardPen& pen, const CardLook& look);
 void draw_face_design(const CardPen& pen, const CardLook& look);
 void draw_face_text(const CardPen& pen, const CardLook& look, const Card& card);
 
+// What of a card moves with the effect phases (the Las Vegas face's light band, the devil shine),
+// drawn over the rest of it so that the rest can be kept as a picture. Only for a card with a
+// face or back.
+void draw_moving_parts(const CardPen& pen, const CardLook& look, bool hidden);
+// The Las Vegas back's lights, which take one of three colours as the neon pulses.
+std::string_view vegas_back_light(double neon_phase);
+
 // The devil card's flame row across `width`, offsets from the card's top-left corner.
 void draw_devil_fixed_flames(const CardPen& pen, double width, double base_b, double peak_b);
-// The devil card's shine streak over the rectangle (a1, b1)-(a2, b2) at the given phase.
-void draw_devil_card_shine(const CardPen& pen, double a1, double b1, double a2, double b2, double phase);
-
-// x mod m with the sign of m, for fractional phases.
-double phase_mod(double x, double m);
-// The Las Vegas theme's light pulse, 0..1, one cycle every 48 phase steps.
-double vegas_pulse(double neon_phase);
 
 } // namespace orvik::card_drawing

@@ -1,11 +1,13 @@
 #include "scene/card_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 #include "data/constants.h"
 #include "data/game_config.h"
 #include "scene/card_look.h"
+#include "scene/still_pictures.h"
 
 namespace orvik {
 
@@ -18,6 +20,8 @@ namespace {
 constexpr double CARD_W = constants::CARD_SIZE.width;
 constexpr double CARD_H = constants::CARD_SIZE.height;
 constexpr double BODY_RADIUS = 12;
+// Room round a card's picture for its glow rings (the widest reach 7 px out) and its shadow.
+constexpr double PICTURE_MARGIN = 9;
 
 constexpr std::array<std::string_view, 2> NEON_NOIR_RINGS{"#00d5ff", "#ff2bd6"};
 constexpr std::array<std::string_view, 3> LAS_VEGAS_RINGS{"#ff2dff", "#00d9ff", "#f7d35f"};
@@ -70,6 +74,63 @@ std::string_view face_color(const CardLook& look) {
     return look.is("ANTİK") ? "#F3E5AB" : look.entry.back;
 }
 
+void draw_still_parts(const CardPen& pen, const CardLook& look, const std::optional<Card>& card,
+                      bool hidden) {
+    draw_outer_effects(pen, look);
+    if (hidden) {
+        pen.round_rect(0, 0, CARD_W, CARD_H, BODY_RADIUS, look.entry.bg, look.entry.border, 2);
+        card_drawing::draw_back_design(pen, look);
+    } else if (card) {
+        pen.round_rect(0, 0, CARD_W, CARD_H, BODY_RADIUS, face_color(look), look.entry.border, 2);
+        card_drawing::draw_face_design(pen, look);
+        card_drawing::draw_face_text(pen, look, *card);
+    }
+}
+
+// Everything that decides a card's still pixels, the place of its corner within a pixel included.
+QString picture_key(const CardLook& look, const std::optional<Card>& card, bool hidden, QPointF within) {
+    const CardDrawContext& c = look.context;
+    const auto back_key = [](const std::optional<QPixmap>& back) { return back ? back->cacheKey() : 0; };
+    QString key = QStringLiteral("card|%1|%2|%3|%4|%5,%6|%7|%8")
+                      .arg(QString::fromStdString(look.theme), QString::fromStdString(c.rarity))
+                      .arg(look.devil_level)
+                      .arg(look.run_level)
+                      .arg(within.x())
+                      .arg(within.y())
+                      .arg(back_key(c.card_back_pixel))
+                      .arg(back_key(c.card_back_retro));
+    if (hidden) {
+        // The one part of a back that changes with a phase takes only three colours.
+        const bool lights = look.is("LAS_VEGAS");
+        const std::string_view light = lights ? card_drawing::vegas_back_light(c.neon_phase) : "";
+        key +=
+            QStringLiteral("|back") + QString::fromUtf8(light.data(), static_cast<qsizetype>(light.size()));
+    } else {
+        key += QString::fromStdString(card ? "|" + card->rank + card->suit + card->color : "|none");
+    }
+    return key;
+}
+
+void place_picture(const CardLook& look, double x, double y, const std::optional<Card>& card, bool hidden,
+                   const std::string& tag) {
+    const CardDrawContext& context = look.context;
+    const QPointF corner(std::floor(x), std::floor(y));
+    const QPointF within(x - corner.x(), y - corner.y());
+    const QRectF area(0, 0, CARD_W + 2 * PICTURE_MARGIN + 1, CARD_H + 2 * PICTURE_MARGIN + 1);
+    ItemOptions picture;
+    picture.image = context.pictures->picture(
+        picture_key(look, card, hidden, within), area, context.canvas.devicePixelRatioF(),
+        [&](Canvas& canvas) {
+            const QPointF at = within + QPointF(PICTURE_MARGIN, PICTURE_MARGIN);
+            draw_still_parts(CardPen(canvas, at.x(), at.y(), tag), look, card, hidden);
+        });
+    picture.anchor = Anchor::NW;
+    picture.tags = {tag};
+    if (std::string what = card_picture_tag(card, hidden); !what.empty())
+        picture.tags.push_back(std::move(what));
+    context.canvas.create_image(corner.x() - PICTURE_MARGIN, corner.y() - PICTURE_MARGIN, picture);
+}
+
 } // namespace
 
 void draw_card_obj(const CardDrawContext& context, double x, double y, const std::optional<Card>& card,
@@ -83,16 +144,18 @@ void draw_card_obj(const CardDrawContext& context, double x, double y, const std
         .context = context,
     };
     const CardPen pen(context.canvas, x, y, tag);
+    if (context.pictures)
+        place_picture(look, x, y, card, hidden, tag);
+    else
+        draw_still_parts(pen, look, card, hidden);
+    if (hidden || card)
+        card_drawing::draw_moving_parts(pen, look, hidden);
+}
 
-    draw_outer_effects(pen, look);
-    if (hidden) {
-        pen.round_rect(0, 0, CARD_W, CARD_H, BODY_RADIUS, look.entry.bg, look.entry.border, 2);
-        card_drawing::draw_back_design(pen, look);
-    } else if (card) {
-        pen.round_rect(0, 0, CARD_W, CARD_H, BODY_RADIUS, face_color(look), look.entry.border, 2);
-        card_drawing::draw_face_design(pen, look);
-        card_drawing::draw_face_text(pen, look, *card);
-    }
+std::string card_picture_tag(const std::optional<Card>& card, bool hidden) {
+    if (hidden)
+        return "back";
+    return card ? "face:" + card->rank + card->suit : "";
 }
 
 } // namespace orvik

@@ -11,6 +11,8 @@
 
 namespace orvik {
 
+class StillPictures;
+
 // What a card drawing reads from the game at each draw.
 struct CardDrawContext {
     Canvas& canvas;
@@ -27,12 +29,20 @@ struct CardDrawContext {
     // Card-back pictures of the classic and retro themes, absent when the file is missing.
     std::optional<QPixmap> card_back_pixel{};
     std::optional<QPixmap> card_back_retro{};
+    // Where the still part of each card is kept as one picture; without it every part is an
+    // item of its own (a card that flies or turns over, whose items are moved and squeezed).
+    StillPictures* pictures = nullptr;
 };
 
 // Draws one 95 x 135 card with its top-left corner at (x, y) as a group of canvas items that all
-// carry `tag`. `hidden` draws the back and ignores `card`; a face-up card without a value draws
-// only the glow and the shadow.
+// carry `tag`: with `context.pictures`, a picture and the parts that follow the effect phases.
+// `hidden` draws the back and ignores `card`; a face-up card without a value draws only the glow
+// and the shadow.
 void draw_card_obj(const CardDrawContext& context, double x, double y, const std::optional<Card>& card,
                    bool hidden, const std::string& tag = "card");
+
+// The second tag of a card's picture, naming what it shows as its texts would: "face:A♠" or
+// "back", none for a card without a value.
+std::string card_picture_tag(const std::optional<Card>& card, bool hidden);
 
 } // namespace orvik

@@ -5,6 +5,7 @@
 
 #include "data/dealer_phrases.h"
 #include "scene/panel_items.h"
+#include "scene/table_view.h"
 #include "ui/round_rect.h"
 
 namespace orvik::dealer_plaque {
@@ -31,6 +32,18 @@ void draw_dealer_comment(const TableView& view, double w, double /*h*/) {
     const double y = 20;
     const std::string accent(game_data::dealer_accent(view.dealer.message_kind));
 
+    // Only the line changes from one comment to the next; the frame is kept as a picture.
+    const QString key = QStringLiteral("dealer_plaque|%1").arg(QString::fromStdString(accent));
+    still_pictures(view).place(canvas, key, QRectF(x - 6, y - 6, bw + 16, bh + 16), tags(),
+                               [&](Canvas& blank) { draw_plaque_frame(blank, x, y, bw, accent); });
+
+    const std::string text = view.dealer.name + ": " + view.dealer.message;
+    canvas.create_text(x + bw / 2 + 1, y + 26, block(text, "#000000", segoe(12), bw - 70, tags()));
+    canvas.create_text(x + bw / 2, y + 24, block(text, "#fff7df", segoe(12), bw - 70, tags()));
+}
+
+void draw_plaque_frame(Canvas& canvas, double x, double y, double bw, const std::string& accent) {
+    const double bh = 48;
     draw_round_rect(canvas, x + 5, y + 6, bw, bh, 16, shape("#000000", "", tags()));
     draw_round_rect(canvas, x - 2, y - 2, bw + 4, bh + 4, 17, shape("#050505", "#fff0b0", tags()));
     draw_round_rect(canvas, x, y, bw, bh, 15, shape("#101010", accent, tags(), 2));
@@ -44,10 +57,6 @@ void draw_dealer_comment(const TableView& view, double w, double /*h*/) {
         canvas.create_oval(cx - 5, cy - 5, cx + 5, cy + 5, shape(accent, "#fff7cf", tags()));
         canvas.create_oval(cx - 2, cy - 2, cx + 2, cy + 2, shape("#050505", "", tags()));
     }
-
-    const std::string text = view.dealer.name + ": " + view.dealer.message;
-    canvas.create_text(x + bw / 2 + 1, y + 26, block(text, "#000000", segoe(12), bw - 70, tags()));
-    canvas.create_text(x + bw / 2, y + 24, block(text, "#fff7df", segoe(12), bw - 70, tags()));
 }
 
 } // namespace orvik::dealer_plaque

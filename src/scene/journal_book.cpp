@@ -94,6 +94,23 @@ void draw_hand_journal_book(const TableView& view, double /*w*/, double h) {
     const double x = BOOK_X;
     const double y = std::max(106.0, std::min(h - 220, h * 0.24));
 
+    // The book never changes but for its count of hands.
+    still_pictures(view).place(canvas, QStringLiteral("journal_book"), QRectF(x - 9, y - 2, 142, 118),
+                               {std::string(BOOK_TAG)},
+                               [x, y](Canvas& blank) { draw_book_cover(blank, x, y); });
+    canvas.create_text(x + 104, y + 14,
+                       label(BOOK_TAG, std::to_string(view.journal.entries.size()), "#ffef9e",
+                             Font{.family = "Segoe UI", .size = 8, .bold = true}));
+
+    bind_toggle(view, canvas, BOOK_TAG);
+    const std::string tag(BOOK_TAG);
+    canvas.bind(tag, CanvasEventType::Enter,
+                [&canvas](const CanvasEvent&) { canvas.set_cursor(CursorShape::Hand); });
+    canvas.bind(tag, CanvasEventType::Leave,
+                [&canvas](const CanvasEvent&) { canvas.set_cursor(CursorShape::Default); });
+}
+
+void draw_book_cover(Canvas& canvas, double x, double y) {
     ItemOptions shadow = shape(BOOK_TAG, "black");
     shadow.stipple = Stipple::Gray50;
     canvas.create_oval(x - 7, y + 88, x + 130, y + 114, shadow);
@@ -110,16 +127,6 @@ void draw_hand_journal_book(const TableView& view, double /*w*/, double h) {
     canvas.create_text(
         x + 59, y + 57,
         label(BOOK_TAG, "DEFTERİ", "#2b1b10", Font{.family = "Georgia", .size = 10, .bold = true}));
-    canvas.create_text(x + 104, y + 14,
-                       label(BOOK_TAG, std::to_string(view.journal.entries.size()), "#ffef9e",
-                             Font{.family = "Segoe UI", .size = 8, .bold = true}));
-
-    bind_toggle(view, canvas, BOOK_TAG);
-    const std::string tag(BOOK_TAG);
-    canvas.bind(tag, CanvasEventType::Enter,
-                [&canvas](const CanvasEvent&) { canvas.set_cursor(CursorShape::Hand); });
-    canvas.bind(tag, CanvasEventType::Leave,
-                [&canvas](const CanvasEvent&) { canvas.set_cursor(CursorShape::Default); });
 }
 
 void draw_hand_journal_overlay(const TableView& view, double w, double h) {

@@ -11,6 +11,9 @@ namespace journal_book {
 // The closed book with the number of entries, tagged "journal_book"; a click on it opens the
 // journal and the pointer turns into a hand over it.
 void draw_hand_journal_book(const TableView& view, double w, double h);
+// The closed book without its count, its cover's corner at (x, y), on `canvas`. The table keeps
+// it as a picture.
+void draw_book_cover(Canvas& canvas, double x, double y);
 
 // The open book with the last 12 entries, newest first, tagged "journal_overlay"; its "X"
 // (also tagged "journal_close") closes it.

@@ -94,7 +94,7 @@ void draw_race_ai_players(const TableView& view, double w, double h) {
     if (view.race.ai_players.empty() || !view.widgets.canvas)
         return;
     Canvas& canvas = *view.widgets.canvas;
-    const CardDrawContext cards = card_context::for_table(view, canvas);
+    const CardDrawContext cards = card_context::for_cards_at_rest(view, canvas);
     const double y = seat_y(h);
     for (std::size_t k = 0; k < view.race.ai_players.size(); ++k) {
         const RaceOpponent& ai = view.race.ai_players[k];

@@ -126,14 +126,13 @@ void render_scene(const TableView& view, bool show_all) {
                                                     progression_service::get_devil_card_level(view.progress),
                                                 .width = w,
                                                 .height = h};
-    table_surface::draw_table_texture(surface);
-    table_surface::draw_skin_special_effects(surface);
+    table_surface::draw_ground(surface, still_pictures(view));
     table_accessories::draw_table_accessories(view, w, h);
     journal_book::draw_hand_journal_book(view, w, h);
     dealer_plaque::draw_dealer_comment(view, w, h);
 
     const bool race = view.round.game_mode == game_config::GAME_MODE_RACE;
-    const CardDrawContext cards = card_context::for_table(view, canvas);
+    const CardDrawContext cards = card_context::for_cards_at_rest(view, canvas);
     draw_shoe(cards, w);
     if (race)
         race_table::draw_race_scoreboard(view, w, h);

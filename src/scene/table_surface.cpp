@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include <QString>
+
 #include "data/game_config.h"
 #include "images/table_cloth.h"
 #include "images/table_texture.h"
 #include "platform/diagnostics.h"
+#include "scene/still_pictures.h"
 
 namespace orvik::table_surface {
 
@@ -91,6 +94,36 @@ void draw_table_fallback(Canvas& canvas, std::string_view table_theme, int w, in
          table_cloth::cloth_shapes(table_cloth::cloth_theme_id(table_theme), w, h)) {
         draw_shape(canvas, shape);
     }
+}
+
+void draw_ground(const SurfaceContext& context, StillPictures& pictures) {
+    Canvas& canvas = context.canvas;
+    const bool devil_cards = game_config::normalize_theme_id(context.card_theme) == "ŞEYTAN";
+    const QString key = QStringLiteral("ground|%1|%2|%3|%4x%5")
+                            .arg(QString::fromUtf8(context.table_theme.data(),
+                                                   static_cast<qsizetype>(context.table_theme.size())))
+                            .arg(devil_cards)
+                            .arg(devil_cards ? context.devil_level : 0)
+                            .arg(context.width)
+                            .arg(context.height);
+    ItemOptions ground;
+    ground.image = pictures.picture(
+        key, QRectF(0, 0, context.width, context.height), canvas.devicePixelRatioF(),
+        [&](Canvas& blank) {
+            const SurfaceContext on_blank{.canvas = blank,
+                                          .vm = context.vm,
+                                          .table_theme = context.table_theme,
+                                          .card_theme = context.card_theme,
+                                          .devil_level = context.devil_level,
+                                          .width = context.width,
+                                          .height = context.height};
+            draw_table_texture(on_blank);
+            draw_skin_special_effects(on_blank);
+        },
+        canvas.background());
+    ground.anchor = Anchor::NW;
+    ground.tags = {std::string(TEXTURE_TAG)};
+    canvas.create_image(0, 0, ground);
 }
 
 void draw_skin_special_effects(const SurfaceContext& context) {

@@ -8,8 +8,9 @@
 #include "platform/canvas.h"
 
 namespace orvik {
+class StillPictures;
 class VisualManager;
-}
+} // namespace orvik
 
 // The table cloth under every scene, and the theme embers and arcs drawn just above it.
 namespace orvik::table_surface {
@@ -35,6 +36,10 @@ std::optional<QPixmap> draw_table_texture(const SurfaceContext& context);
 
 // The cloth as plain canvas items, stipple standing in for alpha.
 void draw_table_fallback(Canvas& canvas, std::string_view table_theme, int w, int h);
+
+// The cloth and the embers and arcs above it, none of which moves, as one opaque picture over the
+// canvas's background (tag "table_texture"), drawn once per look and size and then copied.
+void draw_ground(const SurfaceContext& context, StillPictures& pictures);
 
 // Embers for the CEHENNEM MASASI table or the ŞEYTAN cards, and with ŞEYTAN the glowing arcs
 // under the player's hand; tag "skin_fx".

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "platform/canvas.h"
 #include "platform/random.h"
 #include "platform/scheduler.h"
+#include "scene/still_pictures.h"
 #include "ui/game_window.h"
 
 namespace orvik {
@@ -48,6 +50,7 @@ struct GameScreenWidgets {
     bool journal_open = false;
     // Whether the last redraw showed a result panel, so that its coming can close the journal.
     bool result_was_shown = false;
+    std::unique_ptr<StillPictures> still_pictures; // see still_pictures(view)
 };
 
 // What the table scene sees of the game. It reads the game's state and changes only its own:
@@ -72,5 +75,12 @@ struct TableView {
     Scheduler& scheduler;
     Random& random;
 };
+
+// The table's still pictures, made with the first table drawn and kept across redraws and screens.
+inline StillPictures& still_pictures(const TableView& view) {
+    if (!view.widgets.still_pictures)
+        view.widgets.still_pictures = std::make_unique<StillPictures>();
+    return *view.widgets.still_pictures;
+}
 
 } // namespace orvik

@@ -21,7 +21,7 @@ protected:
     // Whether the table shows a face of `rank` among its cards.
     bool face_shown(const std::string& rank) {
         for (const CanvasItem* item : table().items(Target("card")))
-            if (item->type == ItemType::Text && item->options.text == rank)
+            if (testing::shows_rank(*item, rank))
                 return true;
         return false;
     }

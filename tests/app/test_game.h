@@ -14,8 +14,20 @@
 
 #include "app/blackjack_velmora_master.h"
 #include "build_paths.h"
+#include "scene/card_renderer.h"
 
 namespace orvik::testing {
+
+// Whether a table item shows a card face of `rank`, in any suit: a card lying on the table is one
+// picture named by its second tag, a card in flight has its rank among its texts.
+inline bool shows_rank(const CanvasItem& item, const std::string& rank) {
+    if (item.type == ItemType::Text)
+        return item.options.text == rank;
+    for (const char* suit : {"♠", "♥", "♦", "♣"})
+        if (item.has_tag(card_picture_tag(Card{rank, suit, ""}, false)))
+            return true;
+    return false;
+}
 
 // The controller built headless: virtual time, recorded beeps, scripted dialogs, a fixed seed
 // and a temporary folder for the save file, which holds `save_file` when the game starts.

@@ -184,6 +184,27 @@ TEST_F(TutorialFlow, GlowTicksFirstAfter120MsThenEvery140WithOneTimer) {
     EXPECT_FALSE(tutorial_flow::tutorial_should_glow_button(game, "KAL"));
 }
 
+// The lesson ends on a KAL that was glowing: the glow's next tick draws the buttons once more
+// without it, and then stops.
+TEST_F(TutorialFlow, GlowLeavesTheButtonsWhenTheLessonEnds) {
+    game.game_actions.start_tutorial();
+    const auto glowing = [this] {
+        int count = 0;
+        for (const auto& widget : game.table_widgets.game_action_buttons)
+            if (const auto* button = qobject_cast<const OrvikButton*>(widget.data()))
+                count += button->find_withtag("tutorial_glow").empty() ? 0 : 1;
+        return count;
+    };
+    while (tutorial_flow::tutorial_primary_action(game) != "stay")
+        ASSERT_FALSE(press_primary());
+    advance(tutorial_flow::GLOW_TICK_MS);
+    EXPECT_EQ(glowing(), 1);
+    play_lesson();
+    advance(tutorial_flow::GLOW_TICK_MS);
+    EXPECT_EQ(glowing(), 0);
+    EXPECT_FALSE(game.tutorial.glow_job);
+}
+
 // Random presses of every button, chip, right-click and SIFIRLA between the primary actions,
 // KAL during the dealer's pauses among them: each lesson still ends as its script says, and the
 // profile is as it was.

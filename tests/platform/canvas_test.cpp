@@ -594,10 +594,14 @@ TEST(CanvasRepaint, AChangeRepaintsOnlyWhatItTouched) {
     };
     const std::vector<Step> steps = {
         {"move", [&] { canvas.move(card, 10, 0); }, QRect(10, 10, 70, 80)},
-        {"hide", [&] { canvas.configure(chip, [](ItemOptions& o) { o.hidden = true; }); }, QRect(290, 190, 60, 60)},
+        {"hide", [&] { canvas.configure(chip, [](ItemOptions& o) { o.hidden = true; }); },
+         QRect(290, 190, 60, 60)},
         {"raise", [&] { canvas.raise(chip); }, QRect(290, 190, 60, 60)},
         {"delete", [&] { canvas.delete_items(card); }, QRect(20, 10, 60, 80)},
-        {"create", [&] { canvas.create_line({100, 100, 150, 120}, with("#00ff00", std::nullopt, 3)); },
+        {"create",
+         [&] {
+             canvas.create_line({100, 100, 150, 120}, with("#00ff00", std::nullopt, 3));
+         },
          QRect(90, 90, 70, 40)},
     };
     for (const Step& step : steps) {
@@ -606,8 +610,42 @@ TEST(CanvasRepaint, AChangeRepaintsOnlyWhatItTouched) {
         QApplication::processEvents();
         EXPECT_FALSE(spy.painted.isEmpty()) << step.what;
         EXPECT_TRUE(step.within.contains(spy.painted.boundingRect()))
-            << step.what << ": " << spy.painted.boundingRect().x() << "," << spy.painted.boundingRect().y() << " "
-            << spy.painted.boundingRect().width() << "x" << spy.painted.boundingRect().height();
+            << step.what << ": " << spy.painted.boundingRect().x() << "," << spy.painted.boundingRect().y()
+            << " " << spy.painted.boundingRect().width() << "x" << spy.painted.boundingRect().height();
+    }
+}
+
+// Painting starts at the topmost opaque picture that covers what is painted; a picture with
+// transparent pixels, or one covering less, lets what lies under it show.
+TEST(CanvasRepaint, OnlyAnOpaquePictureCoveringItAllHidesWhatLiesUnder) {
+    const auto picture = [](QImage::Format format, QColor colour) {
+        QImage image(100, 80, format);
+        image.fill(colour);
+        return QPixmap::fromImage(image);
+    };
+    struct Case {
+        const char* what;
+        QPixmap image;
+        double x;
+        QColor corner;     // at (2, 2)
+        QColor other_side; // at (97, 77)
+    };
+    const Case cases[] = {
+        {"opaque, all", picture(QImage::Format_RGB32, Qt::green), 0, Qt::green, Qt::green},
+        {"see-through", picture(QImage::Format_ARGB32_Premultiplied, Qt::transparent), 0, Qt::blue, Qt::blue},
+        {"opaque, part", picture(QImage::Format_RGB32, Qt::green), 50, Qt::blue, Qt::green},
+    };
+    for (const Case& c : cases) {
+        Canvas canvas(nullptr, "#ff0000");
+        canvas.resize(100, 80);
+        canvas.create_rectangle(0, 0, 100, 80, with("#0000ff", ""));
+        ItemOptions o;
+        o.image = c.image;
+        o.anchor = Anchor::NW;
+        canvas.create_image(c.x, 0, o);
+        const QImage painted = canvas.render_to_image();
+        EXPECT_EQ(painted.pixelColor(2, 2), c.corner) << c.what;
+        EXPECT_EQ(painted.pixelColor(97, 77), c.other_side) << c.what;
     }
 }
 

@@ -1,9 +1,13 @@
 #include <algorithm>
+#include <cstdlib>
 #include <ranges>
+
+#include <QImage>
 
 #include <gtest/gtest.h>
 
 #include "scene/card_renderer.h"
+#include "scene/still_pictures.h"
 
 namespace orvik {
 namespace {
@@ -483,6 +487,87 @@ TEST_F(CardRendererTest, DevilFlamesSitOnTheBaseLine) {
         EXPECT_EQ(flames[i]->fill(), "#ffd166");
         EXPECT_NEAR(flames[i]->coords[3], Y + 104, 1e-9);
     }
+}
+
+// A table-coloured canvas with a card drawn on it at a corner that is not on whole pixels,
+// either item by item or as its picture.
+struct CardOnTable {
+    explicit CardOnTable(StillPictures* pictures) {
+        canvas.resize(260, 220);
+        context.pictures = pictures;
+    }
+
+    QImage draw(const std::string& theme, bool hidden, double neon_phase = 0, double shine_phase = 0) {
+        canvas.delete_items("all");
+        context.theme_id = theme;
+        context.neon_phase = neon_phase;
+        context.shine_phase = shine_phase;
+        draw_card_obj(context, 60.5, 40.25, KING_OF_HEARTS, hidden, "c");
+        return canvas.render_to_image();
+    }
+
+    Canvas canvas{nullptr, "#0b5d32"};
+    CardDrawContext context{.canvas = canvas};
+};
+
+int largest_difference(const QImage& a, const QImage& b) {
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                             std::abs(qBlue(p) - qBlue(q))});
+        }
+    return most;
+}
+
+TEST(CardPictures, APictureLooksAsTheCardDrawnItemByItem) {
+    StillPictures kept;
+    CardOnTable by_items(nullptr);
+    CardOnTable as_picture(&kept);
+    // Among them the widest glow (RETRO), the moving parts (LAS_VEGAS, ŞEYTAN mid-shine) and
+    // text on the faces of every kind.
+    for (const std::string theme : {"KLASİK", "RETRO", "LAS_VEGAS", "ŞEYTAN", "ELMAS", "RUN_KARTI"}) {
+        for (const bool hidden : {false, true}) {
+            SCOPED_TRACE(theme + (hidden ? " back" : " face"));
+            const QImage expected = by_items.draw(theme, hidden, 12, 6);
+            const QImage picture = as_picture.draw(theme, hidden, 12, 6);
+            // Edges blended once into the picture and once more onto the cloth may round apart.
+            EXPECT_LE(largest_difference(expected, picture), 2);
+            EXPECT_EQ(as_picture.canvas.items(Target("c")).front()->type, ItemType::Image);
+        }
+    }
+}
+
+TEST(CardPictures, OnePicturePerStillLookWithTheMovingPartsDrawnOverIt) {
+    StillPictures kept;
+    CardOnTable table(&kept);
+    const auto picture_key = [&] {
+        return table.canvas.items(Target("c")).front()->options.image.cacheKey();
+    };
+
+    table.draw("LAS_VEGAS", false, 0);
+    const auto face = picture_key();
+    EXPECT_TRUE(table.canvas.items().front()->has_tag("face:K♥"));
+    const auto band_at = [&] { return table.canvas.coords(table.canvas.items(Target("c")).back()->id); };
+    const auto band_before = band_at();
+    table.draw("LAS_VEGAS", false, 12);
+    EXPECT_EQ(picture_key(), face); // the band moves over the same picture
+    EXPECT_NE(band_at(), band_before);
+
+    // The back's lights take three colours, each a picture of its own.
+    table.draw("LAS_VEGAS", true, 0);
+    const auto back = picture_key();
+    EXPECT_TRUE(table.canvas.items().front()->has_tag("back"));
+    table.draw("LAS_VEGAS", true, 1);
+    EXPECT_EQ(picture_key(), back);
+    table.draw("LAS_VEGAS", true, 36);
+    EXPECT_NE(picture_key(), back);
+
+    // Nothing of the face itself may be drawn over the cloth once it is kept.
+    table.draw("ŞEYTAN", false, 0, 30);
+    EXPECT_EQ(table.canvas.items(Target("c")).size(), 1u);
 }
 
 } // namespace

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/test_game.h"
+#include "data/dealer_phrases.h"
 
 namespace orvik {
 namespace {
@@ -27,14 +30,15 @@ TEST(DealerPlaque, WidthFollowsTheCanvasBetweenItsBoundsAndStaysCentred) {
 
         dealer_plaque::draw_dealer_comment(t.game->table, c.canvas_width, 600);
 
+        // The frame is one picture round the body, the line two texts over it.
         const auto items = plaque(canvas);
-        ASSERT_EQ(items.size(), 32u);
+        ASSERT_EQ(items.size(), 3u);
         const double x = c.canvas_width / 2 - c.plaque_width / 2;
-        // The body's top-left corner and its top-right one.
-        EXPECT_EQ(items[12]->coords, (std::vector<double>{x, 20, x + 30, 50})) << c.canvas_width;
-        EXPECT_EQ(items[13]->coords,
-                  (std::vector<double>{x + c.plaque_width - 30, 20, x + c.plaque_width, 50}));
-        EXPECT_EQ(items[30]->options.wrap_width, c.plaque_width - 70);
+        const auto frame = canvas.bbox(items[0]->id);
+        ASSERT_TRUE(frame);
+        EXPECT_NEAR(frame->left(), x - 6, 1) << c.canvas_width;
+        EXPECT_NEAR(frame->right(), x + c.plaque_width + 10, 1) << c.canvas_width;
+        EXPECT_EQ(items[1]->options.wrap_width, c.plaque_width - 70);
     }
 }
 
@@ -48,12 +52,10 @@ TEST(DealerPlaque, LayersFromShadowToTextInTheKindsAccent) {
     g.dealer.message = "Double geldi. Güzel cesaret.";
     g.dealer.message_kind = "double";
 
-    dealer_plaque::draw_dealer_comment(g.table, 1000, 600);
-
-    const auto items = plaque(canvas);
-    ASSERT_EQ(items.size(), 32u);
-    ASSERT_EQ(canvas.items().size(), 32u);
     const double x = 500 - 220, y = 20, bw = 440;
+    dealer_plaque::draw_plaque_frame(canvas, x, y, bw, "orange");
+    const auto items = plaque(canvas);
+    ASSERT_EQ(items.size(), 30u);
 
     // Four rounded rectangles of six shapes each: first corner, fill, outline, width.
     struct Round {
@@ -97,8 +99,14 @@ TEST(DealerPlaque, LayersFromShadowToTextInTheKindsAccent) {
         EXPECT_EQ(hole.outline(), "");
     }
 
-    const CanvasItem& shadow = *items[30];
-    const CanvasItem& text = *items[31];
+    canvas.delete_items("all");
+    dealer_plaque::draw_dealer_comment(g.table, 1000, 600);
+    const auto drawn = plaque(canvas);
+    ASSERT_EQ(drawn.size(), 3u);
+    ASSERT_EQ(canvas.items().size(), 3u);
+    EXPECT_EQ(drawn[0]->type, ItemType::Image);
+    const CanvasItem& shadow = *drawn[1];
+    const CanvasItem& text = *drawn[2];
     EXPECT_EQ(shadow.coords, (std::vector<double>{x + bw / 2 + 1, y + 26}));
     EXPECT_EQ(text.coords, (std::vector<double>{x + bw / 2, y + 24}));
     EXPECT_EQ(shadow.fill(), "#000000");
@@ -125,16 +133,21 @@ TEST(DealerPlaque, AccentFollowsTheMessageKind) {
     Canvas canvas;
     canvas.resize(800, 600);
     t.game->table_widgets.canvas = &canvas;
+    // The frame's picture is drawn in the kind's accent: alike for kinds of one accent only.
+    std::map<std::string, qint64> frame_of_accent;
     for (const Case& c : cases) {
+        EXPECT_EQ(game_data::dealer_accent(c.kind), c.accent) << c.kind;
         canvas.delete_items("all");
         t.game->dealer.message_kind = c.kind;
         dealer_plaque::draw_dealer_comment(t.game->table, 800, 600);
-        const auto items = plaque(canvas);
-        ASSERT_EQ(items.size(), 32u);
-        EXPECT_EQ(items[12]->outline(), c.accent) << c.kind;
-        EXPECT_EQ(items[25]->fill(), c.accent) << c.kind;
-        EXPECT_EQ(items[26]->fill(), c.accent) << c.kind;
+        const qint64 frame = plaque(canvas).front()->options.image.cacheKey();
+        const auto [known, added] = frame_of_accent.try_emplace(c.accent, frame);
+        EXPECT_EQ(known->second, frame) << c.kind;
     }
+    std::set<qint64> frames;
+    for (const auto& [accent, frame] : frame_of_accent)
+        frames.insert(frame);
+    EXPECT_EQ(frames.size(), frame_of_accent.size());
 }
 
 TEST(DealerPlaque, NothingIsDrawnWithoutAMessageOrACanvas) {

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -46,14 +48,13 @@ protected:
         return nullptr;
     }
 
-    // Whether a card face showing `rank` is drawn with its top-left corner at (x, y).
+    // Whether a card face showing `rank` is drawn with its top-left corner at (x, y): its
+    // picture is centred on the card's centre, give or take a few pixels of glow and shadow.
     bool face_at(double x, double y, const std::string& rank) {
         for (const CanvasItem* item : table().items(Target("card"))) {
-            if (item->type != ItemType::Text || item->options.text != rank)
-                continue;
-            const double a = item->coords[0];
-            const double b = item->coords[1];
-            if (a > x && a < x + 95 && b > y && b < y + 135)
+            const auto box = table().bbox(item->id);
+            const QPointF off = box ? box->center() - QPointF(x + 47.5, y + 67.5) : QPointF(99, 99);
+            if (testing::shows_rank(*item, rank) && std::abs(off.x()) < 8 && std::abs(off.y()) < 8)
                 return true;
         }
         return false;

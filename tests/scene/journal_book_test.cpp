@@ -50,38 +50,53 @@ TEST_F(JournalDrawing, BookSitsAtTheLeftEdgeFollowingTheHeightAndCountsTheEntrie
         jb::draw_hand_journal_book(game.table, 1400, c.h);
         jb::draw_hand_journal_book(game.table, 1400, c.h); // drawn again, it replaces itself
 
+        // The cover is one picture; only the count is drawn anew.
         const auto items = canvas.items(Target("journal_book"));
-        ASSERT_EQ(items.size(), 27u);
-        ASSERT_EQ(canvas.items().size(), 27u);
+        ASSERT_EQ(items.size(), 2u);
+        ASSERT_EQ(canvas.items().size(), 2u);
         const double x = 42, y = c.y;
-        EXPECT_EQ(items[0]->type, ItemType::Oval);
-        EXPECT_EQ(items[0]->coords, (std::vector<double>{x - 7, y + 88, x + 130, y + 114}));
-        EXPECT_EQ(items[0]->options.stipple, Stipple::Gray50);
-        EXPECT_EQ(items[0]->outline(), "");
-        // Cover and pages: the first corner of each rounded rectangle.
-        EXPECT_EQ(items[1]->coords, (std::vector<double>{x, y, x + 18, y + 18}));
-        EXPECT_EQ(items[1]->fill(), "#3b2415");
-        EXPECT_EQ(items[1]->outline(), "#d4af37");
-        EXPECT_EQ(items[1]->options.width, 2);
-        EXPECT_EQ(items[7]->coords, (std::vector<double>{x + 9, y + 9, x + 21, y + 21}));
-        EXPECT_EQ(items[7]->fill(), "#ead7a4");
-        EXPECT_EQ(items[13]->coords, (std::vector<double>{x + 58, y + 10, x + 58, y + 82}));
-        EXPECT_EQ(items[13]->fill(), "#b88732");
-        EXPECT_EQ(items[14]->coords, (std::vector<double>{x + 18, y + 24, x + 50, y + 22}));
-        EXPECT_EQ(items[23]->coords, (std::vector<double>{x + 66, y + 70, x + 100, y + 72}));
-        EXPECT_EQ(items[23]->options.stipple, Stipple::Gray50);
-
-        const auto words = texts(canvas, "journal_book");
-        ASSERT_EQ(words.size(), 3u);
-        EXPECT_EQ(words[0]->options.text, "EL");
-        EXPECT_EQ(words[0]->coords, (std::vector<double>{x + 59, y + 38}));
-        EXPECT_EQ(words[0]->options.font, (Font{"Georgia", 13, true}));
-        EXPECT_EQ(words[1]->options.text, "DEFTERİ");
-        EXPECT_EQ(words[1]->options.font, (Font{"Georgia", 10, true}));
-        EXPECT_EQ(words[2]->options.text, "30");
-        EXPECT_EQ(words[2]->coords, (std::vector<double>{x + 104, y + 14}));
-        EXPECT_EQ(words[2]->fill(), "#ffef9e");
+        const auto cover = canvas.bbox(items[0]->id);
+        ASSERT_TRUE(cover);
+        EXPECT_EQ(items[0]->type, ItemType::Image);
+        EXPECT_NEAR(cover->left(), x - 9, 1);
+        EXPECT_NEAR(cover->top(), y - 2, 1);
+        EXPECT_GE(cover->bottom(), y + 114);
+        const CanvasItem& count = *items[1];
+        EXPECT_EQ(count.options.text, "30");
+        EXPECT_EQ(count.coords, (std::vector<double>{x + 104, y + 14}));
+        EXPECT_EQ(count.fill(), "#ffef9e");
     }
+}
+
+TEST_F(JournalDrawing, BookCoverOfShadowPagesLinesAndTitle) {
+    const double x = 42, y = 168;
+    jb::draw_book_cover(canvas, x, y);
+    const auto items = canvas.items(Target("journal_book"));
+    ASSERT_EQ(items.size(), 26u);
+    EXPECT_EQ(items[0]->type, ItemType::Oval);
+    EXPECT_EQ(items[0]->coords, (std::vector<double>{x - 7, y + 88, x + 130, y + 114}));
+    EXPECT_EQ(items[0]->options.stipple, Stipple::Gray50);
+    EXPECT_EQ(items[0]->outline(), "");
+    // Cover and pages: the first corner of each rounded rectangle.
+    EXPECT_EQ(items[1]->coords, (std::vector<double>{x, y, x + 18, y + 18}));
+    EXPECT_EQ(items[1]->fill(), "#3b2415");
+    EXPECT_EQ(items[1]->outline(), "#d4af37");
+    EXPECT_EQ(items[1]->options.width, 2);
+    EXPECT_EQ(items[7]->coords, (std::vector<double>{x + 9, y + 9, x + 21, y + 21}));
+    EXPECT_EQ(items[7]->fill(), "#ead7a4");
+    EXPECT_EQ(items[13]->coords, (std::vector<double>{x + 58, y + 10, x + 58, y + 82}));
+    EXPECT_EQ(items[13]->fill(), "#b88732");
+    EXPECT_EQ(items[14]->coords, (std::vector<double>{x + 18, y + 24, x + 50, y + 22}));
+    EXPECT_EQ(items[23]->coords, (std::vector<double>{x + 66, y + 70, x + 100, y + 72}));
+    EXPECT_EQ(items[23]->options.stipple, Stipple::Gray50);
+
+    const auto words = texts(canvas, "journal_book");
+    ASSERT_EQ(words.size(), 2u);
+    EXPECT_EQ(words[0]->options.text, "EL");
+    EXPECT_EQ(words[0]->coords, (std::vector<double>{x + 59, y + 38}));
+    EXPECT_EQ(words[0]->options.font, (Font{"Georgia", 13, true}));
+    EXPECT_EQ(words[1]->options.text, "DEFTERİ");
+    EXPECT_EQ(words[1]->options.font, (Font{"Georgia", 10, true}));
 }
 
 TEST_F(JournalDrawing, OverlayListsTheTwelveNewestInTwoColumns) {
@@ -223,7 +238,7 @@ TEST(JournalOnTable, ClickingTheBookOpensTheJournalAndTheCrossClosesIt) {
     table.dispatch(CanvasEventType::LeftRelease, close_x, close_y);
     EXPECT_FALSE(g.table_widgets.journal_open);
     EXPECT_TRUE(table.items(Target("journal_overlay")).empty());
-    EXPECT_EQ(table.items(Target("journal_book")).size(), 27u);
+    EXPECT_EQ(table.items(Target("journal_book")).size(), 2u); // the cover and its count
 }
 
 } // namespace

@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include "images/visual_manager.h"
 #include "platform/diagnostics.h"
+#include "scene/still_pictures.h"
 
 namespace orvik::table_surface {
 namespace {
@@ -243,6 +245,36 @@ TEST_F(TableSurfaceScene, ClothImageIsOneTaggedItemReusedAtTheSameSize) {
     const std::optional<QPixmap> resized = draw_table_texture(context("GECE MAVISI", "KLASİK", 1, 301, 200));
     ASSERT_TRUE(resized);
     EXPECT_NE(resized->cacheKey(), first->cacheKey());
+}
+
+TEST_F(TableSurfaceScene, GroundIsTheClothAndEmbersAsOneOpaquePictureOverTheBackground) {
+    StillPictures pictures;
+    canvas.resize(300, 200);
+    canvas.set_background("#3b1f5c");
+    const SurfaceContext devil = context("CEHENNEM MASASI", "ŞEYTAN", 3, 300, 200);
+    draw_table_texture(devil);
+    draw_skin_special_effects(devil);
+    const QImage by_items = canvas.render_to_image();
+
+    canvas.delete_items("all");
+    draw_ground(devil, pictures);
+    const std::vector<const CanvasItem*> items = canvas.items();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_TRUE(items[0]->has_tag("table_texture"));
+    EXPECT_FALSE(items[0]->options.image.hasAlphaChannel());
+    EXPECT_EQ(canvas.render_to_image(), by_items);
+
+    // Drawn once per look: again alike, anew on another background or devil level.
+    const qint64 first = items[0]->options.image.cacheKey();
+    const auto ground_key = [&](const SurfaceContext& c) {
+        canvas.delete_items("all");
+        draw_ground(c, pictures);
+        return canvas.items().front()->options.image.cacheKey();
+    };
+    EXPECT_EQ(ground_key(devil), first);
+    EXPECT_NE(ground_key(context("CEHENNEM MASASI", "ŞEYTAN", 4, 300, 200)), first);
+    canvas.set_background("#000000");
+    EXPECT_NE(ground_key(devil), first);
 }
 
 TEST_F(TableSurfaceScene, TinyCanvasGetsTheFallbackSilently) {

@@ -1,0 +1,48 @@
+#include "scene/still_pictures.h"
+
+#include <algorithm>
+
+#include <QPixmapCache>
+
+namespace orvik {
+
+namespace {
+
+// A full table's cloth and every card of a race table in a few themes, at twice the pixels of a
+// scaled screen as well, with room to spare.
+constexpr int PIXMAP_CACHE_KB = 48 * 1024;
+
+} // namespace
+
+StillPictures::StillPictures() {
+    QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), PIXMAP_CACHE_KB));
+}
+
+QPixmap StillPictures::picture(const QString& key, const QRectF& area, qreal pixel_ratio,
+                               const std::function<void(Canvas&)>& draw, std::optional<QColor> ground) {
+    const QString full_key =
+        key + QStringLiteral("@%1/%2").arg(pixel_ratio).arg(ground ? ground->name(QColor::HexArgb) : "none");
+    QPixmap picture;
+    if (QPixmapCache::find(full_key, &picture))
+        return picture;
+    canvas_.delete_items("all");
+    draw(canvas_);
+    picture = QPixmap::fromImage(canvas_.render_area(area, pixel_ratio, ground));
+    canvas_.delete_items("all");
+    QPixmapCache::insert(full_key, picture);
+    return picture;
+}
+
+ItemId StillPictures::place(Canvas& canvas, const QString& key, const QRectF& box,
+                            std::vector<std::string> tags, const std::function<void(Canvas&)>& draw) {
+    const QRect area = box.toAlignedRect();
+    const QString placed =
+        key + QStringLiteral("|%1,%2,%3x%4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
+    ItemOptions options;
+    options.image = picture(placed, area, canvas.devicePixelRatioF(), draw);
+    options.anchor = Anchor::NW;
+    options.tags = std::move(tags);
+    return canvas.create_image(area.x(), area.y(), options);
+}
+
+} // namespace orvik

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QColor>
+#include <QPixmap>
+#include <QRectF>
+#include <QString>
+
+#include "platform/canvas.h"
+
+namespace orvik {
+
+// Pictures of what stands still on the table (the cloth, what does not move on a card), each
+// drawn once on a canvas of its own and then copied: the table is composed anew after every
+// change of the game, and painting a picture costs a fraction of painting its dozens of items.
+// The pictures sit in Qt's pixmap cache, which drops the least recently used beyond its limit.
+class StillPictures {
+public:
+    StillPictures();
+
+    // The picture kept under `key`, or else `area` of what `draw` lays on a blank canvas, drawn
+    // at `pixel_ratio` so that it stays sharp on a scaled screen: over `ground` when given, which
+    // makes an opaque picture that paints as a plain copy, else over nothing. Equal keys must
+    // draw alike.
+    QPixmap picture(const QString& key, const QRectF& area, qreal pixel_ratio,
+                    const std::function<void(Canvas&)>& draw, std::optional<QColor> ground = std::nullopt);
+
+    // Puts on `canvas` one picture of what `draw` lays within `box` of a blank canvas, at the same
+    // place and carrying `tags`; `key` names the look, the box makes it whole. Returns the item.
+    ItemId place(Canvas& canvas, const QString& key, const QRectF& box, std::vector<std::string> tags,
+                 const std::function<void(Canvas&)>& draw);
+
+private:
+    Canvas canvas_; // never shown
+};
+
+} // namespace orvik
