@@ -10,6 +10,7 @@
 #include "services/dealer_persona.h"
 #include "services/save_manager.h"
 #include "ui/notices.h"
+#include "ui/window_fit.h"
 
 namespace orvik {
 
@@ -53,7 +54,8 @@ BlackjackVelmoraMaster::BlackjackVelmoraMaster(QWidget& root_window, Platform pl
                                 .windowed_geometry =
                                     std::to_string(WINDOW_WIDTH) + "x" + std::to_string(WINDOW_HEIGHT),
                                 .notice_label = nullptr,
-                                .notices = {}},
+                                .notices = {},
+                                .fit = nullptr},
       assets(load_game_assets(asset_dir)),
       table{round,        dealer,           journal,       progress, profile, race,   tutorial,  screen,
             game_actions, tutorial_queries, table_widgets, effects,  window,  assets, scheduler, random},
@@ -78,6 +80,8 @@ BlackjackVelmoraMaster::BlackjackVelmoraMaster(QWidget& root_window, Platform pl
     auto* layout = new QVBoxLayout(&root);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(window.main_container);
+    // Screens are laid out for a window of this size; a smaller one shows them scaled down.
+    window.fit = new WindowFit(root, *window.main_container, QSize(WINDOW_WIDTH, WINDOW_HEIGHT));
 
     action_wiring::wire_game_actions(*this);
 }

@@ -1,6 +1,7 @@
 #include <optional>
 
 #include <QApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -75,6 +76,10 @@ int main(int argc, char** argv) {
             return orvik::screenshot::save(game, root, options.screen, *options.screenshot);
         }
         orvik::screen_flow::show_first_screen(game, options.mode);
+        // A screen with less room than the table's (a laptop's) gets a window that fits it; the
+        // table is then shown scaled down.
+        if (const QScreen* screen = root.screen())
+            root.resize(root.size().boundedTo(screen->availableGeometry().size()));
         if (options.exit_after_first_frame) {
             orvik::Canvas* first =
                 options.mode ? game.table_widgets.canvas.data() : game.menu_widgets.menu_canvas.data();

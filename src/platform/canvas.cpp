@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+
 #include "platform/colors.h"
 
 namespace orvik {
@@ -317,6 +321,14 @@ void Canvas::set_background(const std::string& colour) {
     background_ = colour.empty() ? QColor(Qt::transparent) : colors::to_qcolor(colour);
     setAttribute(Qt::WA_OpaquePaintEvent, background_.alpha() == 255);
     update();
+}
+
+qreal Canvas::pixel_ratio() const {
+    qreal ratio = devicePixelRatioF();
+    const QGraphicsProxyWidget* proxy = window()->graphicsProxyWidget();
+    if (proxy && proxy->scene() && !proxy->scene()->views().isEmpty())
+        ratio *= proxy->scene()->views().constFirst()->transform().m11();
+    return ratio;
 }
 
 std::vector<const CanvasItem*> Canvas::items(const std::optional<Target>& target) const {

@@ -222,6 +222,10 @@ public:
     // mean the pointer entering and leaving the widget; Resize takes the new size as (x, y).
     void dispatch(CanvasEventType type, double x, double y, int wheel_delta = 0);
 
+    // Device pixels per unit of the canvas as it is shown: the screen's density, times the scale
+    // of a view the window is drawn through. Pictures made for the canvas are drawn at it.
+    qreal pixel_ratio() const;
+
     // Paints the items into an image of the canvas's size (widgets excluded).
     QImage render_to_image() const;
     // Paints the items over `area` into an image of its size at `pixel_ratio`, for a picture that

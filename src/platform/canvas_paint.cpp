@@ -23,6 +23,22 @@ constexpr double CLOSE_ENOUGH = 1.0;
 // Larger shapes (a ring round the whole table) are drawn directly rather than kept as images.
 constexpr double MAX_SPRITE_SIDE = 2048;
 
+// Where a picture goes under a scaling transform (a window too small for its screen). One made
+// at the density it is shown at lands on whole device pixels and is copied as it is, rather than
+// resampled half a pixel off; any other is resampled smoothly.
+QPointF place_picture(QPainter& painter, QPointF at, qreal picture_ratio) {
+    const QTransform& transform = painter.worldTransform();
+    if (transform.type() <= QTransform::TxTranslate)
+        return at;
+    const qreal device_ratio = painter.device()->devicePixelRatioF();
+    const bool made_for_it = std::abs(picture_ratio - device_ratio * transform.m11()) < 1e-3;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !made_for_it);
+    if (!made_for_it)
+        return at;
+    const QPointF device = transform.map(at) * device_ratio;
+    return transform.inverted().map(QPointF(std::round(device.x()), std::round(device.y())) / device_ratio);
+}
+
 double stipple_alpha(Stipple stipple) {
     switch (stipple) {
     case Stipple::Gray12:
@@ -361,7 +377,8 @@ void Canvas::draw_item(QPainter& painter, const Entry& e) {
         }
         break;
     case ItemType::Image:
-        painter.drawPixmap(e.origin, e.item.options.image);
+        painter.drawPixmap(place_picture(painter, e.origin, e.item.options.image.devicePixelRatio()),
+                           e.item.options.image);
         break;
     case ItemType::Window:
         break;
@@ -415,23 +432,22 @@ SpriteKey Canvas::sprite_key(const Entry& e, QPointF at, QSize pixels, qreal pix
 // its own would cost far more than the drawing.
 void Canvas::make_sprite(const Entry& e, const QRect& pixels, qreal pixel_ratio,
                          std::optional<QPainter>& painter) const {
-    if (scratch_.width() < pixels.width() || scratch_.height() < pixels.height() ||
-        scratch_.devicePixelRatio() != pixel_ratio) {
+    if (scratch_.width() < pixels.width() || scratch_.height() < pixels.height()) {
         painter.reset();
         scratch_ = QImage(std::max(scratch_.width(), pixels.width()),
                           std::max(scratch_.height(), pixels.height()), QImage::Format_ARGB32_Premultiplied);
-        scratch_.setDevicePixelRatio(pixel_ratio);
     }
     if (!painter) {
         painter.emplace(&scratch_);
         painter->setRenderHint(QPainter::Antialiasing);
         painter->setRenderHint(QPainter::TextAntialiasing);
     }
-    const QSizeF size = QSizeF(pixels.size()) / pixel_ratio;
+    // The scratch image keeps a ratio of 1, the painter scales (see render_area).
     painter->resetTransform();
     painter->setCompositionMode(QPainter::CompositionMode_Source);
-    painter->fillRect(QRectF(QPointF(0, 0), size), Qt::transparent);
+    painter->fillRect(QRect(QPoint(0, 0), pixels.size()), Qt::transparent);
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter->scale(pixel_ratio, pixel_ratio);
     painter->translate(-e.sprite_at);
     draw_item(*painter, e);
     e.sprite = scratch_.copy(QRect(QPoint(0, 0), pixels.size()));
@@ -455,7 +471,8 @@ void Canvas::paint(QPainter& painter, const QRectF& exposed, std::optional<QColo
     const std::size_t first = first_shown(exposed);
     if (first == entries_.size() && under)
         painter.fillRect(exposed, *under);
-    const qreal pixel_ratio = painter.device()->devicePixelRatioF();
+    // Through a scaling view (a small window) sprites are made for the pixels they cover there.
+    const qreal pixel_ratio = painter.device()->devicePixelRatioF() * painter.worldTransform().m11();
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setRenderHint(QPainter::Antialiasing);
     bool antialiased = true;
@@ -471,7 +488,7 @@ void Canvas::paint(QPainter& painter, const QRectF& exposed, std::optional<QColo
                             e.item.type != ItemType::Text &&
                             std::max(e.ink.width(), e.ink.height()) * pixel_ratio <= MAX_SPRITE_SIDE;
         if (cached && !e.sprite.isNull() && e.sprite.devicePixelRatio() == pixel_ratio) {
-            painter.drawImage(e.sprite_at, e.sprite);
+            painter.drawImage(place_picture(painter, e.sprite_at, e.sprite.devicePixelRatio()), e.sprite);
             continue;
         }
         if (cached) {
@@ -487,7 +504,7 @@ void Canvas::paint(QPainter& painter, const QRectF& exposed, std::optional<QColo
                 sprites_.store(key, e.sprite);
             }
             if (state != SpriteState::New) {
-                painter.drawImage(e.sprite_at, e.sprite);
+                painter.drawImage(place_picture(painter, e.sprite_at, e.sprite.devicePixelRatio()), e.sprite);
                 continue;
             }
         }
@@ -595,11 +612,16 @@ QImage Canvas::render_area(const QRectF& area, qreal pixel_ratio, std::optional<
     // An opaque picture without an alpha channel is copied, not blended, wherever it is painted.
     QImage image((area.size() * pixel_ratio).toSize(),
                  ground ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(pixel_ratio);
     image.fill(ground.value_or(Qt::transparent));
-    QPainter painter(&image);
-    painter.translate(-area.topLeft());
-    paint(painter, area, std::nullopt);
+    {
+        // Scaled by the painter, not by the image's own ratio: Qt clips an image of a ratio below
+        // 1 (a window scaled down) to its pixel size in units.
+        QPainter painter(&image);
+        painter.scale(pixel_ratio, pixel_ratio);
+        painter.translate(-area.topLeft());
+        paint(painter, area, std::nullopt);
+    }
+    image.setDevicePixelRatio(pixel_ratio);
     return image;
 }
 

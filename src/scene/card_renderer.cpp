@@ -119,7 +119,7 @@ void place_picture(const CardLook& look, double x, double y, const std::optional
     const QRectF area(0, 0, CARD_W + 2 * PICTURE_MARGIN + 1, CARD_H + 2 * PICTURE_MARGIN + 1);
     ItemOptions picture;
     picture.image = context.pictures->picture(
-        picture_key(look, card, hidden, within), area, context.canvas.devicePixelRatioF(),
+        picture_key(look, card, hidden, within), area, context.canvas.pixel_ratio(),
         [&](Canvas& canvas) {
             const QPointF at = within + QPointF(PICTURE_MARGIN, PICTURE_MARGIN);
             draw_still_parts(CardPen(canvas, at.x(), at.y(), tag), look, card, hidden);

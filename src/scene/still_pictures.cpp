@@ -39,7 +39,7 @@ ItemId StillPictures::place(Canvas& canvas, const QString& key, const QRectF& bo
     const QString placed =
         key + QStringLiteral("|%1,%2,%3x%4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
     ItemOptions options;
-    options.image = picture(placed, area, canvas.devicePixelRatioF(), draw);
+    options.image = picture(placed, area, canvas.pixel_ratio(), draw);
     options.anchor = Anchor::NW;
     options.tags = std::move(tags);
     return canvas.create_image(area.x(), area.y(), options);

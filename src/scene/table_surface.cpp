@@ -108,7 +108,7 @@ void draw_ground(const SurfaceContext& context, StillPictures& pictures) {
                             .arg(context.height);
     ItemOptions ground;
     ground.image = pictures.picture(
-        key, QRectF(0, 0, context.width, context.height), canvas.devicePixelRatioF(),
+        key, QRectF(0, 0, context.width, context.height), canvas.pixel_ratio(),
         [&](Canvas& blank) {
             const SurfaceContext on_blank{.canvas = blank,
                                           .vm = context.vm,

@@ -129,7 +129,7 @@ QPixmap falling_card_picture(const std::pair<std::string, std::string>& suit, qr
 // the falling cards repaint most of the menu many times a second, and one plain copy of pixels
 // costs far less than the picture and a blended veil over it.
 QPixmap dimmed_backdrop(const MenuView& view, const Canvas& canvas) {
-    const qreal ratio = canvas.devicePixelRatioF();
+    const qreal ratio = canvas.pixel_ratio();
     QPixmap backdrop(canvas.size() * ratio);
     backdrop.setDevicePixelRatio(ratio);
     backdrop.fill(colors::to_qcolor(constants::WINDOW_BG_COLOR));
@@ -236,7 +236,7 @@ void animate_falling_cards(const MenuView& view) {
     }
 
     canvas->delete_items(FALLING_TAG);
-    const qreal ratio = canvas->devicePixelRatioF();
+    const qreal ratio = canvas->pixel_ratio();
     // A card is still drawn in the tick in which it passes the bottom, and gone from the next.
     std::vector<FallingCard> still_falling;
     for (FallingCard& card : view.widgets.falling_cards) {

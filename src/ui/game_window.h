@@ -9,6 +9,8 @@
 
 namespace orvik {
 
+class WindowFit;
+
 // The top-level window and the container every screen is built in.
 struct GameWindow {
     QWidget& root;
@@ -19,6 +21,8 @@ struct GameWindow {
     // Notices over every screen (ui/notices.h): the label and the texts it shows, oldest first.
     QPointer<QLabel> notice_label;
     std::vector<std::string> notices;
+    // Scales main_container down in a window too small for the screen (ui/window_fit.h).
+    QPointer<WindowFit> fit;
 };
 
 } // namespace orvik
