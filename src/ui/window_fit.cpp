@@ -63,7 +63,8 @@ void WindowFit::refit() {
         return;
     }
     // The content takes the window's shape: one side exactly the room, the other more.
-    const QRectF laid(0, 0, std::ceil(window.width() / scale), std::ceil(window.height() / scale));
+    const auto units = [scale](int pixels) { return std::ceil(pixels / scale - SCALE_SLACK); };
+    const QRectF laid(0, 0, units(window.width()), units(window.height()));
     embed();
     scale_ = scale;
     setTransform(QTransform::fromScale(scale, scale));

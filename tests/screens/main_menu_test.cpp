@@ -72,9 +72,10 @@ TEST_F(MainMenu, ColumnFollowsTheWindowSize) {
     open();
     t.root.resize(1000, 700);
     settle();
-    // 700 high: button_y = max(subtitle_y + 190, min(448, 450)) with subtitle_y = 154 + 54.
-    EXPECT_NEAR(game.menu_widgets.menu_btn_frame->geometry().center().y(), 448, 1);
-    EXPECT_EQ(menu().items(Target("menu_frame_static"))[0]->coords, (std::vector<double>{28, 28, 972, 672}));
+    // A window smaller than 1400 x 950 shows the menu scaled down, laid out in the window's shape:
+    // 1400 x 980 here, so button_y = max(subtitle_y + 190, min(627.2, 730)).
+    EXPECT_NEAR(game.menu_widgets.menu_btn_frame->geometry().center().y(), 627, 1);
+    EXPECT_EQ(menu().items(Target("menu_frame_static"))[0]->coords, (std::vector<double>{28, 28, 1372, 952}));
 }
 
 TEST_F(MainMenu, CardsFallBetweenTheBackgroundAndTheFrame) {

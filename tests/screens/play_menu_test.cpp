@@ -87,13 +87,14 @@ TEST_F(PlayMenu, InformationPanelWidthFollowsTheCanvas) {
         int width;
         double panel_w;
     };
-    for (const Case& c : {Case{1150, 1010}, Case{1400, 1040}, Case{1600, 1184}, Case{1920, 1320}}) {
+    // A window narrower than 1400 shows the menu scaled down, laid out 1400 wide.
+    for (const Case& c : {Case{1150, 1040}, Case{1400, 1040}, Case{1600, 1184}, Case{1920, 1320}}) {
         open(c.width, 950);
         toggle_mode_info_panel(game.menus);
         // The close mark sits 38 pixels in from the panel's right edge.
         const auto box = menu().bbox(Target("mode_info_close"));
         ASSERT_TRUE(box.has_value());
-        const double px = c.width / 2.0 - c.panel_w / 2;
+        const double px = menu().width() / 2.0 - c.panel_w / 2;
         EXPECT_NEAR(box->center().x(), px + c.panel_w - 38, 1) << c.width;
     }
 }

@@ -32,21 +32,21 @@ protected:
 };
 
 TEST_F(PressStart, TitleAndPromptFollowTheCanvasHeight) {
-    open(900);
-    ASSERT_EQ(menu().height(), 900);
+    open(1000);
+    ASSERT_EQ(menu().height(), 1000);
     const CanvasItem* title = nullptr;
     for (const CanvasItem* item : menu().items(Target("press_start")))
         if (item->options.text == "BLACKJACK" && item->fill() == "gold")
             title = item;
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->options.font, (Font{.family = "Georgia", .size = 117, .bold = true}));
-    EXPECT_DOUBLE_EQ(title->coords[1], 387);
+    EXPECT_EQ(title->options.font, (Font{.family = "Georgia", .size = 118, .bold = true}));
+    EXPECT_DOUBLE_EQ(title->coords[1], 430);
     // The two lines of the logo never touch, whatever the face's metrics.
     const double subtitle_y = text("VELMORA")->coords[1] - 2;
-    const Font subtitle_font{.family = "Georgia", .size = 55, .bold = true};
+    const Font subtitle_font{.family = "Georgia", .size = 58, .bold = true};
     EXPECT_GE(subtitle_y - menu().ink_extent("VELMORA", subtitle_font).top(),
-              387 + menu().ink_extent("BLACKJACK", title->options.font).bottom() + menu_screen::LOGO_GAP);
-    EXPECT_GE(subtitle_y, 452.52);
+              430 + menu().ink_extent("BLACKJACK", title->options.font).bottom() + menu_screen::LOGO_GAP);
+    EXPECT_GE(subtitle_y, 496.08);
     const CanvasItem& prompt = *menu().items(Target("press_start_prompt")).front();
     EXPECT_EQ(prompt.options.text, "DEVAM ETMEK ICIN MOUSE 1'E TIKLAYIN");
     EXPECT_DOUBLE_EQ(prompt.coords[1], subtitle_y + 125);
