@@ -62,6 +62,25 @@ void draw_glow_rings(const CardPen& pen, const CardLook& look) {
     }
 }
 
+// How far draw_glow_rings reaches out of the card's sides.
+double ring_reach(const CardLook& look) {
+    if (look.is("NEON_NOIR"))
+        return static_cast<double>(NEON_NOIR_RINGS.size());
+    if (look.is("LAS_VEGAS"))
+        return static_cast<double>(LAS_VEGAS_RINGS.size());
+    if (look.is(DEVIL_CARD_THEME_ID))
+        return std::max(2, look.devil_level);
+    if (look.is("KARANLIK_BAR"))
+        return static_cast<double>(KARANLIK_BAR_RINGS.size());
+    if (look.is("ELMAS"))
+        return static_cast<double>(ELMAS_RINGS.size());
+    if (look.is(RUN_THEME_ID))
+        return std::min(3, look.run_level + 1) - 1;
+    if (look.is("RETRO"))
+        return 6;
+    return 0;
+}
+
 void draw_outer_effects(const CardPen& pen, const CardLook& look) {
     draw_glow_rings(pen, look);
     const std::string_view shadow = look.is("RETRO")       ? "#000000"
@@ -164,8 +183,8 @@ void draw_card_obj(const CardDrawContext& context, double x, double y, const std
         card_drawing::draw_moving_parts(CardPen(context.canvas, x, y, tag), look, hidden);
 }
 
-void draw_card_row(const CardDrawContext& context, double x, double y, double spacing,
-                   const Hand& cards, const std::string& tag) {
+void draw_card_row(const CardDrawContext& context, double x, double y, double spacing, const Hand& cards,
+                   const std::string& tag) {
     if (!context.pictures || cards.empty()) {
         for (std::size_t i = 0; i < cards.size(); ++i)
             draw_card_obj(context, x + static_cast<double>(i) * spacing, y, cards[i], false, tag);
@@ -184,9 +203,12 @@ void draw_card_row(const CardDrawContext& context, double x, double y, double sp
             draw_still_parts(CardPen(canvas, at.x() + static_cast<double>(i) * spacing, at.y(), tag), look,
                              cards[i], false);
     });
+    // Each card but the last shows its moving parts only up to where the next one's outermost
+    // ring, a one-pixel outline, begins.
+    const double covered_from = spacing - ring_reach(look) - 0.5;
     for (std::size_t i = 0; i < cards.size(); ++i)
         card_drawing::draw_moving_parts(CardPen(context.canvas, x + static_cast<double>(i) * spacing, y, tag),
-                                        look, false);
+                                        look, false, i + 1 < cards.size() ? covered_from : CARD_W);
 }
 
 std::string card_picture_tag(const std::optional<Card>& card, bool hidden) {
