@@ -74,11 +74,14 @@ bool is_shard_box(std::string_view id) {
 
 // The smallest rectangle holding every pixel for which `keep` holds; empty when none does.
 template <typename Keep> QRect bounds_where(const QImage& image, Keep keep) {
-    int left = image.width(), right = -1, top = image.height(), bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
+    // QImage's size getters are calls into Qt, too dear for every pixel of a photo.
+    const int width = image.width();
+    const int height = image.height();
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int y = 0; y < height; ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         int first = -1, last = -1;
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             if (keep(row[x])) {
                 if (first < 0)
                     first = x;

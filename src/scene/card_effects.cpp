@@ -1,7 +1,11 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <utility>
 #include <vector>
+
+#include <QPointF>
 
 #include "scene/card_look.h"
 
@@ -38,8 +42,21 @@ double vegas_pulse(double neon_phase) {
     return 0.5 + 0.5 * std::sin(2 * std::numbers::pi * neon_phase / 48);
 }
 
+// The part of the segment from `a` to `b` left of x = `right`, if any: what shows of a card's
+// moving parts when the next card of a row lies over the rest.
+std::optional<std::pair<QPointF, QPointF>> left_of(double right, QPointF a, QPointF b) {
+    if (a.x() > b.x())
+        std::swap(a, b);
+    if (a.x() >= right)
+        return std::nullopt;
+    if (b.x() > right)
+        b = a + (b - a) * ((right - a.x()) / (b.x() - a.x()));
+    return std::pair{a, b};
+}
+
 // The devil card's shine streak over the rectangle (a1, b1)-(a2, b2) at the given phase.
-void draw_devil_card_shine(const CardPen& pen, double a1, double b1, double a2, double b2, double phase) {
+void draw_devil_card_shine(const CardPen& pen, double a1, double b1, double a2, double b2, double phase,
+                           double right) {
     const double width = std::max(1.0, a2 - a1);
     const double height = std::max(1.0, b2 - b1);
     const double t = phase_mod(phase, SHINE_CYCLE);
@@ -62,32 +79,36 @@ void draw_devil_card_shine(const CardPen& pen, double a1, double b1, double a2, 
         keep_if(0 <= -c && -c <= width, -c, 0);
         keep_if(0 <= height - c && height - c <= width, height - c, height);
         if (points.size() >= 2) {
-            pen.line(a1 + points[0].first, b1 + points[0].second, a1 + points[1].first, b1 + points[1].second,
-                     strand.colour, strand.width, Stipple::Gray50);
+            if (const auto seen = left_of(right, {a1 + points[0].first, b1 + points[0].second},
+                                          {a1 + points[1].first, b1 + points[1].second}))
+                pen.line(seen->first.x(), seen->first.y(), seen->second.x(), seen->second.y(), strand.colour,
+                         strand.width, Stipple::Gray50);
         }
     }
 }
 
 // The light band running down the Las Vegas face, and its colour flicker.
-void vegas_face_band(const CardPen& pen, double phase) {
+void vegas_face_band(const CardPen& pen, double phase, double right) {
     const double pulse = vegas_pulse(phase);
     const std::string_view neon = phase_mod(phase, 16) < 8 ? "#ff2dff" : "#00d9ff";
     const std::string_view glow = pulse > 0.62 ? "#fff7b0" : "#d4af37";
     const double band = 42 + phase_mod(phase, 24) / 23 * 50;
-    pen.line(22, band, 73, band, glow, 2);
-    pen.line(25, band + 3, 70, band + 3, neon, 1);
+    if (const auto seen = left_of(right, {22, band}, {73, band}))
+        pen.line(seen->first.x(), band, seen->second.x(), band, glow, 2);
+    if (const auto seen = left_of(right, {25, band + 3}, {70, band + 3}))
+        pen.line(seen->first.x(), band + 3, seen->second.x(), band + 3, neon, 1);
 }
 
 } // namespace
 
-void draw_moving_parts(const CardPen& pen, const CardLook& look, bool hidden) {
+void draw_moving_parts(const CardPen& pen, const CardLook& look, bool hidden, double visible_width) {
     const CardDrawContext& context = look.context;
     if (look.is("LAS_VEGAS")) {
         if (!hidden)
-            vegas_face_band(pen, context.neon_phase);
+            vegas_face_band(pen, context.neon_phase, visible_width);
     } else if (look.is(DEVIL_CARD_THEME_ID)) {
-        hidden ? draw_devil_card_shine(pen, 18, 23, 77, 102, context.shine_phase)
-               : draw_devil_card_shine(pen, 14, 15, 81, 108, context.shine_phase);
+        hidden ? draw_devil_card_shine(pen, 18, 23, 77, 102, context.shine_phase, visible_width)
+               : draw_devil_card_shine(pen, 14, 15, 81, 108, context.shine_phase, visible_width);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "data/card.h"
 #include "data/card_themes.h"
+#include "data/constants.h"
 #include "scene/card_pen.h"
 #include "scene/card_renderer.h"
 
@@ -40,7 +41,9 @@ void draw_face_text(const CardPen& pen, const CardLook& look, const Card& card);
 // What of a card moves with the effect phases (the Las Vegas face's light band, the devil shine),
 // drawn over the rest of it so that the rest can be kept as a picture. Only for a card with a
 // face or back.
-void draw_moving_parts(const CardPen& pen, const CardLook& look, bool hidden);
+// Only what lies left of `visible_width` is drawn: in a row the next card covers the rest.
+void draw_moving_parts(const CardPen& pen, const CardLook& look, bool hidden,
+                       double visible_width = constants::CARD_SIZE.width);
 // The Las Vegas back's lights, which take one of three colours as the neon pulses.
 std::string_view vegas_back_light(double neon_phase);
 

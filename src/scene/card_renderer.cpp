@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <span>
 
 #include "data/constants.h"
@@ -61,6 +62,25 @@ void draw_glow_rings(const CardPen& pen, const CardLook& look) {
     }
 }
 
+// How far draw_glow_rings reaches out of the card's sides.
+double ring_reach(const CardLook& look) {
+    if (look.is("NEON_NOIR"))
+        return static_cast<double>(NEON_NOIR_RINGS.size());
+    if (look.is("LAS_VEGAS"))
+        return static_cast<double>(LAS_VEGAS_RINGS.size());
+    if (look.is(DEVIL_CARD_THEME_ID))
+        return std::max(2, look.devil_level);
+    if (look.is("KARANLIK_BAR"))
+        return static_cast<double>(KARANLIK_BAR_RINGS.size());
+    if (look.is("ELMAS"))
+        return static_cast<double>(ELMAS_RINGS.size());
+    if (look.is(RUN_THEME_ID))
+        return std::min(3, look.run_level + 1) - 1;
+    if (look.is("RETRO"))
+        return 6;
+    return 0;
+}
+
 void draw_outer_effects(const CardPen& pen, const CardLook& look) {
     draw_glow_rings(pen, look);
     const std::string_view shadow = look.is("RETRO")       ? "#000000"
@@ -87,69 +107,107 @@ void draw_still_parts(const CardPen& pen, const CardLook& look, const std::optio
     }
 }
 
-// Everything that decides a card's still pixels, the place of its corner within a pixel included.
-QString picture_key(const CardLook& look, const std::optional<Card>& card, bool hidden, QPointF within) {
+// Everything of the theme that decides a card's still pixels.
+QString look_key(const CardLook& look) {
     const CardDrawContext& c = look.context;
     const auto back_key = [](const std::optional<QPixmap>& back) { return back ? back->cacheKey() : 0; };
-    QString key = QStringLiteral("card|%1|%2|%3|%4|%5,%6|%7|%8")
-                      .arg(QString::fromStdString(look.theme), QString::fromStdString(c.rarity))
-                      .arg(look.devil_level)
-                      .arg(look.run_level)
-                      .arg(within.x())
-                      .arg(within.y())
-                      .arg(back_key(c.card_back_pixel))
-                      .arg(back_key(c.card_back_retro));
+    return QStringLiteral("card|%1|%2|%3|%4|%5|%6")
+        .arg(QString::fromStdString(look.theme), QString::fromStdString(c.rarity))
+        .arg(look.devil_level)
+        .arg(look.run_level)
+        .arg(back_key(c.card_back_pixel))
+        .arg(back_key(c.card_back_retro));
+}
+
+// What the card itself adds to its look's key.
+QString card_key(const CardLook& look, const std::optional<Card>& card, bool hidden) {
     if (hidden) {
         // The one part of a back that changes with a phase takes only three colours.
         const bool lights = look.is("LAS_VEGAS");
-        const std::string_view light = lights ? card_drawing::vegas_back_light(c.neon_phase) : "";
-        key +=
-            QStringLiteral("|back") + QString::fromUtf8(light.data(), static_cast<qsizetype>(light.size()));
-    } else {
-        key += QString::fromStdString(card ? "|" + card->rank + card->suit + card->color : "|none");
+        const std::string_view light = lights ? card_drawing::vegas_back_light(look.context.neon_phase) : "";
+        return QStringLiteral("|back") +
+               QString::fromUtf8(light.data(), static_cast<qsizetype>(light.size()));
     }
-    return key;
+    return QString::fromStdString(card ? "|" + card->rank + card->suit + card->color : "|none");
 }
 
-void place_picture(const CardLook& look, double x, double y, const std::optional<Card>& card, bool hidden,
-                   const std::string& tag) {
-    const CardDrawContext& context = look.context;
+// A picture `width` wide (and a card high) of what `draw` lays at a card's corner (x, y) on a blank canvas;
+// the picture is whole pixels, so what lies within a pixel of the corner goes into the key.
+void place_picture(const CardDrawContext& context, QString key, double x, double y, double width,
+                   std::vector<std::string> tags, const std::function<void(Canvas&, QPointF)>& draw) {
     const QPointF corner(std::floor(x), std::floor(y));
     const QPointF within(x - corner.x(), y - corner.y());
-    const QRectF area(0, 0, CARD_W + 2 * PICTURE_MARGIN + 1, CARD_H + 2 * PICTURE_MARGIN + 1);
+    key += QStringLiteral("|%1,%2").arg(within.x()).arg(within.y());
+    const QRectF area(0, 0, width + 2 * PICTURE_MARGIN + 1, CARD_H + 2 * PICTURE_MARGIN + 1);
     ItemOptions picture;
-    picture.image = context.pictures->picture(
-        picture_key(look, card, hidden, within), area, context.canvas.pixel_ratio(),
-        [&](Canvas& canvas) {
-            const QPointF at = within + QPointF(PICTURE_MARGIN, PICTURE_MARGIN);
-            draw_still_parts(CardPen(canvas, at.x(), at.y(), tag), look, card, hidden);
-        });
+    picture.image = context.pictures->picture(key, area, context.canvas.pixel_ratio(), [&](Canvas& canvas) {
+        draw(canvas, within + QPointF(PICTURE_MARGIN, PICTURE_MARGIN));
+    });
     picture.anchor = Anchor::NW;
-    picture.tags = {tag};
-    if (std::string what = card_picture_tag(card, hidden); !what.empty())
-        picture.tags.push_back(std::move(what));
+    picture.tags = std::move(tags);
     context.canvas.create_image(corner.x() - PICTURE_MARGIN, corner.y() - PICTURE_MARGIN, picture);
 }
 
-} // namespace
-
-void draw_card_obj(const CardDrawContext& context, double x, double y, const std::optional<Card>& card,
-                   bool hidden, const std::string& tag) {
+CardLook look_of(const CardDrawContext& context) {
     const std::string theme = game_config::normalize_theme_id(context.theme_id);
-    const CardLook look{
+    return CardLook{
         .theme = theme,
         .entry = card_themes::card_theme_or_classic(theme),
         .devil_level = theme == DEVIL_CARD_THEME_ID ? std::clamp(context.devil_level, 1, 5) : 1,
         .run_level = static_cast<int>(std::clamp<std::int64_t>(context.run_level, 1, 5)),
         .context = context,
     };
-    const CardPen pen(context.canvas, x, y, tag);
+}
+
+std::vector<std::string> picture_tags(const std::string& tag, const std::optional<Card>& card, bool hidden) {
+    std::vector<std::string> tags{tag};
+    if (std::string what = card_picture_tag(card, hidden); !what.empty())
+        tags.push_back(std::move(what));
+    return tags;
+}
+
+} // namespace
+
+void draw_card_obj(const CardDrawContext& context, double x, double y, const std::optional<Card>& card,
+                   bool hidden, const std::string& tag) {
+    const CardLook look = look_of(context);
     if (context.pictures)
-        place_picture(look, x, y, card, hidden, tag);
+        place_picture(context, look_key(look) + card_key(look, card, hidden), x, y, CARD_W,
+                      picture_tags(tag, card, hidden), [&](Canvas& canvas, QPointF at) {
+                          draw_still_parts(CardPen(canvas, at.x(), at.y(), tag), look, card, hidden);
+                      });
     else
-        draw_still_parts(pen, look, card, hidden);
+        draw_still_parts(CardPen(context.canvas, x, y, tag), look, card, hidden);
     if (hidden || card)
-        card_drawing::draw_moving_parts(pen, look, hidden);
+        card_drawing::draw_moving_parts(CardPen(context.canvas, x, y, tag), look, hidden);
+}
+
+void draw_card_row(const CardDrawContext& context, double x, double y, double spacing, const Hand& cards,
+                   const std::string& tag) {
+    if (!context.pictures || cards.empty()) {
+        for (std::size_t i = 0; i < cards.size(); ++i)
+            draw_card_obj(context, x + static_cast<double>(i) * spacing, y, cards[i], false, tag);
+        return;
+    }
+    const CardLook look = look_of(context);
+    QString key = look_key(look) + QStringLiteral("|row%1").arg(spacing);
+    std::vector<std::string> tags{tag};
+    for (const Card& card : cards) {
+        key += card_key(look, card, false);
+        tags.push_back(card_picture_tag(card, false));
+    }
+    const double reach = static_cast<double>(cards.size() - 1) * spacing;
+    place_picture(context, key, x, y, CARD_W + reach, std::move(tags), [&](Canvas& canvas, QPointF at) {
+        for (std::size_t i = 0; i < cards.size(); ++i)
+            draw_still_parts(CardPen(canvas, at.x() + static_cast<double>(i) * spacing, at.y(), tag), look,
+                             cards[i], false);
+    });
+    // Each card but the last shows its moving parts only up to where the next one's outermost
+    // ring, a one-pixel outline, begins.
+    const double covered_from = spacing - ring_reach(look) - 0.5;
+    for (std::size_t i = 0; i < cards.size(); ++i)
+        card_drawing::draw_moving_parts(CardPen(context.canvas, x + static_cast<double>(i) * spacing, y, tag),
+                                        look, false, i + 1 < cards.size() ? covered_from : CARD_W);
 }
 
 std::string card_picture_tag(const std::optional<Card>& card, bool hidden) {

@@ -41,6 +41,12 @@ struct CardDrawContext {
 void draw_card_obj(const CardDrawContext& context, double x, double y, const std::optional<Card>& card,
                    bool hidden, const std::string& tag = "card");
 
+// Face-up cards lying still in a row, `spacing` apart from (x, y), each as draw_card_obj draws it:
+// with `context.pictures`, their still parts, which overlap, are kept as one picture that carries
+// every card's picture tag.
+void draw_card_row(const CardDrawContext& context, double x, double y, double spacing,
+                   const Hand& cards, const std::string& tag = "card");
+
 // The second tag of a card's picture, naming what it shows as its texts would: "face:A♠" or
 // "back", none for a card without a value.
 std::string card_picture_tag(const std::optional<Card>& card, bool hidden);

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "game/engine.h"
 #include "platform/text.h"
 #include "scene/card_context.h"
 #include "scene/card_renderer.h"
 #include "scene/panel_items.h"
+#include "scene/still_pictures.h"
 #include "ui/round_rect.h"
 
 namespace orvik::race_table {
@@ -20,6 +22,9 @@ constexpr std::string_view UI_TEXT = "ui_text";
 constexpr std::size_t NAME_CHARACTERS = 8;
 constexpr double ROW_SPACING = 17;
 constexpr double LABEL_OFFSET = 86;
+constexpr double BOARD_HEIGHT = 92;
+// Half the width of a seat's longest line ("EL: 21   $10000   BAHİS: $10000"), with room.
+constexpr double LINE_HALF_WIDTH = 170;
 
 const Tags& tags() {
     static const Tags ui{std::string(UI_TEXT)};
@@ -33,23 +38,55 @@ std::string board_name(const std::string& name) {
     return text::cut(name, NAME_CHARACTERS - 1) + ".";
 }
 
-// Light text over a black copy one pixel down and right, readable on any cloth.
-void shadowed(Canvas& canvas, double x, double y, const std::string& line, std::string_view colour,
-              double size) {
-    canvas.create_text(x + 1, y + 1, label(line, "black", segoe(size), tags()));
-    canvas.create_text(x, y, label(line, colour, segoe(size), tags()));
+// Light text over a black copy one pixel down and right, readable on any cloth; kept as a
+// picture, as a seat's lines change only with its hand. The picture is as wide as the longest
+// line gets, which spares measuring each line at every redraw.
+void shadowed(const TableView& view, Canvas& canvas, double x, double y, const std::string& line,
+              std::string_view colour, double size) {
+    const Font font = segoe(size);
+    const double half_height = canvas.line_spacing(font) / 2 + 2;
+    const QString key =
+        QStringLiteral("race_line|%1|%2|%3|%4,%5")
+            .arg(QString::fromStdString(line), QString::fromUtf8(colour.data(), colour.size()))
+            .arg(size)
+            .arg(x)
+            .arg(y);
+    const QRectF box(x - LINE_HALF_WIDTH, y - half_height, 2 * LINE_HALF_WIDTH, 2 * half_height + 1);
+    still_pictures(view).place(canvas, key, box, {std::string(UI_TEXT), text_picture_tag(line)},
+                               [&](Canvas& blank) {
+                                   blank.create_text(x + 1, y + 1, label(line, "black", font, tags()));
+                                   blank.create_text(x, y, label(line, colour, font, tags()));
+                               });
 }
 
-void draw_row(Canvas& canvas, double x, double y, double panel_w, const std::string& name,
-              std::int64_t balance, std::int64_t target, std::string_view name_colour,
-              std::string_view bar_colour) {
-    canvas.create_text(x + 14, y, label(board_name(name), name_colour, segoe(8), tags(), Anchor::NW));
-    canvas.create_text(x + 86, y, label(text::dollars(balance), "#f1c40f", segoe(8), tags(), Anchor::NW));
+struct BoardRow {
+    std::string name;
+    std::int64_t balance;
+    bool player;
+};
+
+void draw_row(Canvas& canvas, double x, double y, double panel_w, const BoardRow& row, std::int64_t target) {
+    canvas.create_text(
+        x + 14, y,
+        label(board_name(row.name), row.player ? "#fff7df" : "#b8d7ff", segoe(8), tags(), Anchor::NW));
+    canvas.create_text(x + 86, y, label(text::dollars(row.balance), "#f1c40f", segoe(8), tags(), Anchor::NW));
     const double bx = x + 154;
     const double bw = std::max(96.0, panel_w - 172);
     canvas.create_rectangle(bx, y + 4, bx + bw, y + 12, shape("#1a2833", "#31475c", tags()));
-    canvas.create_rectangle(bx, y + 4, bx + bw * race_progress_ratio(balance, target), y + 12,
-                            shape(bar_colour, "", tags()));
+    canvas.create_rectangle(bx, y + 4, bx + bw * race_progress_ratio(row.balance, target), y + 12,
+                            shape(row.player ? "#2ecc71" : "#3498db", "", tags()));
+}
+
+struct Board {
+    double x;
+    double y;
+    double width;
+};
+
+Board board_at(double w) {
+    return {.x = std::max(28.0, static_cast<double>(static_cast<int>(w * 0.03))),
+            .y = 18,
+            .width = std::min(360.0, std::max(310.0, static_cast<double>(static_cast<int>(w * 0.19))))};
 }
 
 } // namespace
@@ -71,23 +108,38 @@ double race_progress_ratio(std::int64_t balance, std::int64_t target) {
 void draw_race_scoreboard(const TableView& view, double w, double /*h*/) {
     if (view.race.ai_players.empty() || !view.widgets.canvas)
         return;
-    Canvas& canvas = *view.widgets.canvas;
-    const double panel_w = std::min(360.0, std::max(310.0, static_cast<double>(static_cast<int>(w * 0.19))));
-    const double x = std::max(28.0, static_cast<double>(static_cast<int>(w * 0.03)));
-    const double y = 18;
-    draw_round_rect(canvas, x + 4, y + 5, panel_w, 92, 14, shape("#000000", "", tags()));
-    draw_round_rect(canvas, x, y, panel_w, 92, 14, shape("#05090d", "#d4af37", tags(), 2));
-    canvas.create_text(x + 14, y + 10, label("YARIŞ", "gold", georgia(10), tags(), Anchor::NW));
-    canvas.create_text(
-        x + panel_w - 14, y + 11,
-        label("Hedef " + text::dollars(view.race.target_balance), "#d7c27a", segoe(8), tags(), Anchor::NE));
     const std::int64_t target = view.race.target_balance;
-    double row = y + 35;
-    draw_row(canvas, x, row, panel_w, "SEN", view.round.balance, target, "#fff7df", "#2ecc71");
-    for (const RaceOpponent& ai : view.race.ai_players) {
-        row += ROW_SPACING;
-        draw_row(canvas, x, row, panel_w, ai.name, ai.balance, target, "#b8d7ff", "#3498db");
+    std::vector<BoardRow> rows{{"SEN", view.round.balance, true}};
+    for (const RaceOpponent& ai : view.race.ai_players)
+        rows.push_back({ai.name, ai.balance, false});
+
+    const std::string title = "YARIŞ";
+    const std::string goal = "Hedef " + text::dollars(target);
+    const Board board = board_at(w);
+    // The board changes only with a balance, so it is kept as a picture, which names its lines.
+    QString key = QStringLiteral("race_board|%1|%2").arg(board.width).arg(target);
+    Tags shown{std::string(UI_TEXT), text_picture_tag(title), text_picture_tag(goal)};
+    for (const BoardRow& row : rows) {
+        key += QStringLiteral("|%1|%2").arg(QString::fromStdString(row.name)).arg(row.balance);
+        shown.push_back(text_picture_tag(board_name(row.name)));
+        shown.push_back(text_picture_tag(text::dollars(row.balance)));
     }
+    still_pictures(view).place(
+        *view.widgets.canvas, key, QRectF(board.x - 1, board.y - 1, board.width + 7, BOARD_HEIGHT + 8),
+        std::move(shown), [&](Canvas& canvas) {
+            const double x = board.x;
+            const double y = board.y;
+            draw_round_rect(canvas, x + 4, y + 5, board.width, BOARD_HEIGHT, 14,
+                            shape("#000000", "", tags()));
+            draw_round_rect(canvas, x, y, board.width, BOARD_HEIGHT, 14,
+                            shape("#05090d", "#d4af37", tags(), 2));
+            canvas.create_text(x + 14, y + 10, label(title, "gold", georgia(10), tags(), Anchor::NW));
+            canvas.create_text(x + board.width - 14, y + 11,
+                               label(goal, "#d7c27a", segoe(8), tags(), Anchor::NE));
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                draw_row(canvas, x, y + 35 + static_cast<double>(i) * ROW_SPACING, board.width, rows[i],
+                         target);
+        });
 }
 
 void draw_race_ai_players(const TableView& view, double w, double h) {
@@ -100,16 +152,15 @@ void draw_race_ai_players(const TableView& view, double w, double h) {
         const RaceOpponent& ai = view.race.ai_players[k];
         const double x = seat_x(static_cast<int>(k), w);
         const double lx = x + LABEL_OFFSET;
-        shadowed(canvas, lx, y - 22, ai.name + " - " + ai.personality_label, "#d7f3ff", 10);
-        for (std::size_t i = 0; i < ai.hand.size(); ++i)
-            draw_card_obj(cards, x + static_cast<double>(i) * SEAT_CARD_SPACING, y, ai.hand[i], false);
+        shadowed(view, canvas, lx, y - 22, ai.name + " - " + ai.personality_label, "#d7f3ff", 10);
+        draw_card_row(cards, x, y, SEAT_CARD_SPACING, ai.hand);
         if (!ai.result.empty())
-            shadowed(canvas, lx, y + 162, ai.result, "#f1c40f", 9);
+            shadowed(view, canvas, lx, y + 162, ai.result, "#f1c40f", 9);
         const int score = ai.hand.empty() ? 0 : BlackjackEngine::calc_score(ai.hand);
         std::string line = "EL: " + std::to_string(score) + "   " + text::dollars(ai.balance);
         if (ai.bet != 0)
             line += "   BAHİS: " + text::dollars(ai.bet);
-        shadowed(canvas, lx, y + 142, line, score > 21 ? "#ff5555" : "#d7f3ff", 10);
+        shadowed(view, canvas, lx, y + 142, line, score > 21 ? "#ff5555" : "#d7f3ff", 10);
     }
 }
 

@@ -45,4 +45,8 @@ ItemId StillPictures::place(Canvas& canvas, const QString& key, const QRectF& bo
     return canvas.create_image(area.x(), area.y(), options);
 }
 
+std::string text_picture_tag(const std::string& line) {
+    return "text:" + line;
+}
+
 } // namespace orvik

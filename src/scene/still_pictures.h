@@ -38,4 +38,8 @@ private:
     Canvas canvas_; // never shown
 };
 
+// The tag by which a picture names a line of text it shows, as a text item names it in its
+// options: a test or a search finds the line either way.
+std::string text_picture_tag(const std::string& line);
+
 } // namespace orvik

@@ -8,6 +8,7 @@
 #include "data/accessory_boxes.h"
 #include "images/visual_manager.h"
 #include "platform/text.h"
+#include "scene/still_pictures.h"
 #include "services/item_service.h"
 
 namespace orvik::table_accessories {
@@ -181,8 +182,31 @@ void draw_table_accessories(const TableView& view, double w, double h) {
         bind_slot(view, canvas, slot, id && is_smokable_accessory(*id));
         if (!id)
             continue;
-        draw_slot_accessory(canvas, *view.assets.vm, *id, slot_centre(slot, w, h), slot_tag(slot));
+        // An accessory stands still: it and its shadows are kept as one picture, which spares the
+        // redraws of the moving card themes a look for its photo on disk.
+        const QPointF centre = slot_centre(slot, w, h);
+        const std::string tag = slot_tag(slot);
+        const QString key = QStringLiteral("accessory|%1|%2,%3")
+                                .arg(QString::fromStdString(text::upper(*id)))
+                                .arg(centre.x())
+                                .arg(centre.y());
+        still_pictures(view).place(
+            canvas, key, slot_area(*id, centre), {std::string(ACCESSORY_TAG), tag},
+            [&](Canvas& blank) { draw_slot_accessory(blank, *view.assets.vm, *id, centre, tag); });
     }
+}
+
+QRectF slot_area(std::string_view accessory_id, QPointF centre) {
+    const accessory_boxes::BoxSize box = accessory_boxes::photo_box(text::upper(accessory_id), TABLE_SCALE);
+    const double photo_y = centre.y() - PHOTO_LIFT * TABLE_SCALE;
+    const double half_width = std::max(
+        {SLOT_SHADOW_HALF_WIDTH, SHADOW_MIN_HALF_WIDTH, SHADOW_WIDTH_SHARE * box.width, box.width / 2.0});
+    const double top = photo_y - box.height / 2.0;
+    const double bottom = std::max({centre.y() + SLOT_SHADOW_BOTTOM,
+                                    centre.y() + SHADOW_TOP_SHARE * box.height + SHADOW_HEIGHT * TABLE_SCALE,
+                                    photo_y + box.height / 2.0});
+    // A pixel of room all round for the shadows' antialiased edges.
+    return QRectF(centre.x() - half_width - 1, top - 1, 2 * half_width + 2, bottom - top + 2);
 }
 
 void draw_slot_accessory(Canvas& canvas, VisualManager& vm, std::string_view accessory_id, QPointF centre,

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include <QPointF>
+#include <QRectF>
 
 #include "scene/table_view.h"
 
@@ -33,9 +34,12 @@ QPointF slot_centre(int slot, double w, double h);
 // The four cigarette packs, compared upper-cased.
 bool is_smokable_accessory(std::string_view accessory_id);
 
-// Every equipped accessory in its slot. A smokable one answers a left click (GameActions'
+// Every equipped accessory in its slot, as one picture of what draw_slot_accessory draws there,
+// tagged ACCESSORY_TAG and slot_tag(slot). A smokable one answers a left click (GameActions'
 // trigger_cigarette_puff) and shows the hand cursor; the others ignore the pointer.
 void draw_table_accessories(const TableView& view, double w, double h);
+// What draw_slot_accessory covers at `centre` on the table.
+QRectF slot_area(std::string_view accessory_id, QPointF centre);
 
 // An accessory standing in a slot centred at `centre`: the slot's shadow under the accessory.
 // Its items carry ACCESSORY_TAG and `tag`.

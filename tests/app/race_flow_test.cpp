@@ -223,8 +223,9 @@ TEST_F(RaceFlow, ScoreboardAndPlacesDrawNamesWholeOrCutByCharacters) {
     deal_race(cards({"10", "10", "9", "5", "7", "7", "8", "4"}));
     game_screen_ui::render_scene(game.table);
     const auto exact = [&](const std::string& line) {
-        return std::ranges::any_of(table().items(Target("ui_text")),
-                                   [&](const CanvasItem* item) { return item->options.text == line; });
+        return std::ranges::any_of(table().items(Target("ui_text")), [&](const CanvasItem* item) {
+            return item->options.text == line || item->has_tag(text_picture_tag(line));
+        });
     };
     EXPECT_TRUE(exact("Ayşegül"));
     EXPECT_TRUE(exact("Muhamme."));

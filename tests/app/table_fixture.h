@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "app/screen_flow.h"
 #include "app/test_game.h"
 #include "scene/card_flight.h"
+#include "scene/still_pictures.h"
 
 namespace orvik::testing {
 
@@ -80,10 +82,16 @@ protected:
     Canvas& table() { return *game.table_widgets.canvas; }
 
     // The table's "ui_text" item whose text starts with `prefix`.
+    // The table's text item, or the picture naming a line, that starts with `prefix`.
     const CanvasItem* text(const std::string& prefix) {
-        for (const CanvasItem* item : table().items(Target("ui_text")))
+        const std::string named = text_picture_tag(prefix);
+        for (const CanvasItem* item : table().items(Target("ui_text"))) {
             if (item->type == ItemType::Text && item->options.text.starts_with(prefix))
                 return item;
+            if (std::ranges::any_of(item->options.tags,
+                                    [&](const std::string& tag) { return tag.starts_with(named); }))
+                return item;
+        }
         return nullptr;
     }
 

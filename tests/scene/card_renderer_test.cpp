@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <ranges>
 
 #include <QImage>
@@ -510,10 +511,12 @@ struct CardOnTable {
     CardDrawContext context{.canvas = canvas};
 };
 
-int largest_difference(const QImage& a, const QImage& b) {
+int largest_difference(const QImage& a, const QImage& b, const std::function<bool(int)>& skip_column = {}) {
     int most = 0;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
+            if (skip_column && skip_column(x))
+                continue;
             const QRgb p = a.pixel(x, y);
             const QRgb q = b.pixel(x, y);
             most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
@@ -568,6 +571,54 @@ TEST(CardPictures, OnePicturePerStillLookWithTheMovingPartsDrawnOverIt) {
     // Nothing of the face itself may be drawn over the cloth once it is kept.
     table.draw("ŞEYTAN", false, 0, 30);
     EXPECT_EQ(table.canvas.items(Target("c")).size(), 1u);
+}
+
+// A row of overlapping cards kept as one picture looks as its cards drawn one by one: the moving
+// parts of a covered card stop where the next card lies over them.
+TEST(CardPictures, ARowLooksAsItsCardsDrawnOneByOne) {
+    const Hand row{Card{"2", "♠", "black"}, Card{"9", "♦", "red"}, KING_OF_HEARTS, Card{"A", "♣", "black"}};
+    constexpr double SPACING = 38;
+    StillPictures kept;
+    Canvas canvas(nullptr, "#0b5d32");
+    canvas.resize(360, 220);
+    struct Case {
+        std::string theme;
+        int devil_level;
+        double neon_phase;
+        double shine_phase;
+    };
+    // The band at the top and the bottom of its run, the shine early and late in its sweep.
+    for (const Case& c : {Case{"LAS_VEGAS", 1, 0, 0}, Case{"LAS_VEGAS", 1, 23, 0}, Case{"ŞEYTAN", 5, 0, 3},
+                          Case{"ŞEYTAN", 2, 0, 11}}) {
+        SCOPED_TRACE(c.theme + " " + std::to_string(c.neon_phase) + " " + std::to_string(c.shine_phase));
+        CardDrawContext context{.canvas = canvas, .theme_id = c.theme, .devil_level = c.devil_level};
+        context.neon_phase = c.neon_phase;
+        context.shine_phase = c.shine_phase;
+        canvas.delete_items("all");
+        for (std::size_t i = 0; i < row.size(); ++i)
+            draw_card_obj(context, 40.5 + static_cast<double>(i) * SPACING, 40.25, row[i], false, "c");
+        const QImage expected = canvas.render_to_image();
+
+        canvas.delete_items("all");
+        context.pictures = &kept;
+        draw_card_row(context, 40.5, 40.25, SPACING, row, "c");
+        // Where a card's moving parts stop, the next card's rings, which are blended into its
+        // picture, cover them a shade differently; nowhere else may the two differ.
+        const auto ring_columns = [&](int x) {
+            for (std::size_t i = 1; i < row.size(); ++i) {
+                const double edge = 40.5 + static_cast<double>(i) * SPACING;
+                if (x >= edge - 7 && x <= edge + 1)
+                    return true;
+            }
+            return false;
+        };
+        EXPECT_LE(largest_difference(expected, canvas.render_to_image(), ring_columns), 2);
+        const auto pictures = canvas.items(Target("c"));
+        ASSERT_FALSE(pictures.empty());
+        EXPECT_EQ(pictures.front()->type, ItemType::Image);
+        for (const std::string face : {"face:2♠", "face:9♦", "face:K♥", "face:A♣"})
+            EXPECT_TRUE(pictures.front()->has_tag(face)) << face;
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "scene/table_accessories.h"
 
+#include <algorithm>
+
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -54,12 +56,28 @@ TEST_F(TableAccessories, EachStandsInItsSlotWithTwoShadowsAtItsSize) {
         SCOPED_TRACE(c.id);
         const QPointF centre(w() / 2 + c.centre.x(), h() + c.centre.y());
         EXPECT_EQ(slot_centre(c.slot, w(), h()), centre);
-        const CanvasItem* photo = image_of(c.slot);
-        ASSERT_NE(photo, nullptr);
-        EXPECT_EQ(photo->coords, (std::vector<double>{centre.x(), centre.y() - 2 * TABLE_SCALE}));
-        EXPECT_EQ(photo->options.image.deviceIndependentSize().toSize(), c.box);
-        EXPECT_TRUE(photo->has_tag(ACCESSORY_TAG));
-        const auto shadows = items(slot_tag(c.slot), ItemType::Oval);
+        // On the table: one picture of the slot, under the cards and the rest of the table.
+        const CanvasItem* picture = image_of(c.slot);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(picture->has_tag(ACCESSORY_TAG));
+        EXPECT_EQ(table().bbox(Target(slot_tag(c.slot))), QRectF(slot_area(c.id, centre).toAlignedRect()));
+        EXPECT_LT(picture->id, items("card").front()->id);
+
+        // What the picture shows: the photo at its size over two shadows, all within the picture.
+        Canvas blank;
+        draw_slot_accessory(blank, *game.assets.vm, c.id, centre, slot_tag(c.slot));
+        const auto drawn = [&](ItemType type) {
+            std::vector<const CanvasItem*> found;
+            for (const CanvasItem* item : blank.items(Target(slot_tag(c.slot))))
+                if (item->type == type && item->has_tag(ACCESSORY_TAG))
+                    found.push_back(item);
+            return found;
+        };
+        const auto photos = drawn(ItemType::Image);
+        ASSERT_EQ(photos.size(), 1u);
+        EXPECT_EQ(photos[0]->coords, (std::vector<double>{centre.x(), centre.y() - 2 * TABLE_SCALE}));
+        EXPECT_EQ(photos[0]->options.image.deviceIndependentSize().toSize(), c.box);
+        const auto shadows = drawn(ItemType::Oval);
         ASSERT_EQ(shadows.size(), 2u);
         EXPECT_EQ(shadows[0]->coords,
                   (std::vector<double>{centre.x() - 54, centre.y() + 18, centre.x() + 54, centre.y() + 36}));
@@ -69,8 +87,9 @@ TEST_F(TableAccessories, EachStandsInItsSlotWithTwoShadowsAtItsSize) {
                   (std::vector<double>{centre.x() - half, top, centre.x() + half, top + 16 * TABLE_SCALE}));
         for (const CanvasItem* shadow : shadows)
             EXPECT_EQ(shadow->options.stipple, Stipple::Gray50);
-        // Under the cards and the rest of the table.
-        EXPECT_LT(photo->id, items("card").front()->id);
+        const std::optional<QRectF> reach = blank.bbox(Target(slot_tag(c.slot)));
+        ASSERT_TRUE(reach);
+        EXPECT_TRUE(slot_area(c.id, centre).contains(*reach));
     }
     // An empty slot, or one naming no accessory, draws nothing, not even a shadow.
     EXPECT_TRUE(items(slot_tag(1)).empty());
@@ -104,22 +123,31 @@ TEST_F(TableAccessories, WithoutAPhotoThePlacardStandsInAndTheSlotStillWorks) {
     std::vector<int> lit;
     game.game_actions.trigger_cigarette_puff = [&](int slot) { lit.push_back(slot); };
     equip({std::nullopt, std::nullopt, std::nullopt, "WINSTON"});
-    const CanvasItem* photo = image_of(3);
-    ASSERT_NE(photo, nullptr);
-    EXPECT_EQ(photo->options.image.cacheKey(),
+    ASSERT_NE(image_of(3), nullptr);
+    Canvas blank;
+    draw_slot_accessory(blank, *game.assets.vm, "WINSTON", slot_centre(3, w(), h()), slot_tag(3));
+    const auto photos = blank.items(Target(slot_tag(3)));
+    const auto photo =
+        std::ranges::find_if(photos, [](const CanvasItem* item) { return item->type == ItemType::Image; });
+    ASSERT_NE(photo, photos.end());
+    EXPECT_EQ((*photo)->options.image.cacheKey(),
               game.assets.vm->create_missing_accessory_photo("WINSTON", {105, 133}).cacheKey());
     click(slot_centre(3, w(), h()));
     EXPECT_EQ(lit, std::vector<int>{3});
 }
 
-// The table reuses the same pictures at every window size: a resize adds nothing to keep.
-TEST_F(TableAccessories, EveryWindowSizeShowsTheSamePictures) {
+// A slot's picture is made once and then copied at every redraw; at every window size the slot
+// stands at its place.
+TEST_F(TableAccessories, RedrawsKeepTheSlotsPicture) {
     equip({"CASIO_SAAT", std::nullopt, std::nullopt, "YUZ_DOLAR"});
     const qint64 watch = image_of(0)->options.image.cacheKey();
-    for (int grow = 1; grow <= 5; ++grow) {
+    render();
+    EXPECT_EQ(image_of(0)->options.image.cacheKey(), watch);
+    for (int grow = 1; grow <= 3; ++grow) {
         table().setFixedSize(900 + 40 * grow, 600 + 20 * grow);
         render();
-        EXPECT_EQ(image_of(0)->options.image.cacheKey(), watch);
+        EXPECT_EQ(table().bbox(Target(slot_tag(0))),
+                  QRectF(slot_area("CASIO_SAAT", slot_centre(0, w(), h())).toAlignedRect()));
     }
 }
 
