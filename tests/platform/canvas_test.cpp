@@ -360,6 +360,19 @@ TEST_F(CanvasTest, PaintsItemsInOrderAndSkipsHiddenOnes) {
     EXPECT_EQ(canvas.render_to_image().size(), QSize(400, 300));
 }
 
+// A picture for a window scaled down has fewer pixels than units, and is painted whole.
+TEST_F(CanvasTest, AreaRendersWholeAtAnyPixelRatio) {
+    canvas.create_rectangle(0, 0, 200, 100, with("blue", ""));
+    canvas.create_oval(150, 60, 200, 100, with("red", ""));
+    for (const double ratio : {0.75, 1.0, 2.0}) {
+        const QImage image = canvas.render_area(QRectF(0, 0, 200, 100), ratio, QColor(Qt::white));
+        EXPECT_EQ(image.size(), QSize(200 * ratio, 100 * ratio)) << ratio;
+        EXPECT_EQ(image.devicePixelRatio(), ratio);
+        EXPECT_EQ(image.pixelColor(2, 2), QColor(Qt::blue)) << ratio;
+        EXPECT_EQ(image.pixelColor(175 * ratio, 80 * ratio), QColor(Qt::red)) << ratio;
+    }
+}
+
 TEST_F(CanvasTest, RepaintFollowsMovesAndRestyling) {
     const ItemId dot = canvas.create_oval(10, 10, 30, 30, with("red", ""));
     EXPECT_EQ(pixel(20, 20), QColor(Qt::red));
