@@ -7,23 +7,7 @@
 # The clicks are at the places the 1400 x 950 window at the top left of the screen shows them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-display=":${1:-74}"
-game="$PWD/build/blackjack-orvik"
-work="$(mktemp -d)"
-Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-sleep 1
-kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb could not start on $display (in use?)" >&2; exit 1; }
-cleanup() {
-    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-ln -s "$PWD"/klas_back.png "$PWD"/retro_back.png "$PWD"/submenu_background1.png "$PWD"/assets "$work"
-(cd "$work" && DISPLAY="$display" exec "$game" >"$work/log" 2>&1) &
-pid=$!
-sleep 3
+source bench/xvfb_game.sh
 
 click() { DISPLAY="$display" xdotool mousemove "$1" "$2" click 1; sleep "${3:-1.5}"; }
 key() { DISPLAY="$display" xdotool key "$1"; sleep "${2:-1.5}"; }
