@@ -21,7 +21,7 @@ using game_screen_ui::render_scene;
 using game_screen_ui::update_labels;
 
 std::int64_t offered_stake(const BlackjackVelmoraMaster& game) {
-    return BlackjackEngine::insurance_offer(game.round.current_bet, game.round.balance);
+    return hand_rules::insurance_offer(game.round.current_bet, game.round.balance);
 }
 
 bool is_race(const BlackjackVelmoraMaster& game) {

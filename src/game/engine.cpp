@@ -5,6 +5,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "game/hand_rules.h"
+
 namespace orvik {
 
 namespace {
@@ -72,19 +74,7 @@ int BlackjackEngine::calc_score(const Hand& hand) {
 }
 
 std::string BlackjackEngine::determine_winner(int p_score, int d_score) {
-    if (p_score > 21)
-        return "LOSE";
-    if (d_score > 21)
-        return "WIN";
-    if (p_score > d_score)
-        return "WIN";
-    if (p_score < d_score)
-        return "LOSE";
-    return "PUSH";
-}
-
-std::int64_t BlackjackEngine::insurance_offer(std::int64_t bet, std::int64_t balance) {
-    return std::max<std::int64_t>(0, std::min(bet / 2, balance));
+    return std::string(hand_rules::outcome_text(hand_rules::compare_totals(p_score, d_score)));
 }
 
 std::int64_t BlackjackEngine::calculate_career_points(std::int64_t bet, bool is_blackjack) {

@@ -36,9 +36,6 @@ public:
     // against a dealer bust, and a natural ties any other 21.
     static std::string determine_winner(int p_score, int d_score);
 
-    // The insurance stake on offer: half the bet, as far as the balance covers it, never negative.
-    static std::int64_t insurance_offer(std::int64_t bet, std::int64_t balance);
-
     // Career points of a won hand, at least 1; a negative bet counts as 0.
     static std::int64_t calculate_career_points(std::int64_t bet, bool is_blackjack);
 

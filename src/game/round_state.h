@@ -9,27 +9,22 @@
 #include "data/card.h"
 #include "data/constants.h"
 #include "data/game_config.h"
+#include "game/hand_rules.h"
 #include "game/table_hand.h"
 
 namespace orvik {
 
-// The hand at the table and the money around it: the player's balance, the stakes, the shoe,
-// the cards, the phase flags and the round token that voids every step pending for an older
-// hand.
-struct RoundState {
+// The hand at the table and the money around it: the hand as the rules see it (the shoe, the
+// cards, how far it has come), the player's balance, the stakes, the phase flags and the round
+// token that voids every step pending for an older hand.
+struct RoundState : hand_rules::HandState {
     std::string game_mode{game_config::GAME_MODE_CLASSIC};
 
     std::int64_t balance = constants::INITIAL_BALANCE;
     std::int64_t current_bet = 0;
     std::int64_t insurance_bet = 0;
-    bool insurance_pending = false;
     std::string insurance_message;
 
-    Hand deck;
-    std::vector<Hand> player_hands{Hand{}};
-    Hand dealer_hand;
-    int active_hand_index = 0;
-    bool is_split = false;
     bool game_over = true;
     // The table is held: a card is flying or the dealer pauses, and every action waits.
     bool animating = false;
@@ -38,10 +33,7 @@ struct RoundState {
     // hand is left half-dealt or half-doubled.
     std::function<void()> pending_step;
     bool steps_at_once = false;
-    bool dealer_revealed = true;
     bool awaiting_new_bet = false;
-    bool round_used_double = false;
-    bool round_used_split = false;
     std::string status_message;
     std::optional<std::string> level_reward_message;
     bool is_bankrupt = false;

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "game/engine.h"
+#include "game/hand_rules.h"
 #include "scene/panel_items.h"
 #include "scene/panel_widgets.h"
 #include "ui/ui_layout.h"
@@ -60,7 +61,7 @@ void draw_insurance_offer(const TableView& view, double w, double h) {
     const int panel_w = static_cast<int>(std::min(700.0, std::max(540.0, w * 0.42)));
     const Rect panel = ui_layout::canvas_modal_rect(w, h, panel_w, PANEL_HEIGHT, MODAL_MARGIN, MODAL_MARGIN);
     const double cx = w / 2;
-    const std::int64_t amount = BlackjackEngine::insurance_offer(view.round.current_bet, view.round.balance);
+    const std::int64_t amount = hand_rules::insurance_offer(view.round.current_bet, view.round.balance);
 
     dim_canvas(canvas, w, h, "#000", Stipple::Gray75, tags);
     ui_panels::draw_panel(canvas, panel, "", ACCENT, tags, "#101820", true);

@@ -9,6 +9,8 @@
 #include <tuple>
 #include <vector>
 
+#include "game/hand_rules.h"
+
 namespace orvik {
 namespace {
 
@@ -87,7 +89,7 @@ TEST(BlackjackEngineInsurance, HalfTheBetAsFarAsTheBalanceCovers) {
         {100, 900, 50}, {25, 900, 12}, {1, 900, 0}, {300, 120, 120}, {300, 0, 0}, {300, -40, 0},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(BlackjackEngine::insurance_offer(row.bet, row.balance), row.offer)
+        EXPECT_EQ(hand_rules::insurance_offer(row.bet, row.balance), row.offer)
             << row.bet << " " << row.balance;
 }
 
