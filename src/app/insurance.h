@@ -15,15 +15,15 @@ namespace insurance {
 inline constexpr int DEALER_NATURAL_SETTLE_MS = 500;
 inline constexpr int PLAYER_NATURAL_STAND_MS = 250;
 
-bool dealer_upcard_is_ace(const BlackjackVelmoraMaster& game);
-// Exactly two dealer cards totalling 21.
-bool dealer_has_blackjack(const BlackjackVelmoraMaster& game);
 // Half the main bet, rounded down, never below 0.
 std::int64_t max_insurance_bet(const BlackjackVelmoraMaster& game);
+// The player can stake something on the offer: a bet of 2 or more and a balance above 0. When
+// not, the dealer peeks without an offer.
+bool insurance_affordable(const BlackjackVelmoraMaster& game);
 
-// Called by the deal after its fourth card, with the deal's round token. True when insurance has
-// taken the hand over (an offer is open, or the peek has run); false when the deal goes on.
-bool offer_insurance_if_needed(BlackjackVelmoraMaster& game, std::int64_t round_token);
+// The deal has found the dealer's ace and the rules opened the offer: its line, the dealer's
+// word, and the hand waits for the answer.
+void offer_insurance(BlackjackVelmoraMaster& game);
 // The "SİGORTA" and "SİGORTA AL" buttons: stakes the largest allowed side bet, then peeks.
 void take_insurance(BlackjackVelmoraMaster& game);
 // The "PAS GEÇ" button: no side bet, then peeks.

@@ -12,6 +12,7 @@
 #include "data/dealer_phrases.h"
 #include "data/progression_config.h"
 #include "game/engine.h"
+#include "game/hand_rules.h"
 #include "scene/game_screen_ui.h"
 #include "scene/race_table.h"
 #include "services/dealer_persona.h"
@@ -103,16 +104,17 @@ void choose_race_ai_bets(BlackjackVelmoraMaster& game) {
 
 void race_deal_cycle(BlackjackVelmoraMaster& game, std::size_t step, std::int64_t token);
 
-void after_race_deal(BlackjackVelmoraMaster& game, const Card& card, const DealTarget& target,
-                     std::size_t step, std::int64_t token) {
+void after_race_deal(BlackjackVelmoraMaster& game, const DealTarget& target, std::size_t step,
+                     std::int64_t token) {
     if (token != game.round.round_token)
         return;
+    Card card = hand_rules::draw(game.round);
     if (target.owner == DealTarget::Owner::Player)
-        game.round.player_hands.front().push_back(card);
+        game.round.player_hands.front().push_back(std::move(card));
     else if (target.owner == DealTarget::Owner::Dealer)
-        game.round.dealer_hand.push_back(card);
+        game.round.dealer_hand.push_back(std::move(card));
     else
-        game.race.ai_players[target.opponent].hand.push_back(card);
+        game.race.ai_players[target.opponent].hand.push_back(std::move(card));
     render_scene(game.table);
     race_deal_cycle(game, step + 1, token);
 }
@@ -123,14 +125,13 @@ void race_deal_cycle(BlackjackVelmoraMaster& game, std::size_t step, std::int64_
     const std::vector<DealTarget> targets = deal_targets(game);
     if (step < targets.size()) {
         const DealTarget target = targets[step];
-        const Card card = round_flow::take_card(game);
+        const Card card = round_flow::next_card(game);
         game.play_sound("card");
-        round_flow::fly_card(game, card, target.x, target.y, target.hid, [&game, card, target, step, token] {
-            after_race_deal(game, card, target, step, token);
-        });
+        round_flow::fly_card(game, card, target.x, target.y, target.hid,
+                             [&game, target, step, token] { after_race_deal(game, target, step, token); });
         return;
     }
-    if (BlackjackEngine::calc_score(game.round.player_hands.front()) == 21)
+    if (hand_rules::after_deal(game.round, hand_rules::Table::Race, false) == hand_rules::Next::StandNatural)
         round_flow::stay(game);
     else
         round_flow::await_player(game);
@@ -163,7 +164,7 @@ void race_ai_turn(BlackjackVelmoraMaster& game, std::size_t index, std::int64_t 
         next_turn(game, index + 1, AI_SITS_OUT_MS);
         return;
     }
-    if (race_ai_service::hand_value(ai.hand) >= 21) {
+    if (hand_rules::seat_done(ai.hand)) {
         ai.done = true;
         next_turn(game, index + 1, AI_HAS_21_MS);
         return;
@@ -175,14 +176,15 @@ void race_ai_turn(BlackjackVelmoraMaster& game, std::size_t index, std::int64_t 
     if (action == "double" && ai.balance >= ai.bet) {
         ai.balance -= ai.bet;
         ai.bet *= 2;
-        ai.hand.push_back(round_flow::take_card(game));
-        ai.done = true;
+        round_flow::keep_shoe_filled(game);
+        ai.done = hand_rules::apply_seat_move(game.round, ai.hand, hand_rules::Move::Double);
         game.play_sound("card");
         say(game, ai.name + " double denedi.", "double");
         render_scene(game.table);
         next_turn(game, index + 1, AI_CARD_MS);
     } else if (action == "hit") {
-        ai.hand.push_back(round_flow::take_card(game));
+        round_flow::keep_shoe_filled(game);
+        hand_rules::apply_seat_move(game.round, ai.hand, hand_rules::Move::Hit);
         game.play_sound("card");
         say(game, ai.name + " kart çekti.", "hit");
         render_scene(game.table);

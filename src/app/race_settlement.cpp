@@ -13,6 +13,7 @@
 #include "data/game_config.h"
 #include "data/progression_config.h"
 #include "game/engine.h"
+#include "game/hand_rules.h"
 #include "platform/text.h"
 #include "services/dealer_persona.h"
 #include "services/hand_journal.h"
@@ -29,27 +30,12 @@ constexpr std::string_view RACE_THEME = "YARIS_CIKISI";
 // Far behind: a win from under this share of the target counts as a comeback.
 constexpr double COMEBACK_SHARE = 0.45;
 
-bool natural(const Hand& hand) {
-    return hand.size() == 2 && BlackjackEngine::calc_score(hand) == 21;
-}
-
-// "WIN", "LOSE", "PUSH" or "BUST" against the dealer's hand; a natural beats a dealer's 21 of
-// more cards, and the dealer's natural beats any other 21.
 std::string hand_result(const Hand& hand, const Hand& dealer) {
-    const int total = BlackjackEngine::calc_score(hand);
-    if (total > 21)
-        return "BUST";
-    const bool dealer_natural = natural(dealer);
-    if (natural(hand) && !dealer_natural)
-        return "WIN";
-    if (dealer_natural && total == 21 && !natural(hand))
-        return "LOSE";
-    return BlackjackEngine::determine_winner(total, BlackjackEngine::calc_score(dealer));
+    return std::string(hand_rules::outcome_text(hand_rules::outcome(hand, dealer, hand_rules::Table::Race)));
 }
 
 std::int64_t payout_of(std::int64_t bet, bool blackjack) {
-    const double multiplier = blackjack ? constants::BLACKJACK_MULTIPLIER : constants::NORMAL_WIN_MULTIPLIER;
-    return static_cast<std::int64_t>(static_cast<double>(bet) * multiplier);
+    return hand_rules::returned(hand_rules::Outcome::Win, bet, blackjack);
 }
 
 struct PlayerOutcome {
@@ -63,7 +49,7 @@ struct PlayerOutcome {
 PlayerOutcome settle_player(BlackjackVelmoraMaster& game) {
     const Hand& hand = game.round.player_hands.front();
     const std::int64_t bet = game.round.current_bet;
-    const bool blackjack = natural(hand);
+    const bool blackjack = hand_rules::is_natural(hand);
     PlayerOutcome out{hand_result(hand, game.round.dealer_hand), "", "", -bet, 0};
     game.progress.stats.total_bet += bet;
     if (out.result == "WIN") {
@@ -84,7 +70,7 @@ PlayerOutcome settle_player(BlackjackVelmoraMaster& game) {
         out.line = "SEN: KAZANDIN +" + text::dollars(payout) + "  +" + std::to_string(points) + " P";
         dealer_persona::dealer_say(game.dealer, game.random, "player_win");
     } else if (out.result == "PUSH") {
-        game.round.balance += bet;
+        game.round.balance += hand_rules::returned(hand_rules::Outcome::Push, bet, false);
         out.net = 0;
         game.progress.stats.pushes += 1;
         out.xp = settlement::add_hand_xp(game, ps::calculate_round_xp(game.round, "PUSH"));
@@ -108,13 +94,13 @@ std::string settle_opponent(RaceOpponent& ai, const Hand& dealer) {
     }
     const std::string result = hand_result(ai.hand, dealer);
     if (result == "WIN") {
-        const bool blackjack = natural(ai.hand);
+        const bool blackjack = hand_rules::is_natural(ai.hand);
         const std::int64_t payout = payout_of(ai.bet, blackjack);
         ai.balance += payout;
         ai.result = (blackjack ? "BLACKJACK +" : "KAZANDI +") + text::dollars(payout);
         race_ai_service::update_ai_after_round(ai, blackjack ? "BLACKJACK" : "WIN");
     } else if (result == "PUSH") {
-        ai.balance += ai.bet;
+        ai.balance += hand_rules::returned(hand_rules::Outcome::Push, ai.bet, false);
         ai.result = "BERABERE";
         race_ai_service::update_ai_after_round(ai, "PUSH");
     } else {

@@ -10,6 +10,7 @@
 #include "app/tutorial_flow.h"
 #include "data/game_config.h"
 #include "game/engine.h"
+#include "game/hand_rules.h"
 #include "scene/card_flight.h"
 #include "scene/game_screen_ui.h"
 #include "scene/panel_widgets.h"
@@ -30,7 +31,6 @@ constexpr double CARD_SPACING = 40;
 constexpr double SPLIT_OFFSET = 180;
 constexpr double DEALER_ROW_Y = 90;
 constexpr double PLAYER_ROW_FROM_BOTTOM = 240;
-constexpr int DEALER_STANDS_ON = 17;
 
 struct Spot {
     double x;
@@ -60,16 +60,20 @@ Hand& active_hand(BlackjackVelmoraMaster& game) {
     return game.round.player_hands[static_cast<std::size_t>(game.round.active_hand_index)];
 }
 
-int score(const Hand& hand) {
-    return BlackjackEngine::calc_score(hand);
+hand_rules::Table table(const BlackjackVelmoraMaster& game) {
+    return hand_rules::table_for(game.round.game_mode);
 }
 
 bool is_race(const BlackjackVelmoraMaster& game) {
-    return game.round.game_mode == game_config::GAME_MODE_RACE;
+    return table(game) == hand_rules::Table::Race;
 }
 
 bool is_tutorial(const BlackjackVelmoraMaster& game) {
     return tutorial_flow::in_tutorial(game);
+}
+
+bool busted(const Hand& hand) {
+    return hand_rules::total(hand) > 21;
 }
 
 // A lesson first unsticks itself, then accepts only the move it teaches.
@@ -116,47 +120,42 @@ void fly_to(BlackjackVelmoraMaster& game, const Card& card, Spot spot, bool hid,
     round_flow::fly_card(game, card, spot.x, spot.y, hid, std::move(land));
 }
 
-// The card goes face up to the active hand's next place; `land` takes it from there.
-void fly_to_active_hand(BlackjackVelmoraMaster& game,
-                        void (*land)(BlackjackVelmoraMaster&, const Card&, std::int64_t)) {
-    const Card card = take_card(game);
+// The shoe's next card flies face up to the active hand's next place; the move it belongs to is
+// played when it lands.
+void fly_to_active_hand(BlackjackVelmoraMaster& game, void (*land)(BlackjackVelmoraMaster&, std::int64_t)) {
+    const Card card = next_card(game);
     const Spot spot = player_spot(game, game.round.active_hand_index);
     const std::int64_t token = game.round.round_token;
-    fly_to(game, card, spot, false, [&game, card, token, land] { land(game, card, token); });
+    fly_to(game, card, spot, false, [&game, token, land] { land(game, token); });
 }
 
-// The active hand went over 21.
-void bust_active_hand(BlackjackVelmoraMaster& game) {
-    // A race hand is settled with the opponents' after their turns and the dealer's.
-    if (is_race(game))
-        race_flow::run_race_ai_turns(game);
-    else if (game.round.is_split && game.round.active_hand_index == 0) {
-        game.round.active_hand_index = 1;
+// The player's turn is over, or the active hand's is: the rules said what follows.
+void pass_turn(BlackjackVelmoraMaster& game, hand_rules::Next next) {
+    using hand_rules::Next;
+    switch (next) {
+    case Next::NextHand:
         render_scene(game.table);
         await_player(game);
-    } else if (game.round.is_split) {
+        return;
+    case Next::Opponents:
+        race_flow::run_race_ai_turns(game);
+        return;
+    case Next::DealerTurn:
         game.round.game_over = true;
         dealer_logic(game);
-    } else {
+        return;
+    case Next::Settle:
         settlement::end_round(game, "BUST");
+        return;
+    default:
+        await_player(game);
     }
-}
-
-// The card joins the active hand; true when it took the hand over 21, which is then dealt with.
-bool land_on_active_hand(BlackjackVelmoraMaster& game, const Card& card) {
-    active_hand(game).push_back(card);
-    render_scene(game.table);
-    if (score(active_hand(game)) <= 21)
-        return false;
-    bust_active_hand(game);
-    return true;
 }
 
 // The player's hands against the dealer's finished hand, to the settlement.
 void settle_against_dealer(BlackjackVelmoraMaster& game) {
-    const int dealer = score(game.round.dealer_hand);
     const auto result = [&](std::size_t k) {
-        return BlackjackEngine::determine_winner(score(game.round.player_hands[k]), dealer);
+        return std::string(hand_rules::outcome_text(hand_rules::outcome(game.round, table(game), k)));
     };
     if (game.round.is_split)
         settlement::end_round_split(game, result(0), result(1));
@@ -164,20 +163,17 @@ void settle_against_dealer(BlackjackVelmoraMaster& game) {
         settlement::end_round(game, result(0));
 }
 
-bool is_pair(const Hand& hand) {
-    const auto face = [](const std::string& rank) { return rank == "J" || rank == "Q" || rank == "K"; };
-    return hand[0].rank == hand[1].rank || (face(hand[0].rank) && face(hand[1].rank));
-}
-
 } // namespace
 
-Card take_card(BlackjackVelmoraMaster& game) {
+void keep_shoe_filled(BlackjackVelmoraMaster& game) {
     // A hand never empties a full shoe; a short fixed deck must not end the game.
     if (game.round.deck.empty())
         game.round.deck = game.engine.create_deck();
-    Card card = game.round.deck.back();
-    game.round.deck.pop_back();
-    return card;
+}
+
+const Card& next_card(BlackjackVelmoraMaster& game) {
+    keep_shoe_filled(game);
+    return hand_rules::next_card(game.round);
 }
 
 void fly_card(BlackjackVelmoraMaster& game, const Card& card, double x, double y, bool hid,
@@ -270,13 +266,14 @@ void deal_cycle(BlackjackVelmoraMaster& game, int step, std::optional<std::int64
     const std::int64_t round = token.value_or(game.round.round_token);
     if (round != game.round.round_token || game.round.game_over)
         return;
-    if (step < DEAL_CARDS) {
-        const Card card = take_card(game);
+    if (step < hand_rules::DEAL_CARDS) {
+        const Card card = next_card(game);
         game.play_sound("card");
-        const bool to_player = step % 2 == 0;
-        const Spot spot = to_player ? player_spot(game, 0) : dealer_spot(game, game.round.dealer_hand.size());
-        fly_to(game, card, spot, step == DEAL_CARDS - 1,
-               [&game, card, step, round] { after_deal(game, card, step, round); });
+        const Spot spot = hand_rules::deal_seat(step) == hand_rules::Seat::Player
+                              ? player_spot(game, 0)
+                              : dealer_spot(game, game.round.dealer_hand.size());
+        fly_to(game, card, spot, hand_rules::dealt_face_down(step),
+               [&game, step, round] { after_deal(game, step, round); });
         return;
     }
     // A lesson takes the hand over: its prompt, and no natural stood for the player.
@@ -284,18 +281,25 @@ void deal_cycle(BlackjackVelmoraMaster& game, int step, std::optional<std::int64
         tutorial_flow::advance_tutorial_after_deal(game);
         return;
     }
-    if (insurance::offer_insurance_if_needed(game, round))
+    switch (hand_rules::after_deal(game.round, table(game), insurance::insurance_affordable(game))) {
+    case hand_rules::Next::InsuranceOffer:
+        insurance::offer_insurance(game);
         return;
-    if (score(game.round.player_hands.front()) == 21)
+    case hand_rules::Next::Peek:
+        insurance::resolve_dealer_blackjack_peek(game, false, round);
+        return;
+    case hand_rules::Next::StandNatural:
         stay(game);
-    else
+        return;
+    default:
         await_player(game);
+    }
 }
 
-void after_deal(BlackjackVelmoraMaster& game, const Card& card, int step, std::int64_t token) {
+void after_deal(BlackjackVelmoraMaster& game, int step, std::int64_t token) {
     if (token != game.round.round_token)
         return;
-    (step % 2 == 0 ? game.round.player_hands.front() : game.round.dealer_hand).push_back(card);
+    hand_rules::deal_card(game.round, step);
     render_scene(game.table);
     deal_cycle(game, step + 1, token);
 }
@@ -303,16 +307,21 @@ void after_deal(BlackjackVelmoraMaster& game, const Card& card, int step, std::i
 void hit(BlackjackVelmoraMaster& game) {
     if (!lesson_allows(game, "hit") || !players_turn(game))
         return;
+    hand_rules::decide(game.round, hand_rules::Move::Hit);
     dealer_say(game.dealer, game.random, "hit");
     game.play_sound("card");
     fly_to_active_hand(game, after_hit);
 }
 
-void after_hit(BlackjackVelmoraMaster& game, const Card& card, std::int64_t token) {
+void after_hit(BlackjackVelmoraMaster& game, std::int64_t token) {
     if (token != game.round.round_token)
         return;
-    if (land_on_active_hand(game, card))
+    const hand_rules::Next next = hand_rules::apply(game.round, table(game), hand_rules::Move::Hit);
+    render_scene(game.table);
+    if (next != hand_rules::Next::PlayerTurn) {
+        pass_turn(game, next);
         return;
+    }
     if (is_tutorial(game) && game.round.is_split) {
         tutorial_flow::after_split_card(game);
         render_scene(game.table);
@@ -328,41 +337,25 @@ void stay(BlackjackVelmoraMaster& game) {
             tutorial_flow::explain_busy_table(game);
         return;
     }
-    if (score(active_hand(game)) > 21) {
-        if (is_race(game))
-            race_flow::run_race_ai_turns(game);
-        else
-            settlement::end_round(game, "BUST");
-        return;
-    }
-    if (game.round.is_split && game.round.active_hand_index == 0) {
-        game.round.active_hand_index = 1;
+    const bool bust = busted(active_hand(game));
+    const hand_rules::Next next = hand_rules::apply(game.round, table(game), hand_rules::Move::Stand);
+    if (!bust)
         dealer_say(game.dealer, game.random, "stand");
-        if (is_tutorial(game))
-            tutorial_flow::after_first_split_stand(game);
-        render_scene(game.table);
-        await_player(game);
-        return;
-    }
-    dealer_say(game.dealer, game.random, "stand");
-    if (is_race(game)) {
-        race_flow::run_race_ai_turns(game);
-        return;
-    }
-    game.round.game_over = true;
-    dealer_logic(game);
+    if (next == hand_rules::Next::NextHand && is_tutorial(game))
+        tutorial_flow::after_first_split_stand(game);
+    pass_turn(game, next);
 }
 
 void player_double(BlackjackVelmoraMaster& game) {
-    if (!lesson_allows(game, "double") || active_hand(game).size() != 2 || !players_turn(game) ||
-        game.round.is_split)
+    if (!lesson_allows(game, "double") || !players_turn(game) ||
+        !hand_rules::is_legal(game.round, table(game), hand_rules::Move::Double))
         return;
     if (game.round.balance < game.round.current_bet) {
         game.play_refusal_beep();
         return;
     }
     game.play_sound("chip");
-    game.round.round_used_double = true;
+    hand_rules::decide(game.round, hand_rules::Move::Double);
     dealer_say(game.dealer, game.random, "double");
     game.round.balance -= game.round.current_bet;
     game.round.current_bet *= 2;
@@ -371,35 +364,34 @@ void player_double(BlackjackVelmoraMaster& game) {
     fly_to_active_hand(game, after_double);
 }
 
-void after_double(BlackjackVelmoraMaster& game, const Card& card, std::int64_t token) {
+void after_double(BlackjackVelmoraMaster& game, std::int64_t token) {
     if (token != game.round.round_token)
         return;
-    if (land_on_active_hand(game, card))
-        return;
-    if (is_tutorial(game))
-        tutorial_flow::after_double(game);
-    stay(game);
+    const hand_rules::Next next = hand_rules::apply(game.round, table(game), hand_rules::Move::Double);
+    render_scene(game.table);
+    if (!busted(active_hand(game))) {
+        // The double's one card is in: the hand stands as if KAL were pressed.
+        if (is_tutorial(game))
+            tutorial_flow::after_double(game);
+        dealer_say(game.dealer, game.random, "stand");
+    }
+    pass_turn(game, next);
 }
 
 void player_split(BlackjackVelmoraMaster& game) {
     if (!lesson_allows(game, "split") || !players_turn(game) || is_race(game) ||
-        game.round.player_hands.size() > 1)
+        game.round.player_hands.size() > 1 || game.round.player_hands.front().size() != 2)
         return;
-    Hand& first = game.round.player_hands.front();
-    if (first.size() != 2)
-        return;
-    if (!is_pair(first) || game.round.balance < game.round.current_bet) {
+    // Two cards that are no pair, or no money for the second stake, are refused aloud.
+    if (!hand_rules::is_legal(game.round, table(game), hand_rules::Move::Split) ||
+        game.round.balance < game.round.current_bet) {
         game.play_refusal_beep();
         return;
     }
     game.play_sound("chip");
-    game.round.is_split = true;
-    game.round.round_used_split = true;
+    hand_rules::apply(game.round, table(game), hand_rules::Move::Split);
     dealer_say(game.dealer, game.random, "split");
     game.round.balance -= game.round.current_bet;
-    Hand second{first.back()};
-    first.pop_back();
-    game.round.player_hands.push_back(std::move(second));
     update_labels(game.table);
     if (is_tutorial(game))
         tutorial_flow::after_split(game);
@@ -408,12 +400,10 @@ void player_split(BlackjackVelmoraMaster& game) {
 }
 
 void surrender(BlackjackVelmoraMaster& game) {
-    if (!lesson_allows(game, "surrender") || !players_turn(game) || is_race(game) || game.round.is_split)
+    if (!lesson_allows(game, "surrender") || !players_turn(game) ||
+        !hand_rules::is_legal(game.round, table(game), hand_rules::Move::Surrender))
         return;
-    if (score(active_hand(game)) > 21) {
-        settlement::end_round(game, "BUST");
-        return;
-    }
+    hand_rules::apply(game.round, table(game), hand_rules::Move::Surrender);
     settlement::settle_surrender(game);
 }
 
@@ -428,12 +418,11 @@ void dealer_logic(BlackjackVelmoraMaster& game) {
         return;
     }
     render_scene(game.table, true);
-    const int dealer = score(game.round.dealer_hand);
-    if (dealer < DEALER_STANDS_ON) {
+    if (hand_rules::dealer_draws(game.round.dealer_hand)) {
         dealer_say(game.dealer, game.random, "dealer_draw");
-        const Card card = take_card(game);
+        const Card card = next_card(game);
         const Spot spot = dealer_spot(game, game.round.dealer_hand.size());
-        fly_to(game, card, spot, false, [&game, card, token] { after_dealer_card(game, card, token); });
+        fly_to(game, card, spot, false, [&game, token] { after_dealer_card(game, token); });
         return;
     }
     if (is_race(game))
@@ -442,10 +431,10 @@ void dealer_logic(BlackjackVelmoraMaster& game) {
         settle_against_dealer(game);
 }
 
-void after_dealer_card(BlackjackVelmoraMaster& game, const Card& card, std::int64_t token) {
+void after_dealer_card(BlackjackVelmoraMaster& game, std::int64_t token) {
     if (token != game.round.round_token)
         return;
-    game.round.dealer_hand.push_back(card);
+    hand_rules::deal_dealer_card(game.round);
     render_scene(game.table, true);
     hold_table(game, DEALER_DRAW_PAUSE_MS, [&game] { dealer_logic(game); });
 }
@@ -462,6 +451,7 @@ void reset_hands(BlackjackVelmoraMaster& game) {
     game.round.is_split = false;
     game.round.round_used_double = false;
     game.round.round_used_split = false;
+    game.round.decision.reset();
     insurance::clear_insurance(game);
     game.round.dealer_hand.clear();
 }

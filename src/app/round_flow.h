@@ -19,7 +19,6 @@ class BlackjackVelmoraMaster;
 // would give up both stakes for half of one. Both are refused silently, as out of phase.
 namespace round_flow {
 
-inline constexpr int DEAL_CARDS = 4;
 // The first split hand gets its second card this long after the split.
 inline constexpr int SPLIT_AUTO_HIT_MS = 500;
 // The dealer's pause after turning the hole card, and after each card drawn.
@@ -63,14 +62,18 @@ void prepare_next_hand(BlackjackVelmoraMaster& game);
 // even by closing the window, starts again with this hand on the table instead of undoing it.
 void await_player(BlackjackVelmoraMaster& game);
 
-// Landing steps of the card flights; each does nothing once `token` is no longer the round's.
-void after_deal(BlackjackVelmoraMaster& game, const Card& card, int step, std::int64_t token);
-void after_hit(BlackjackVelmoraMaster& game, const Card& card, std::int64_t token);
-void after_double(BlackjackVelmoraMaster& game, const Card& card, std::int64_t token);
-void after_dealer_card(BlackjackVelmoraMaster& game, const Card& card, std::int64_t token);
+// Landing steps of the card flights: each plays its card's part of the rules (the deal, a hit,
+// a double, the dealer's draw) as the card lands, and does nothing once `token` is no longer the
+// round's.
+void after_deal(BlackjackVelmoraMaster& game, int step, std::int64_t token);
+void after_hit(BlackjackVelmoraMaster& game, std::int64_t token);
+void after_double(BlackjackVelmoraMaster& game, std::int64_t token);
+void after_dealer_card(BlackjackVelmoraMaster& game, std::int64_t token);
 
-// The next card of the shoe; an emptied shoe is replaced by a fresh one.
-Card take_card(BlackjackVelmoraMaster& game);
+// An emptied shoe is replaced by a fresh one before a card is drawn.
+void keep_shoe_filled(BlackjackVelmoraMaster& game);
+// The shoe's next card, which the card in flight shows until it lands and is drawn.
+const Card& next_card(BlackjackVelmoraMaster& game);
 // The card flies to (x, y) and the table is held until it lands; `land` runs then, unless the
 // round has changed meanwhile.
 void fly_card(BlackjackVelmoraMaster& game, const Card& card, double x, double y, bool hid,

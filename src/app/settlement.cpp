@@ -14,6 +14,7 @@
 #include "data/lookup.h"
 #include "data/progression_config.h"
 #include "game/engine.h"
+#include "game/hand_rules.h"
 #include "game/table_hand.h"
 #include "platform/text.h"
 #include "scene/game_screen_ui.h"
@@ -104,10 +105,8 @@ void record_journal(BlackjackVelmoraMaster& game, std::string_view result, std::
 }
 
 bool is_natural(const BlackjackVelmoraMaster& game) {
-    if (game.round.player_hands.empty())
-        return false;
-    const Hand& first = game.round.player_hands.front();
-    return first.size() == 2 && BlackjackEngine::calc_score(first) == 21;
+    return !game.round.player_hands.empty() &&
+           hand_rules::paid_as_natural(game.round, hand_rules::Table::Classic, 0);
 }
 
 } // namespace
@@ -124,9 +123,7 @@ void end_round(BlackjackVelmoraMaster& game, const std::string& result) {
     const bool natural = is_natural(game);
 
     if (result == "WIN") {
-        const double multiplier =
-            natural ? constants::BLACKJACK_MULTIPLIER : constants::NORMAL_WIN_MULTIPLIER;
-        const auto payout = static_cast<std::int64_t>(static_cast<double>(stake) * multiplier);
+        const std::int64_t payout = hand_rules::returned(hand_rules::Outcome::Win, stake, natural);
         game.round.balance += payout;
         net = payout - stake;
         ps::add_active_theme_winnings(game.progress, game.profile.settings.theme, payout);
@@ -146,7 +143,7 @@ void end_round(BlackjackVelmoraMaster& game, const std::string& result) {
         dealer_persona::dealer_say(game.dealer, game.random, natural ? "blackjack" : "player_win");
         game.play_sound("win");
     } else if (result == "PUSH") {
-        game.round.balance += stake;
+        game.round.balance += hand_rules::returned(hand_rules::Outcome::Push, stake, false);
         net = 0;
         const std::int64_t xp = add_hand_xp(game, ps::calculate_round_xp(game.round, "PUSH"));
         game.round.status_message = "BERABERE\nİADE EDİLDİ\n" + ps::format_xp_delta(xp);
@@ -190,7 +187,7 @@ void end_round_split(BlackjackVelmoraMaster& game, const std::string& res1, cons
     std::int64_t xp = 0;
     for (const std::string& result : {res1, res2}) {
         if (result == "WIN") {
-            const std::int64_t payout = 2 * stake;
+            const std::int64_t payout = hand_rules::returned(hand_rules::Outcome::Win, stake, false);
             game.round.balance += payout;
             net += payout;
             ps::add_active_theme_winnings(game.progress, game.profile.settings.theme, payout);
@@ -198,8 +195,9 @@ void end_round_split(BlackjackVelmoraMaster& game, const std::string& res1, cons
             won_hands += 1;
             xp += xp_reward("WIN");
         } else if (result == "PUSH") {
-            game.round.balance += stake;
-            net += stake;
+            const std::int64_t back = hand_rules::returned(hand_rules::Outcome::Push, stake, false);
+            game.round.balance += back;
+            net += back;
             game.progress.stats.pushes += 1;
             xp += xp_reward("PUSH");
         } else {
@@ -239,7 +237,7 @@ void end_round_split(BlackjackVelmoraMaster& game, const std::string& res1, cons
 void settle_surrender(BlackjackVelmoraMaster& game) {
     dealer_persona::dealer_say(game.dealer, game.random, "surrender");
     const std::int64_t stake = game.round.current_bet;
-    const std::int64_t refund = stake / 2;
+    const std::int64_t refund = hand_rules::returned(hand_rules::Outcome::Surrender, stake, false);
     const std::int64_t lost = stake - refund;
     game.round.balance += refund;
 

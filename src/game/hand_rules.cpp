@@ -18,12 +18,6 @@ const Hand& active_hand(const HandState& state) {
     return state.player_hands[static_cast<std::size_t>(state.active_hand_index)];
 }
 
-Card draw(HandState& state) {
-    Card card = state.deck.back();
-    state.deck.pop_back();
-    return card;
-}
-
 bool dealer_shows_ace(const HandState& state) {
     return !state.dealer_hand.empty() && state.dealer_hand.front().rank == "A";
 }
@@ -45,15 +39,6 @@ Next end_active_hand(HandState& state, Table table) {
 
 Next after_card(HandState& state, Table table) {
     return total(active_hand(state)) > 21 ? end_active_hand(state, table) : Next::PlayerTurn;
-}
-
-// The dealer checks the hole card under an ace: a natural is turned over and decides the hand.
-Next peek(HandState& state) {
-    if (is_natural(state.dealer_hand)) {
-        state.dealer_revealed = true;
-        return Next::DealerNatural;
-    }
-    return is_natural(state.player_hands.front()) ? Next::StandNatural : Next::PlayerTurn;
 }
 
 } // namespace
@@ -137,6 +122,12 @@ const Card& next_card(const HandState& state) {
     return state.deck.back();
 }
 
+Card draw(HandState& state) {
+    Card card = std::move(state.deck.back());
+    state.deck.pop_back();
+    return card;
+}
+
 void deal_card(HandState& state, int step) {
     (deal_seat(step) == Seat::Player ? state.player_hands.front() : state.dealer_hand).push_back(draw(state));
 }
@@ -144,9 +135,17 @@ void deal_card(HandState& state, int step) {
 Next after_deal(HandState& state, Table table, bool insurance_affordable) {
     if (table == Table::Classic && dealer_shows_ace(state)) {
         if (!insurance_affordable)
-            return peek(state);
+            return Next::Peek;
         state.insurance_pending = true;
         return Next::InsuranceOffer;
+    }
+    return is_natural(state.player_hands.front()) ? Next::StandNatural : Next::PlayerTurn;
+}
+
+Next peek(HandState& state) {
+    if (is_natural(state.dealer_hand)) {
+        state.dealer_revealed = true;
+        return Next::DealerNatural;
     }
     return is_natural(state.player_hands.front()) ? Next::StandNatural : Next::PlayerTurn;
 }
@@ -170,7 +169,14 @@ bool is_legal(const HandState& state, Table table, Move move) {
     return std::ranges::find(moves, move) != moves.end();
 }
 
+void decide(HandState& state, Move move) {
+    state.decision = move;
+    if (move == Move::Double)
+        state.round_used_double = true;
+}
+
 Next apply(HandState& state, Table table, Move move) {
+    state.decision.reset();
     switch (move) {
     case Move::Hit:
         active_hand(state).push_back(draw(state));
@@ -195,7 +201,7 @@ Next apply(HandState& state, Table table, Move move) {
     case Move::TakeInsurance:
     case Move::DeclineInsurance:
         state.insurance_pending = false;
-        return peek(state);
+        return Next::Peek;
     }
     return Next::PlayerTurn;
 }
@@ -209,8 +215,10 @@ void deal_dealer_card(HandState& state) {
 }
 
 Outcome outcome(const HandState& state, Table table, std::size_t index) {
-    const Hand& hand = state.player_hands[index];
-    const Hand& dealer = state.dealer_hand;
+    return outcome(state.player_hands[index], state.dealer_hand, table);
+}
+
+Outcome outcome(const Hand& hand, const Hand& dealer, Table table) {
     const int player_total = total(hand);
     if (table == Table::Race) {
         if (player_total > 21)
@@ -239,10 +247,21 @@ bool paid_as_natural(const HandState& state, Table table, std::size_t index) {
     return (table == Table::Race || !state.is_split) && is_natural(state.player_hands[index]);
 }
 
+bool seat_done(const Hand& hand) {
+    return total(hand) >= 21;
+}
+
+bool apply_seat_move(HandState& state, Hand& hand, Move move) {
+    if (move == Move::Hit || move == Move::Double)
+        hand.push_back(draw(state));
+    return move != Move::Hit;
+}
+
 std::int64_t returned(Outcome outcome, std::int64_t stake, bool natural) {
     switch (outcome) {
     case Outcome::Win: {
-        const double multiplier = natural ? constants::BLACKJACK_MULTIPLIER : constants::NORMAL_WIN_MULTIPLIER;
+        const double multiplier =
+            natural ? constants::BLACKJACK_MULTIPLIER : constants::NORMAL_WIN_MULTIPLIER;
         return static_cast<std::int64_t>(static_cast<double>(stake) * multiplier);
     }
     case Outcome::Push:

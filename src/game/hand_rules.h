@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +30,7 @@ std::string_view outcome_text(Outcome outcome);
 enum class Next {
     PlayerTurn,     // the active hand waits for the player
     InsuranceOffer, // the dealer shows an ace: take or decline insurance, then the peek
+    Peek,           // the dealer checks the hole card under the ace
     SplitCard,      // the first split hand takes its automatic second card
     NextHand,       // the second split hand is now the active one
     StandNatural,   // the player's natural stands by itself
@@ -55,6 +57,8 @@ struct HandState {
     bool dealer_revealed = true;
     bool round_used_double = false;
     bool round_used_split = false;
+    // A move made whose card is still to come: the move is final, the card not yet drawn.
+    std::optional<Move> decision;
 
     bool operator==(const HandState&) const = default;
 };
@@ -74,17 +78,24 @@ Seat deal_seat(int step);
 bool dealt_face_down(int step);
 // The shoe's next card, which the next draw takes; the shoe must not be empty.
 const Card& next_card(const HandState& state);
+Card draw(HandState& state);
 // Takes the shoe's next card to the seat of deal step `step` (0 to 3).
 void deal_card(HandState& state, int step);
 // Once the four cards are out: the insurance offer under an ace when the player can pay for it,
 // else the peek at once; a natural stands; otherwise the player's turn.
 Next after_deal(HandState& state, Table table, bool insurance_affordable);
+// Under an ace, once insurance is answered: a dealer natural is turned over and decides the
+// hand; else a player's natural stands, or the player's turn begins.
+Next peek(HandState& state);
 
 // The moves the player may make now, money aside (the flows check the balance). Only the
 // insurance answers while the offer is up; a split hand is neither doubled nor surrendered.
 std::vector<Move> legal_moves(const HandState& state, Table table);
 bool is_legal(const HandState& state, Table table, Move move);
 
+// Makes a hit or a double final before its card comes: the decision is kept, and a double's
+// second stake counts from now.
+void decide(HandState& state, Move move);
 // Plays a legal move at once: a hit or double takes the shoe's next card, a stand passes the
 // turn, a split parts the pair, a surrender decides the hand, an insurance answer leads to the
 // peek. Returns what the hand waits for next.
@@ -97,12 +108,19 @@ void deal_dealer_card(HandState& state);
 
 // Only totals count: a bust loses even against a dealer bust, and a natural ties any other 21.
 Outcome compare_totals(int player_total, int dealer_total);
-// Player hand `index` against the dealer's finished hand; the race ranks naturals above 21s.
+// A hand against the dealer's finished hand; the race ranks naturals above other 21s and calls
+// a hand over 21 a bust.
+Outcome outcome(const Hand& hand, const Hand& dealer, Table table);
 Outcome outcome(const HandState& state, Table table, std::size_t index);
 // After the peek found the dealer's natural: a player's natural pushes, anything else loses.
 Outcome outcome_against_dealer_natural(const HandState& state);
 // Whether a won hand `index` is paid as a natural (3:2): never a split hand.
 bool paid_as_natural(const HandState& state, Table table, std::size_t index);
+
+// A race opponent's seat plays from the same shoe: a seat at 21 or over has nothing left to do;
+// a hit or a double takes the shoe's next card. True when the move ended the seat's turn.
+bool seat_done(const Hand& hand);
+bool apply_seat_move(HandState& state, Hand& hand, Move move);
 
 // What comes back to the balance for a hand's stake: the stake and the winnings, half the stake
 // for a surrender, nothing for a loss.

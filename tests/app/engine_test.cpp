@@ -9,8 +9,6 @@
 #include <tuple>
 #include <vector>
 
-#include "game/hand_rules.h"
-
 namespace orvik {
 namespace {
 
@@ -79,18 +77,6 @@ TEST(BlackjackEngineCareerPoints, ExamplesTable) {
         EXPECT_EQ(BlackjackEngine::calculate_career_points(row.bet, true), row.natural_points)
             << "natural, bet " << row.bet;
     }
-}
-
-TEST(BlackjackEngineInsurance, HalfTheBetAsFarAsTheBalanceCovers) {
-    struct Row {
-        std::int64_t bet, balance, offer;
-    };
-    const std::vector<Row> rows = {
-        {100, 900, 50}, {25, 900, 12}, {1, 900, 0}, {300, 120, 120}, {300, 0, 0}, {300, -40, 0},
-    };
-    for (const Row& row : rows)
-        EXPECT_EQ(hand_rules::insurance_offer(row.bet, row.balance), row.offer)
-            << row.bet << " " << row.balance;
 }
 
 // Rank, suit and ink of a card in one text, so shoes can be counted and compared readably.

@@ -202,7 +202,7 @@ TEST_F(Insurance, AStaleRoundIsLeftAlone) {
     deal(cards({"9", "A", "8", "K"}));
     const auto old = game.round.round_token - 1;
     game.round.insurance_pending = false;
-    EXPECT_TRUE(insurance::offer_insurance_if_needed(game, old));
+    round_flow::deal_cycle(game, 4, old);
     EXPECT_FALSE(game.round.insurance_pending);
     insurance::resolve_dealer_blackjack_peek(game, false, old);
     EXPECT_FALSE(game.round.game_over);
@@ -210,17 +210,9 @@ TEST_F(Insurance, AStaleRoundIsLeftAlone) {
     EXPECT_FALSE(game.round.awaiting_new_bet);
 }
 
-TEST(InsuranceHelpers, DealerTestsAndTheLargestStake) {
+TEST(InsuranceHelpers, TheLargestStake) {
     testing::TestGame t;
     auto& game = *t.game;
-    EXPECT_FALSE(insurance::dealer_upcard_is_ace(game));
-    game.round.dealer_hand = testing::cards({"A", "K"});
-    EXPECT_TRUE(insurance::dealer_upcard_is_ace(game));
-    EXPECT_TRUE(insurance::dealer_has_blackjack(game));
-    game.round.dealer_hand = testing::cards({"A", "5", "5"});
-    EXPECT_FALSE(insurance::dealer_has_blackjack(game));
-    game.round.dealer_hand = testing::cards({"K", "A"});
-    EXPECT_FALSE(insurance::dealer_upcard_is_ace(game));
     for (auto [bet, stake] : {std::pair{0, 0}, {15, 7}, {100, 50}, {-20, 0}}) {
         game.round.current_bet = bet;
         EXPECT_EQ(insurance::max_insurance_bet(game), stake) << bet;

@@ -26,9 +26,8 @@ protected:
     void deal_race(const std::vector<Card>& order) {
         game.game_actions.start_round();
         ASSERT_FALSE(game.round.game_over) << "the race hand did not start";
-        game.round.deck.assign(order.rbegin(), order.rend() - 1);
-        land();
-        game.round.player_hands.front().front() = order.front();
+        // The first card is in the air, still the shoe's until it lands.
+        game.round.deck.assign(order.rbegin(), order.rend());
         while (game.round.animating &&
                game.round.player_hands.front().size() + game.round.dealer_hand.size() < 4)
             land();

@@ -40,9 +40,10 @@ TEST_F(ScreenFlow, EntersTheTableInAKnownModeOrInClassic) {
 TEST_F(ScreenFlow, EntryCompletesTheHandsWaitAndVoidsEverythingElse) {
     bet(100);
     game.game_actions.start_round();
-    // Dealt from the end: the dealer's 9, the player's 7, the dealer's 8 face down.
-    game.round.deck = cards({"2", "8", "7", "9"});
-    advance(100); // the first card is in the air
+    // Dealt from the end: the player's 5 (in the air, still the shoe's until it lands), the
+    // dealer's 9, the player's 7, the dealer's 8 face down.
+    game.round.deck = cards({"2", "8", "7", "9", "5"});
+    advance(100);
     bool menu_ticked = false;
     game.menu_widgets.menu_animation_job = t.scheduler->after(50, [&] { menu_ticked = true; });
     game.menu_widgets.falling_cards.push_back({});

@@ -61,11 +61,9 @@ protected:
     void deal(const std::vector<Card>& order) {
         game.game_actions.start_round();
         ASSERT_FALSE(game.round.game_over) << "the hand did not start";
-        game.round.deck.assign(order.rbegin(), order.rend() - 1);
-        advance(card_flight::FLIGHT_MS);
-        ASSERT_EQ(game.round.player_hands.front().size(), 1u);
-        game.round.player_hands.front().front() = order.front();
-        advance(3 * card_flight::FLIGHT_MS);
+        // The first card is in the air, still the shoe's until it lands.
+        game.round.deck.assign(order.rbegin(), order.rend());
+        advance(4 * card_flight::FLIGHT_MS);
         ASSERT_EQ(game.round.dealer_hand.size(), 2u);
     }
 
