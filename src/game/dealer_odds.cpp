@@ -12,10 +12,11 @@ namespace {
 
 // The dealer's cards after the up-card, from the hole card to the one that stands or busts. Which
 // hands the dealer can end with, and in how many orders, does not depend on the shoe; only the
-// chance of each order does, and it is the same for every order of one hand. So the dealer's
-// play is worked out once per up-card as a tree of hands, each child holding one card more of a
-// rank no lower than its parent's last, and a shoe only weighs its nodes: a child's chance is its
-// parent's times the chance of its card, one multiplication per node.
+// chance of each order does, and it is the same for every order of one hand: the ways to take
+// those cards from the shoe over the ways to take as many cards. So the dealer's play is worked
+// out once per up-card as a tree of hands, each child holding one card more of a rank no lower
+// than its parent's last, and a shoe only weighs it: a child's ways are its parent's times the
+// cards of its rank still there, one multiplication per node.
 struct DealerHand {
     std::size_t final = 0;
     // The orders in which the dealer draws exactly these cards.
@@ -26,16 +27,24 @@ struct DealerHand {
 constexpr int MOST_CARDS = 16;
 constexpr int MOST_OF_A_RANK = 12;
 
-// The tree, flat: node i > 0 adds a card of rank `rank[i]` to node `parent[i]`, which held
-// `rank_before[i]` cards of that rank and `cards_before[i]` cards in all. Node 0 is the up-card
-// alone; parents come before their children.
+struct DealerNode {
+    std::uint16_t parent = 0;
+    // rank × MOST_OF_A_RANK + the cards of that rank the parent holds.
+    std::uint8_t card = 0;
+};
+
+// Where the dealer stops: the nodes of one final hand and one number of cards.
+struct DealerStops {
+    std::size_t final = 0;
+    int cards = 0;
+    // (node, orders)
+    std::vector<std::pair<std::uint16_t, double>> nodes;
+};
+
+// Node 0 is the up-card alone; parents come before their children.
 struct DealerTree {
-    std::vector<std::uint16_t> parent{0};
-    std::vector<std::uint8_t> rank{0};
-    std::vector<std::uint8_t> rank_before{0};
-    std::vector<std::uint8_t> cards_before{0};
-    // Per final hand: the nodes where the dealer stops with it, and in how many orders.
-    std::array<std::vector<std::pair<std::uint16_t, double>>, std::tuple_size_v<DealerFinal>> stops;
+    std::vector<DealerNode> nodes{DealerNode{}};
+    std::vector<DealerStops> stops;
 };
 
 using Counts = std::array<int, RANK_COUNT>;
@@ -66,28 +75,31 @@ DealerTree dealer_tree(RankIndex up) {
     collect(hard_value(up), up == ACE, drawn, 0, hands);
     DealerTree tree;
     std::map<std::pair<std::size_t, RankIndex>, std::size_t> children;
+    std::map<std::pair<std::size_t, int>, DealerStops> stops;
     for (const auto& [counts, hand] : hands) {
         std::size_t node = 0;
         int cards = 0;
         for (RankIndex rank = 0; rank < RANK_COUNT; ++rank) {
             const int of_rank = counts[static_cast<std::size_t>(rank)];
-            for (int before = 0; before < of_rank; ++before, ++cards) {
-                auto [child, added] = children.try_emplace({node, rank}, tree.parent.size());
-                if (added) {
-                    tree.parent.push_back(static_cast<std::uint16_t>(node));
-                    tree.rank.push_back(static_cast<std::uint8_t>(rank));
-                    tree.rank_before.push_back(static_cast<std::uint8_t>(before));
-                    tree.cards_before.push_back(static_cast<std::uint8_t>(cards));
-                }
-                node = child->second;
-            }
             if (of_rank > MOST_OF_A_RANK)
                 throw std::logic_error("a dealer's hand past the odds' tables");
+            for (int before = 0; before < of_rank; ++before, ++cards) {
+                auto [child, added] = children.try_emplace({node, rank}, tree.nodes.size());
+                if (added)
+                    tree.nodes.push_back({static_cast<std::uint16_t>(node),
+                                          static_cast<std::uint8_t>(rank * MOST_OF_A_RANK + before)});
+                node = child->second;
+            }
         }
         if (cards > MOST_CARDS)
             throw std::logic_error("a dealer's hand past the odds' tables");
-        tree.stops[hand.final].emplace_back(static_cast<std::uint16_t>(node), hand.orders);
+        DealerStops& group = stops[{hand.final, cards}];
+        group.final = hand.final;
+        group.cards = cards;
+        group.nodes.emplace_back(static_cast<std::uint16_t>(node), hand.orders);
     }
+    for (auto& [key, group] : stops)
+        tree.stops.push_back(std::move(group));
     return tree;
 }
 
@@ -108,28 +120,28 @@ DealerFinal DealerOdds::final_from(const ShoeCounts& shoe, RankIndex up) {
     if (const DealerFinal* known = finals_.find(key))
         return *known;
     const DealerTree& tree = tree_for(up);
-    // The chance of a node's card, given its parent: the cards of its rank left over the cards
-    // left, as two factors.
-    std::array<std::array<double, MOST_OF_A_RANK>, RANK_COUNT> of_rank_left{};
+    std::array<double, RANK_COUNT * MOST_OF_A_RANK> left_of_rank{};
     for (RankIndex rank = 0; rank < RANK_COUNT; ++rank)
         for (int before = 0; before < MOST_OF_A_RANK; ++before)
-            of_rank_left[static_cast<std::size_t>(rank)][static_cast<std::size_t>(before)] =
+            left_of_rank[static_cast<std::size_t>(rank * MOST_OF_A_RANK + before)] =
                 std::max(0, shoe.count(rank) - before);
-    std::array<double, MOST_CARDS> per_cards_left{};
-    for (int before = 0; before < MOST_CARDS; ++before)
-        per_cards_left[static_cast<std::size_t>(before)] = 1.0 / std::max(1, shoe.total() - before);
-    thread_local std::vector<double> chances;
-    chances.resize(tree.parent.size());
-    chances[0] = 1;
-    for (std::size_t i = 1; i < chances.size(); ++i)
-        chances[i] = chances[tree.parent[i]] * of_rank_left[tree.rank[i]][tree.rank_before[i]] *
-                     per_cards_left[tree.cards_before[i]];
+    // One over the ways to take k cards from the shoe, in order.
+    std::array<double, MOST_CARDS + 1> per_ways{};
+    per_ways[0] = 1;
+    for (int k = 1; k <= MOST_CARDS; ++k)
+        per_ways[static_cast<std::size_t>(k)] =
+            per_ways[static_cast<std::size_t>(k - 1)] / std::max(1, shoe.total() - k + 1);
+    thread_local std::vector<double> ways;
+    ways.resize(tree.nodes.size());
+    ways[0] = 1;
+    for (std::size_t i = 1; i < ways.size(); ++i)
+        ways[i] = ways[tree.nodes[i].parent] * left_of_rank[tree.nodes[i].card];
     DealerFinal final{};
-    for (std::size_t end = 0; end < final.size(); ++end) {
+    for (const DealerStops& group : tree.stops) {
         double sum = 0;
-        for (const auto& [node, orders] : tree.stops[end])
-            sum += orders * chances[node];
-        final[end] = sum;
+        for (const auto& [node, orders] : group.nodes)
+            sum += orders * ways[node];
+        final[group.final] += sum * per_ways[static_cast<std::size_t>(group.cards)];
     }
     finals_.insert(key, final);
     return final;
