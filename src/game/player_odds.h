@@ -35,11 +35,11 @@ struct Choice {
     double value = 0;
 };
 
-// One analyser serves any number of spots of one deck count; what it works out for one spot is
-// kept and serves every other spot that reaches the same shoe and hand.
 // The first of the choices with the highest value; there must be one.
 Choice best_of(std::span<const Choice> choices);
 
+// One analyser serves any number of spots; what it works out for one spot is kept and serves
+// every other spot that reaches the same shoe and hand.
 class PlayerOdds {
 public:
     // The chance that the dealer holds no natural, once the player has seen the up-card and
@@ -59,7 +59,8 @@ public:
     // this value leaves that out.
     double split(const ShoeCounts& shoe, RankIndex up, RankIndex card);
     static double surrender(const ShoeCounts& shoe, RankIndex up);
-    // A natural on the first two cards: 3:2, a push against a dealer's 21.
+    // A natural on the first two cards: 3:2, a push against a dealer's 21. Under an ace this is
+    // also its value before the peek, as it pushes a dealer's natural.
     double natural(const ShoeCounts& shoe, RankIndex up);
     // The best of stand, hit and (off a split) surrender for a hand that has taken a card.
     Choice later(const ShoeCounts& shoe, RankIndex up, PlayerHand hand, bool split_hand);
