@@ -22,9 +22,6 @@ namespace {
 
 constexpr int DEFAULT_DECKS = 6;
 constexpr std::int64_t MOST_HANDS = 10'000'000'000;
-constexpr int CARDS_OF_A_RANK_PER_DECK = 4;
-constexpr std::array<std::string_view, 13> RANKS = {"A", "2", "3",  "4", "5", "6", "7",
-                                                    "8", "9", "10", "J", "Q", "K"};
 constexpr std::array<std::string_view, 7> FINAL_KEYS = {"17", "18", "19", "20", "21", "blackjack", "bust"};
 
 // Bad input: its one line for standard error.
@@ -127,8 +124,8 @@ std::string_view known_rank(std::string_view text) {
     std::string upper(text);
     std::ranges::transform(upper, upper.begin(),
                            [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; });
-    const auto rank = std::ranges::find(RANKS, upper);
-    if (rank == RANKS.end())
+    const auto rank = std::ranges::find(odds::GAME_RANKS, upper);
+    if (rank == odds::GAME_RANKS.end())
         throw BadInput{"Hata: bilinmeyen kart " + quoted(text) + "; kartlar A, 2-10, J, Q ya da K olur."};
     return *rank;
 }
@@ -153,9 +150,9 @@ void check_cards(const std::vector<std::string_view>& player, std::string_view d
     for (std::string_view rank : player)
         ++counts[rank];
     for (const auto& [rank, count] : counts)
-        if (count > CARDS_OF_A_RANK_PER_DECK * decks)
+        if (count > odds::CARDS_OF_A_RANK_PER_DECK * decks)
             throw BadInput{"Hata: " + std::to_string(decks) + " destelik ayakkabıda " +
-                           std::to_string(CARDS_OF_A_RANK_PER_DECK * decks) + " tane " + quoted(rank) +
+                           std::to_string(odds::CARDS_OF_A_RANK_PER_DECK * decks) + " tane " + quoted(rank) +
                            " var, " + std::to_string(count) + " tane verildi."};
     Hand hand;
     for (std::string_view rank : player)

@@ -6,27 +6,12 @@ namespace orvik::odds {
 
 using hand_rules::Move;
 
-namespace {
-
-// The shoe's ranks as the game names them: pairs are told apart by them (a 10 pairs only with a
-// 10, J, Q and K with each other), the odds only by their points.
-constexpr std::array<RankIndex, 13> CARD_RANKS = {ACE, 1, 2, 3, 4, 5, 6, 7, 8, TEN, TEN, TEN, TEN};
-constexpr std::array<bool, 13> FACE = {false, false, false, false, false, false, false,
-                                       false, false, false, true,  true,  true};
-constexpr int CARDS_OF_A_RANK_PER_DECK = 4;
-
-bool is_pair(std::size_t first, std::size_t second) {
-    return first == second || (FACE[first] && FACE[second]);
-}
-
-} // namespace
-
 BestPlay::BestPlay(int decks) : decks_(decks), full_(ShoeCounts::full(decks)) {
-    // Dealt player, dealer, player: every order of three of the shoe's cards, by the game's ranks.
-    const int per_rank = CARDS_OF_A_RANK_PER_DECK * decks;
+    // Dealt player, dealer, player: every order of three of the shoe's cards, by the game's ranks,
+    // which tell pairs apart (a 10 pairs only with a 10).
     const double cards = full_.total();
-    std::array<int, 13> left;
-    left.fill(per_rank);
+    std::array<int, GAME_RANKS.size()> left;
+    left.fill(CARDS_OF_A_RANK_PER_DECK * decks);
     for (std::size_t first = 0; first < left.size(); ++first) {
         const double first_chance = left[first] / cards;
         --left[first];
@@ -35,8 +20,8 @@ BestPlay::BestPlay(int decks) : decks_(decks), full_(ShoeCounts::full(decks)) {
             --left[up];
             for (std::size_t second = 0; second < left.size(); ++second) {
                 const double chance = up_chance * left[second] / (cards - 2);
-                expected_return_ += chance * first_hand(CARD_RANKS[first], CARD_RANKS[second],
-                                                        is_pair(first, second), CARD_RANKS[up]);
+                expected_return_ +=
+                    chance * first_hand(GAME_RANKS[first], GAME_RANKS[second], GAME_RANKS[up]);
             }
             ++left[up];
         }
@@ -44,21 +29,21 @@ BestPlay::BestPlay(int decks) : decks_(decks), full_(ShoeCounts::full(decks)) {
     }
 }
 
-double BestPlay::first_hand(RankIndex first, RankIndex second, bool pair, RankIndex up) {
-    const ShoeCounts shoe = full_.without(first).without(up).without(second);
-    const PlayerHand hand = PlayerHand{}.with(first).with(second);
-    if (hand.total() == 21)
-        return odds_.natural(shoe, up);
-    std::vector<Move> moves{Move::Hit, Move::Stand, Move::Double};
-    if (pair)
-        moves.push_back(Move::Split);
-    moves.push_back(Move::Surrender);
-    const std::array<RankIndex, 2> cards{first, second};
-    const Choice best = best_of(odds_.values(moves, shoe, up, cards, false));
-    first_moves_[static_cast<std::size_t>(first)][static_cast<std::size_t>(second)][pair ? 1 : 0]
-                [static_cast<std::size_t>(up)] = best.move;
+double BestPlay::first_hand(std::string_view first, std::string_view second, std::string_view up) {
+    hand_rules::HandState state;
+    state.player_hands.front() = {Card{std::string(first), "", ""}, Card{std::string(second), "", ""}};
+    const std::array<RankIndex, 2> cards{*rank_index(first), *rank_index(second)};
+    const RankIndex up_card = *rank_index(up);
+    const ShoeCounts shoe = full_.without(cards[0]).without(up_card).without(cards[1]);
+    if (hand_rules::is_natural(state.player_hands.front()))
+        return odds_.natural(shoe, up_card);
+    const std::vector<Move> moves = hand_rules::legal_moves(state, hand_rules::Table::Classic);
+    const Choice best = best_of(odds_.values(moves, shoe, up_card, cards, false));
+    const bool pair = hand_rules::is_pair(state.player_hands.front());
+    first_moves_[static_cast<std::size_t>(cards[0])][static_cast<std::size_t>(cards[1])][pair ? 1 : 0]
+                [static_cast<std::size_t>(up_card)] = best.move;
     // Under an ace the values are weighted by the chance of no dealer natural; a natural loses.
-    return best.value - (1 - PlayerOdds::weight(shoe, up));
+    return best.value - (1 - PlayerOdds::weight(shoe, up_card));
 }
 
 Move BestPlay::first_move(RankIndex first, RankIndex second, bool pair, RankIndex up) const {

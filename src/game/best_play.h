@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "game/hand_rules.h"
 #include "game/player_odds.h"
@@ -29,8 +30,8 @@ public:
     const ShoeCounts& full_shoe() const { return full_; }
 
 private:
-    // The value of the first hand `first`, `second` before the peek.
-    double first_hand(RankIndex first, RankIndex second, bool pair, RankIndex up);
+    // The value of the first hand `first`, `second` under `up`, before the peek.
+    double first_hand(std::string_view first, std::string_view second, std::string_view up);
 
     int decks_;
     ShoeCounts full_;

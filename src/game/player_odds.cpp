@@ -16,6 +16,16 @@ std::uint32_t later_state(RankIndex up, PlayerHand hand, bool split_hand) {
            static_cast<std::uint32_t>(up) << 7;
 }
 
+// The expected `value_after(shoe without the card, hand with it)` over the shoe's next card.
+template <class ValueAfter>
+double over_next_card(const ShoeCounts& shoe, PlayerHand hand, ValueAfter value_after) {
+    double value = 0;
+    for (RankIndex card = 0; card < RANK_COUNT; ++card)
+        if (shoe.count(card) > 0)
+            value += shoe.chance(card) * value_after(shoe.without(card), hand.with(card));
+    return value;
+}
+
 } // namespace
 
 double PlayerOdds::weight(const ShoeCounts& shoe, RankIndex up) {
@@ -38,28 +48,15 @@ double PlayerOdds::stand(const ShoeCounts& shoe, RankIndex up, PlayerHand hand) 
 }
 
 double PlayerOdds::hit(const ShoeCounts& shoe, RankIndex up, PlayerHand hand, bool split_hand) {
-    double value = 0;
-    for (RankIndex card = 0; card < RANK_COUNT; ++card) {
-        if (shoe.count(card) == 0)
-            continue;
-        const ShoeCounts rest = shoe.without(card);
-        const PlayerHand next = hand.with(card);
-        value += shoe.chance(card) *
-                 (next.total() > 21 ? bust(rest, up, 1) : later(rest, up, next, split_hand).value);
-    }
-    return value;
+    return over_next_card(shoe, hand, [&](const ShoeCounts& rest, PlayerHand next) {
+        return next.total() > 21 ? bust(rest, up, 1) : later(rest, up, next, split_hand).value;
+    });
 }
 
 double PlayerOdds::double_down(const ShoeCounts& shoe, RankIndex up, PlayerHand hand) {
-    double value = 0;
-    for (RankIndex card = 0; card < RANK_COUNT; ++card) {
-        if (shoe.count(card) == 0)
-            continue;
-        const ShoeCounts rest = shoe.without(card);
-        const PlayerHand next = hand.with(card);
-        value += shoe.chance(card) * (next.total() > 21 ? bust(rest, up, 2) : 2 * stand(rest, up, next));
-    }
-    return value;
+    return over_next_card(shoe, hand, [&](const ShoeCounts& rest, PlayerHand next) {
+        return next.total() > 21 ? bust(rest, up, 2) : 2 * stand(rest, up, next);
+    });
 }
 
 double PlayerOdds::split(const ShoeCounts& shoe, RankIndex up, RankIndex card) {

@@ -6,7 +6,6 @@ namespace {
 
 constexpr std::array<std::string_view, RANK_COUNT> RANK_TEXTS = {"A", "2", "3", "4", "5",
                                                                  "6", "7", "8", "9", "10"};
-constexpr int CARDS_OF_A_RANK_PER_DECK = 4;
 constexpr int TEN_VALUE_RANKS = 4;
 
 } // namespace

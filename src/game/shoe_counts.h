@@ -14,6 +14,10 @@ using RankIndex = int;
 inline constexpr int RANK_COUNT = 10;
 inline constexpr RankIndex ACE = 0;
 inline constexpr RankIndex TEN = 9;
+inline constexpr int CARDS_OF_A_RANK_PER_DECK = 4;
+// The ranks as the game writes them.
+inline constexpr std::array<std::string_view, 13> GAME_RANKS = {"A", "2", "3",  "4", "5", "6", "7",
+                                                                "8", "9", "10", "J", "Q", "K"};
 
 // The card's points with an ace as 1.
 constexpr int hard_value(RankIndex rank) {
