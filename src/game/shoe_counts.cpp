@@ -4,8 +4,6 @@ namespace orvik::odds {
 
 namespace {
 
-constexpr std::array<std::string_view, RANK_COUNT> RANK_TEXTS = {"A", "2", "3", "4", "5",
-                                                                 "6", "7", "8", "9", "10"};
 constexpr int TEN_VALUE_RANKS = 4;
 
 } // namespace
@@ -27,7 +25,8 @@ std::optional<RankIndex> rank_index(std::string_view rank) {
 }
 
 std::string_view rank_text(RankIndex rank) {
-    return RANK_TEXTS[static_cast<std::size_t>(rank)];
+    // The game's ranks begin with A, 2 to 10.
+    return GAME_RANKS[static_cast<std::size_t>(rank)];
 }
 
 ShoeCounts ShoeCounts::full(int decks) {
