@@ -136,21 +136,16 @@ double HandPlayer::play_hand(Results& results) {
 }
 
 void HandPlayer::clear() {
+    Hand deck = std::move(state_.deck);
     for (Hand& hand : state_.player_hands)
         for (Card& card : hand)
-            state_.deck.push_back(std::move(card));
+            deck.push_back(std::move(card));
     for (Card& card : state_.dealer_hand)
-        state_.deck.push_back(std::move(card));
-    // Field by field, so that the hands keep their memory from one hand to the next.
-    state_.player_hands.resize(1);
-    state_.player_hands.front().clear();
-    state_.dealer_hand.clear();
-    state_.active_hand_index = 0;
-    state_.is_split = false;
-    state_.insurance_pending = false;
-    state_.dealer_revealed = true;
-    state_.round_used_double = false;
-    state_.round_used_split = false;
+        deck.push_back(std::move(card));
+    // Assigned from a fresh state, the hands keep their memory from one hand to the next.
+    static const hand_rules::HandState FRESH;
+    state_ = FRESH;
+    state_.deck = std::move(deck);
 }
 
 } // namespace
