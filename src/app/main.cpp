@@ -8,6 +8,7 @@
 #include "app/blackjack_velmora_master.h"
 #include "app/command_line.h"
 #include "app/install_paths.h"
+#include "app/odds_command.h"
 #include "app/program.h"
 #include "app/screen_flow.h"
 #include "app/screenshot.h"
@@ -51,6 +52,9 @@ orvik::Platform real_platform(QWidget& root, const QTemporaryDir* save_folder) {
 
 int main(int argc, char** argv) {
     orvik::keep_freed_memory();
+    // The odds on the command line need no window and leave the save alone.
+    if (const std::optional<int> handled = orvik::odds_command::run(argc, argv))
+        return *handled;
     orvik::install_stop_handling();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
