@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <algorithm>
+#include <span>
 #include <string_view>
 
 #include "app/options_table.h"
@@ -17,7 +18,7 @@ constexpr std::string_view PROGRAM = "blackjack-orvik";
 constexpr std::size_t HELP_WIDTH = 79;
 constexpr std::size_t HELP_TEXT_COLUMN = 30;
 
-// Qt's own options as QApplication and its platform plugins take them: with one dash or two, a
+// Qt's own options as QApplication and its xcb platform take them (Qt 6.4): with one dash or two, a
 // value in the next argument where `value` says so, or joined by "=" where `joined` says so.
 struct QtOption {
     std::string_view name;
