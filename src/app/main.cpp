@@ -1,4 +1,8 @@
+#include <cstdio>
 #include <optional>
+#include <string>
+#include <variant>
+#include <vector>
 
 #include <QApplication>
 #include <QScreen>
@@ -52,14 +56,18 @@ orvik::Platform real_platform(QWidget& root, const QTemporaryDir* save_folder) {
 
 int main(int argc, char** argv) {
     orvik::keep_freed_memory();
+    // Help, the version and a bad argument need no display, so they come before Qt.
+    const auto parsed = orvik::command_line::parse(std::vector<std::string>(argv, argv + argc));
+    if (const auto* exit = std::get_if<orvik::command_line::Exit>(&parsed)) {
+        std::fputs(exit->text.c_str(), exit->status == 0 ? stdout : stderr);
+        return exit->status;
+    }
+    const orvik::command_line::Options& options = std::get<orvik::command_line::Options>(parsed);
     // The odds on the command line need no window and leave the save alone.
-    if (const std::optional<int> handled = orvik::odds_command::run(argc, argv))
-        return *handled;
+    if (!options.odds.empty())
+        if (const std::optional<int> handled = orvik::odds_command::run(argc, argv))
+            return *handled;
     orvik::install_stop_handling();
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    const orvik::command_line::Options options = orvik::command_line::parse(arguments);
     // Screenshots need no display.
     if (options.screenshot && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -6,8 +6,9 @@
 namespace orvik::files {
 
 // Holds a lock file for as long as it lives, so that only one process at a time owns what the
-// file guards. The operating system lets go of the lock when its process ends in any way, so a
-// game that crashed never locks the next one out.
+// file guards, and removes the file when it lets go. The operating system lets go of the lock
+// when its process ends in any way, so a game that crashed never locks the next one out; only
+// its file stays behind.
 class FolderLock {
 public:
     enum class State {
@@ -16,7 +17,7 @@ public:
         unavailable, // the lock file cannot be opened (an unwritable folder, say)
     };
 
-    explicit FolderLock(const std::filesystem::path& lock_file);
+    explicit FolderLock(std::filesystem::path lock_file);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
@@ -26,10 +27,18 @@ public:
     // Why the lock could not be had; empty while it is held.
     const std::string& failure() const { return failure_; }
 
+    // For a process about to end without unwinding (the stop signals): removes the files of the
+    // locks it holds, which its end then lets go. Safe from any thread.
+    static void remove_held_files();
+
 private:
+    void take();
+
+    std::filesystem::path file_;
     int fd_ = -1;
     State state_ = State::unavailable;
     std::string failure_;
+    bool file_removed_ = false;
 };
 
 } // namespace orvik::files

@@ -8,6 +8,7 @@
 
 #include "platform/diagnostics.h"
 #include "platform/file_writer.h"
+#include "platform/folder_lock.h"
 
 namespace orvik {
 
@@ -22,7 +23,10 @@ void handle_stop_signals(std::string line, std::chrono::milliseconds grace) {
         while (sigwait(&stops, &signal) != 0) {
         }
         log_line(line);
-        files::FileWriter::finish_all(std::chrono::steady_clock::now() + grace);
+        // A lock file goes only once the saves are on disk: the next game may start as soon as
+        // it is gone.
+        if (files::FileWriter::finish_all(std::chrono::steady_clock::now() + grace))
+            files::FolderLock::remove_held_files();
         std::_Exit(0);
     }).detach();
 }

@@ -9,7 +9,7 @@
 namespace {
 
 // The start-up measurement relies on the game ending by itself once the press-start screen is
-// painted, untouched: nothing saved, nothing failed.
+// painted, untouched: nothing saved, nothing failed, nothing left in its folder.
 TEST(FirstFrameExit, GameEndsAfterThePressStartScreenIsPainted) {
     QTemporaryDir folder;
     QProcess game;
@@ -20,7 +20,8 @@ TEST(FirstFrameExit, GameEndsAfterThePressStartScreenIsPainted) {
     const std::string out = game.readAllStandardOutput().toStdString();
     EXPECT_NE(out.find("[INFO] Kayıt dosyası bulunamadı"), std::string::npos) << out;
     EXPECT_EQ(out.find("HATA"), std::string::npos) << out;
-    EXPECT_FALSE(QDir(folder.path()).exists("kayit.json"));
+    EXPECT_TRUE(QDir(folder.path()).isEmpty()) << "no save, and the lock file goes with the game: "
+                                               << QDir(folder.path()).entryList().join(' ').toStdString();
 }
 
 } // namespace

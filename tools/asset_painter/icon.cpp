@@ -30,20 +30,26 @@ void card(QPainter& p, QPointF centre, double angle, const QString& rank, const 
 
 } // namespace
 
-// The game's icon for the desktop: an ace and a king on the green felt in a gold frame.
-QImage icon() {
-    return photo(ICON_SIZE, ICON_SIZE, [](QPainter& p) {
-        const QRectF tile(8, 8, ICON_SIZE - 16, ICON_SIZE - 16);
-        QRadialGradient felt(tile.center(), tile.width() * 0.7);
-        felt.setColorAt(0, QColor("#1f7a50"));
-        felt.setColorAt(1, QColor("#0a3322"));
-        fill(p, rounded(tile, 44), felt, GOLD_EDGE, 3);
-        p.setPen(QPen(metal(tile.topLeft(), tile.bottomRight(), GOLD_DARK, GOLD_LIGHT), 9));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(rounded(tile.adjusted(9, 9, -9, -9), 36));
-        card(p, QPointF(106, 136), -12, "K", QString::fromUtf8("♥"), QColor("#c0392b"));
-        card(p, QPointF(152, 126), 10, "A", QString::fromUtf8("♠"), QColor("#111111"));
-    });
+// The game's icon for the desktop: an ace and a king on the green felt in a gold frame, drawn
+// for 256 pixels and scaled as drawn, so that each size is sharp and the icon fills its square
+// whole, as the icon theme's folders of that size expect.
+QImage icon(int size) {
+    QImage square(size, size, QImage::Format_ARGB32);
+    square.fill(Qt::transparent);
+    QPainter p(&square);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    p.scale(double(size) / ICON_SIZE, double(size) / ICON_SIZE);
+    const QRectF tile(8, 8, ICON_SIZE - 16, ICON_SIZE - 16);
+    QRadialGradient felt(tile.center(), tile.width() * 0.7);
+    felt.setColorAt(0, QColor("#1f7a50"));
+    felt.setColorAt(1, QColor("#0a3322"));
+    fill(p, rounded(tile, 44), felt, GOLD_EDGE, 3);
+    p.setPen(QPen(metal(tile.topLeft(), tile.bottomRight(), GOLD_DARK, GOLD_LIGHT), 9));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(rounded(tile.adjusted(9, 9, -9, -9), 36));
+    card(p, QPointF(106, 136), -12, "K", QString::fromUtf8("♥"), QColor("#c0392b"));
+    card(p, QPointF(152, 126), 10, "A", QString::fromUtf8("♠"), QColor("#111111"));
+    return square;
 }
 
 } // namespace orvik::asset_painter

@@ -65,7 +65,11 @@ int main(int argc, char** argv) {
                  save(painter::retro_back(), folder / "retro_back.png") &&
                  save(painter::menu_backdrop(), folder / "submenu_background1.png");
     std::filesystem::create_directories(folder / "assets" / "desktop");
-    saved = save(painter::icon(), folder / "assets" / "desktop" / "blackjack-orvik.png") && saved;
+    // The sizes the package installs into the hicolor icon theme.
+    for (const int size : {64, 128, 256})
+        saved = save(painter::icon(size),
+                     folder / "assets" / "desktop" / ("blackjack-orvik-" + std::to_string(size) + ".png")) &&
+                saved;
 
     std::vector<Photo> accessories;
     for (const auto family : {painter::smoking_photos(), painter::key_photos(), painter::pocket_photos(),

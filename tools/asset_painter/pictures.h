@@ -15,8 +15,8 @@ QImage retro_back();
 // menu_backdrop.cpp
 QImage menu_backdrop();
 
-// icon.cpp: the desktop entry's icon, 256 pixels square.
-QImage icon();
+// icon.cpp: the desktop entry's icon, `size` pixels square.
+QImage icon(int size);
 
 // The photo of a catalogue entry (an accessory or a shard box), found by its id.
 struct Photo {
