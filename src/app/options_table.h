@@ -118,7 +118,6 @@ inline constexpr Key TABLE_KEYS[] = {
     {"R", "PES ET"},
     {"I", "Sigortayı alır (SİGORTA AL)."},
     {"N", "Sigortayı geri çevirir (PAS GEÇ)."},
-    {"T", "İPUCU'nu açar ya da kapar."},
     {"J", "El günlüğünü açar ya da kapar."},
     {"Escape", "Açık günlüğü kapar; günlük kapalıysa menüye döner."},
 };
