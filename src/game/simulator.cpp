@@ -113,6 +113,9 @@ double HandPlayer::play_hand(Results& results) {
         case Next::StandNatural:
             next = take(Move::Stand);
             break;
+        case Next::Peek:
+            next = hand_rules::peek(state_);
+            break;
         default:
             turn = false;
         }
