@@ -7,7 +7,6 @@
 #include <QMetaObject>
 
 #include "app/blackjack_velmora_master.h"
-#include "data/constants.h"
 #include "data/game_config.h"
 #include "data/lookup.h"
 #include "data/progression_config.h"
@@ -36,10 +35,10 @@ struct OwnedMoney {
     std::optional<KeptTable> run;
 };
 
+// The balance set aside is the player's as it stands, 0 included: a player who entered with
+// everything staked on a dealt hand has that hand, not a fresh 1000. Only a mode that set nothing
+// aside plays on the player's own money, as leaving it does (screen_flow::leave_own_balance_mode).
 OwnedMoney owned_money(const BlackjackVelmoraMaster& game) {
-    const auto held_before = [](const std::optional<std::int64_t>& balance) {
-        return balance.value_or(0) != 0 ? *balance : constants::INITIAL_BALANCE;
-    };
     const RoundState& round = game.round;
     if (game.run.original_balance) {
         // A finished run ends with its table: only one under way is kept.
@@ -47,10 +46,10 @@ OwnedMoney owned_money(const BlackjackVelmoraMaster& game) {
         return {{*game.run.original_balance, round.classic_hand_aside},
                 under_way ? std::optional(kept_table(round)) : std::nullopt};
     }
-    if (round.game_mode == game_config::GAME_MODE_RACE)
-        return {{held_before(game.race.original_balance), round.classic_hand_aside}, game.run.kept};
-    if (round.game_mode == game_config::GAME_MODE_TUTORIAL)
-        return {{held_before(game.tutorial.original_balance), round.classic_hand_aside}, game.run.kept};
+    if (round.game_mode == game_config::GAME_MODE_RACE && game.race.original_balance)
+        return {{*game.race.original_balance, round.classic_hand_aside}, game.run.kept};
+    if (round.game_mode == game_config::GAME_MODE_TUTORIAL && game.tutorial.original_balance)
+        return {{*game.tutorial.original_balance, round.classic_hand_aside}, game.run.kept};
     return {kept_table(round), game.run.kept};
 }
 

@@ -735,11 +735,13 @@ struct SnapshotCase {
     const char* saved_mode;
 };
 
-// A race or a tutorial plays with a balance of its own; the profile keeps the one it had.
+// A race or a tutorial plays with a balance of its own; the profile keeps the one it had, 0
+// included. One that set nothing aside plays on the profile's own balance.
 TEST(SaveSnapshot, ModesWithABalanceOfTheirOwnStoreTheBalanceBefore) {
     const std::vector<SnapshotCase> cases = {
-        {"RACE", 2500, 2500, "CLASSIC"},    {"RACE", std::nullopt, 1000, "CLASSIC"},
-        {"TUTORIAL", 0, 1000, "CLASSIC"},   {"TUTORIAL", 800, 800, "CLASSIC"},
+        {"RACE", 2500, 2500, "CLASSIC"},    {"RACE", 0, 0, "CLASSIC"},
+        {"RACE", std::nullopt, 7000, "CLASSIC"},
+        {"TUTORIAL", 0, 0, "CLASSIC"},      {"TUTORIAL", 800, 800, "CLASSIC"},
         {"RUN", std::nullopt, 7000, "RUN"},
     };
     for (const SnapshotCase& c : cases) {

@@ -139,6 +139,12 @@ protected:
             for (auto chip = CHIPS.rbegin(); chip != CHIPS.rend(); ++chip)
                 for (; wanted >= *chip; wanted -= *chip)
                     bet(*chip);
+        } else if (pick(8) == 0) {
+            // Everything on one hand, so that a race or a lesson is entered with nothing set aside.
+            std::int64_t wanted = game.round.balance;
+            for (auto chip = CHIPS.rbegin(); chip != CHIPS.rend(); ++chip)
+                for (; wanted >= *chip; wanted -= *chip)
+                    bet(*chip);
         } else {
             for (int chips = 1 + pick(3); chips > 0; --chips)
                 bet(any(CHIPS));
@@ -165,11 +171,31 @@ protected:
 
     std::string any_mode() { return pick(2) == 0 ? "RUN" : "CLASSIC"; }
 
-    // Leaves the table, straight for another table or through the menu, and sits down again;
-    // nothing still pending for the old screen may act afterwards.
+    // A race or a lesson between two tables: each plays on a balance of its own, and a save
+    // there holds the player's money as it was, a balance of 0 set aside included.
+    void visit_race_or_lesson() {
+        game.game_actions.back_to_menu();
+        const Money before = money_of(game);
+        enter(pick(2) == 0 ? "RACE" : "TUTORIAL");
+        const std::int64_t set_aside = game.race.original_balance.value_or(0) +
+                                       game.tutorial.original_balance.value_or(0);
+        ++seen[set_aside == 0 ? "saved from a race or a lesson with nothing set aside"
+                              : "saved from a race or a lesson"];
+        profile_flow::save_game(game);
+        EXPECT_EQ(money_of(t.saved()["profiles"][game.profile.active_profile_slot]), before)
+            << "a save from " << game.round.game_mode << " holds other money than the player's";
+        game.game_actions.back_to_menu();
+        EXPECT_EQ(money_of(game), before) << "the money came back changed";
+    }
+
+    // Leaves the table, straight for another table or through the menu, perhaps by way of a
+    // race or a lesson, and sits down again; nothing still pending for the old screen may act
+    // afterwards.
     void leave_and_return() {
         ++seen[moment()];
-        if (pick(2) == 0)
+        if (pick(3) == 0)
+            visit_race_or_lesson();
+        else if (pick(2) == 0)
             game.game_actions.back_to_menu();
         enter(any_mode());
         const Snapshot after_entry(game);
@@ -441,6 +467,8 @@ TEST_F(RoundProperty, MoneyMovesOnlyBySettledHandsRewardsAndTheRefill) {
                              "left with a bet",
                              "reloaded with a hand in play",
                              "switched profiles with money on a table",
+                             "saved from a race or a lesson",
+                             "saved from a race or a lesson with nothing set aside",
                              "run completed",
                              "run bankrupt",
                              "classic bankrupt",
