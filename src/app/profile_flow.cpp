@@ -7,6 +7,7 @@
 #include <QMetaObject>
 
 #include "app/blackjack_velmora_master.h"
+#include "app/table_money.h"
 #include "data/game_config.h"
 #include "data/lookup.h"
 #include "data/progression_config.h"
@@ -40,17 +41,16 @@ struct OwnedMoney {
 // aside plays on the player's own money, as leaving it does (screen_flow::leave_own_balance_mode).
 OwnedMoney owned_money(const BlackjackVelmoraMaster& game) {
     const RoundState& round = game.round;
+    const std::int64_t* aside = table_money::set_aside_balance(game);
+    if (!aside)
+        return {kept_table(round), game.run.kept};
     if (game.run.original_balance) {
         // A finished run ends with its table: only one under way is kept.
         const bool under_way = !round.is_run_complete && !round.is_bankrupt;
-        return {{*game.run.original_balance, round.classic_hand_aside},
+        return {{*aside, round.classic_hand_aside},
                 under_way ? std::optional(kept_table(round)) : std::nullopt};
     }
-    if (round.game_mode == game_config::GAME_MODE_RACE && game.race.original_balance)
-        return {{*game.race.original_balance, round.classic_hand_aside}, game.run.kept};
-    if (round.game_mode == game_config::GAME_MODE_TUTORIAL && game.tutorial.original_balance)
-        return {{*game.tutorial.original_balance, round.classic_hand_aside}, game.run.kept};
-    return {kept_table(round), game.run.kept};
+    return {{*aside, round.classic_hand_aside}, game.run.kept};
 }
 
 void notify(BlackjackVelmoraMaster& game, std::string text) {
@@ -95,6 +95,8 @@ Json snapshot_profile_data(const BlackjackVelmoraMaster& game) {
     fields.player_name = profile.player_name;
     fields.balance = money.classic.balance;
     fields.hand_in_play = std::move(money.classic.hand);
+    if (money.run)
+        fields.run_level_cash = game.run.level_cash;
     fields.run = std::move(money.run);
     fields.current_level = progress.current_level;
     fields.stats = progress.stats;
@@ -171,6 +173,7 @@ void apply_profile_data(BlackjackVelmoraMaster& game, const Json& data, std::str
     round.classic_hand_aside.reset();
     game.run.original_balance.reset();
     game.run.kept = std::move(fields.run);
+    game.run.level_cash = game.run.kept ? fields.run_level_cash : 0;
 
     ensure_profile_fields(game);
 }
@@ -197,7 +200,9 @@ void ensure_profile_fields(BlackjackVelmoraMaster& game) {
     stats.xp = std::max({std::int64_t{0}, stats.xp, level_floor});
     stats.current_level = progress.current_level;
     stats.best_run_balance = std::max(stats.best_run_balance, balance);
-    if (balance < RUN_TARGET_BALANCE && stats.current_run_completed)
+    // A run at the table counts its level cash toward the target too.
+    const std::int64_t run_reached = balance + (game.run.original_balance ? game.run.level_cash : 0);
+    if (run_reached < RUN_TARGET_BALANCE && stats.current_run_completed)
         stats.current_run_completed = false;
     game.round.is_run_complete = stats.current_run_completed;
     progression_service::sync_run_theme_unlock(progress);

@@ -13,7 +13,9 @@ namespace progress_flow {
 
 // Raises the level as far as the experience reaches: every level pays and plays the "win"
 // sound; when any level was gained the reward panel's text is set, the achievements evaluated
-// and the game saved.
+// and the game saved. A level's cash is the player's: while a run or a race plays on a balance
+// of its own it goes to the balance set aside, not to the mode's (a run counts it toward its
+// target all the same), and the reward text says so.
 void check_level(BlackjackVelmoraMaster& game);
 
 // From the top level back to level 1 for the prestige rewards: the chip rail and the labels

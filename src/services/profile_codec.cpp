@@ -320,9 +320,9 @@ std::optional<TableHand> hand_or_refund(Repairer& repair, const Json& record, st
     return hand;
 }
 
-// The run under way, if any, with its own hand repaired as the profile's; one whose balance
-// cannot be read is noted and dropped, so that RUN starts a new run.
-std::optional<KeptTable> run_or_new(Repairer& repair, const Json& record) {
+// The run under way, if any, with its own hand repaired as the profile's, written back; one whose
+// balance cannot be read is noted and dropped, so that RUN starts a new run.
+std::optional<Json> run_or_new(Repairer& repair, const Json& record) {
     const Json* stored = find(record, hand_codec::RUN_KEY);
     if (!stored)
         return std::nullopt;
@@ -334,7 +334,9 @@ std::optional<KeptTable> run_or_new(Repairer& repair, const Json& record) {
     }
     KeptTable run{read->value, std::nullopt};
     run.hand = hand_or_refund(repair, *stored, run.balance, "run.hand_in_play");
-    return run;
+    const std::int64_t level_cash =
+        repair.whole(*stored, hand_codec::LEVEL_CASH_KEY, 0, 0, AMOUNT_CEILING, "run.level_cash");
+    return hand_codec::write_run(run, level_cash);
 }
 
 } // namespace
@@ -461,8 +463,8 @@ NormalizedProfile normalize_profile_data(const Json& data, std::string_view fall
 
     if (hand)
         out[hand_codec::HAND_KEY] = hand_codec::write_table_hand(*hand);
-    if (const std::optional<KeptTable> run = run_or_new(repair, stored))
-        out[hand_codec::RUN_KEY] = hand_codec::write_run(*run);
+    if (std::optional<Json> run = run_or_new(repair, stored))
+        out[hand_codec::RUN_KEY] = std::move(*run);
 
     carry_unknown_keys(stored, out);
     return {std::move(out), std::move(repair.repairs)};
@@ -550,8 +552,10 @@ ProfileFields read_profile(const Json& stored, std::string_view fallback_name, b
     // Repaired above: a hand or a run still there can be read.
     if (const Json* hand = find(data, hand_codec::HAND_KEY))
         fields.hand_in_play = hand_codec::read_table_hand(*hand);
-    if (const Json* run = find(data, hand_codec::RUN_KEY))
+    if (const Json* run = find(data, hand_codec::RUN_KEY)) {
         fields.run = hand_codec::read_run(*run);
+        fields.run_level_cash = hand_codec::read_run_level_cash(*run);
+    }
     return fields;
 }
 
@@ -594,7 +598,7 @@ Json write_profile(const ProfileFields& fields) {
     if (fields.hand_in_play)
         out[hand_codec::HAND_KEY] = hand_codec::write_table_hand(*fields.hand_in_play);
     if (fields.run)
-        out[hand_codec::RUN_KEY] = hand_codec::write_run(*fields.run);
+        out[hand_codec::RUN_KEY] = hand_codec::write_run(*fields.run, fields.run_level_cash);
     return out;
 }
 

@@ -61,6 +61,8 @@ struct ProfileFields {
     // The classic hand left unfinished, and the run under way; each only while there is one.
     std::optional<TableHand> hand_in_play;
     std::optional<KeptTable> run;
+    // The level cash the run under way counts toward its target beside its balance.
+    std::int64_t run_level_cash = 0;
 };
 
 // Blanks collapsed and trimmed, at most 18 characters; nothing left gives "Oyuncu".
