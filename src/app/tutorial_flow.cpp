@@ -124,6 +124,21 @@ bool tutorial_action_allowed(BlackjackVelmoraMaster& game, const std::string& ac
     return false;
 }
 
+bool lesson_takes_chip(BlackjackVelmoraMaster& game, std::int64_t value) {
+    const std::string_view move = lesson(game).move;
+    const bool stakes_again = move == "double" || move == "split";
+    const std::int64_t left = game.round.balance - value;
+    if (!in_tutorial(game) || !stakes_again || left < 0 || left >= game.round.current_bet + value)
+        return true;
+    game.round.status_message.clear();
+    game.tutorial.message =
+        tutorial_action_label(std::string(move)) +
+        " için bakiyende bahis kadar para kalmalı. Bu çip çok büyük; daha küçük bir çip seç.";
+    game.play_sound("click");
+    render_scene(game.table);
+    return false;
+}
+
 void after_bet_change(BlackjackVelmoraMaster& game) {
     const std::string& stage = game.tutorial.stage;
     if (stage == "bet" && game.round.current_bet > 0)

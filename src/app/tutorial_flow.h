@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -32,6 +33,10 @@ void finish_tutorial(BlackjackVelmoraMaster& game);
 
 // Whether the action may happen now; outside the tutorial always. A refusal shows the hint.
 bool tutorial_action_allowed(BlackjackVelmoraMaster& game, const std::string& action);
+// Whether a chip of `value` may join the lesson's bet: a lesson whose move stakes the bet once
+// more (DOUBLE, SPLIT) refuses a chip that would leave less than the bet, with the hint that says
+// why, so that its move can always be made. A chip the balance cannot pay is not refused here.
+bool lesson_takes_chip(BlackjackVelmoraMaster& game, std::int64_t value);
 // A chip placed or taken back before the deal: the lesson waits for DAĞIT while a bet is on the
 // table, and for a chip again when none is.
 void after_bet_change(BlackjackVelmoraMaster& game);

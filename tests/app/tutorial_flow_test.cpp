@@ -6,6 +6,7 @@
 #include "app/profile_flow.h"
 #include "app/table_fixture.h"
 #include "app/tutorial_flow.h"
+#include "data/progression_config.h"
 #include "data/tutorial_lessons.h"
 #include "scene/casino_button.h"
 #include "scene/game_screen_ui.h"
@@ -138,6 +139,47 @@ TEST_F(TutorialFlow, TakingChipsBackOrAChipTooLargeNeverSticksALesson) {
     EXPECT_EQ(game.tutorial.round_result->result, "BUST");
 }
 
+// A lesson whose move stakes the bet again refuses a chip that would leave the balance short of
+// the bet, says why, and takes a smaller one; no lesson can be left with its move unaffordable.
+TEST_F(TutorialFlow, AChipThatWouldLeaveTooLittleForTheLessonsMoveIsRefusedWithTheReason) {
+    game.progress.current_level = 2; // the rail shows the $1000 chip
+    game.progress.stats.xp = 120;
+    enter("CLASSIC");
+    enter("TUTORIAL");
+    game.game_actions.start_tutorial();
+    struct Case {
+        int lesson;
+        std::string hint; // empty: the $1000 chip is taken
+        std::string result;
+    };
+    const std::string too_large =
+        " için bakiyende bahis kadar para kalmalı. Bu çip çok büyük; daha küçük bir çip seç.";
+    const std::vector<Case> cases{{4, "DOUBLE" + too_large, "WIN"},
+                                  {5, "SPLIT" + too_large, "SPLIT"},
+                                  {2, "", "BUST"},
+                                  {3, "", "PUSH"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lesson);
+        game.tutorial.step = c.lesson - 1;
+        tutorial_flow::begin_tutorial_lesson(game);
+        game.game_actions.clear_all_bet();
+        ASSERT_EQ(game.round.balance, 1000);
+        bet(1000);
+        if (!c.hint.empty()) {
+            EXPECT_EQ(game.round.current_bet, 0);
+            EXPECT_EQ(game.round.balance, 1000);
+            EXPECT_EQ(game.tutorial.message, c.hint);
+            EXPECT_EQ(tutorial_flow::tutorial_primary_action(game), "bet");
+            bet(500);
+            EXPECT_EQ(game.round.current_bet, 500);
+        } else {
+            EXPECT_EQ(game.round.current_bet, 1000);
+        }
+        play_lesson();
+        EXPECT_EQ(game.tutorial.round_result->result, c.result);
+    }
+}
+
 TEST_F(TutorialFlow, KalDuringTheDealersPausesNeverStartsASecondDealer) {
     game.game_actions.start_tutorial();
     bet(10);
@@ -205,19 +247,26 @@ TEST_F(TutorialFlow, GlowLeavesTheButtonsWhenTheLessonEnds) {
     EXPECT_FALSE(game.tutorial.glow_job);
 }
 
-// Random presses of every button, chip, right-click and SIFIRLA between the primary actions,
-// KAL during the dealer's pauses among them: each lesson still ends as its script says, and the
-// profile is as it was.
+// Random presses of every button, every chip of the rail and its right-click, and SIFIRLA
+// between the primary actions, KAL during the dealer's pauses among them, at every level's rail:
+// each lesson still ends as its script says, and the profile is as it was.
 TEST_F(TutorialFlow, RandomPressesNeverStickOrChangeALesson) {
     const std::vector<std::string> results{"WIN", "BUST", "PUSH", "WIN", "SPLIT"};
-    const int seeds = testing::seed_count(4);
+    const int seeds = testing::seed_count(5);
     for (int seed = 0; seed < seeds; ++seed) {
         SCOPED_TRACE(seed);
         Random chaos(static_cast<std::uint64_t>(seed));
-        if (seed > 0) {
-            enter("CLASSIC");
-            enter("TUTORIAL");
-        }
+        const int level = 2 + seed % 5;
+        game.progress.current_level = level;
+        game.progress.stats.xp = XP_THRESHOLDS[static_cast<std::size_t>(level - 1)].second;
+        before_xp = game.progress.stats.xp;
+        enter("CLASSIC");
+        enter("TUTORIAL");
+        std::vector<std::int64_t> chips;
+        for (const QPointer<QWidget>& widget : game.table_widgets.game_chip_buttons)
+            if (const auto* chip = qobject_cast<const ChipButton*>(widget.data()))
+                chips.push_back(chip->value());
+        ASSERT_NE(std::ranges::find(chips, 1000), chips.end()) << "the rail of level " << level;
         game.game_actions.start_tutorial();
         for (std::size_t k = 0; k < results.size(); ++k) {
             for (int press = 0; press < 60 && !game.tutorial.round_result; ++press) {
@@ -238,10 +287,10 @@ TEST_F(TutorialFlow, RandomPressesNeverStickOrChangeALesson) {
                     game.game_actions.surrender();
                     break;
                 case 5:
-                    bet(chaos.choice(std::vector<std::int64_t>{10, 25, 100, 5000}));
+                    bet(chaos.choice(chips));
                     break;
                 case 6:
-                    game.game_actions.add_bet(-chaos.choice(std::vector<std::int64_t>{10, 25, 100}), "#fff");
+                    game.game_actions.add_bet(-chaos.choice(chips), "#fff");
                     break;
                 case 7:
                     game.game_actions.clear_all_bet();
