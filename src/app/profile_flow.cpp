@@ -112,6 +112,7 @@ Json snapshot_profile_data(const BlackjackVelmoraMaster& game) {
     const bool passing_mode = mode == game_config::GAME_MODE_RACE || mode == game_config::GAME_MODE_TUTORIAL;
     fields.game_mode = passing_mode ? std::string(game_config::GAME_MODE_CLASSIC) : mode;
     fields.settings = profile.settings;
+    fields.tutorial_step = progress.tutorial_step;
     Json record = profile_codec::write_profile(fields);
 
     // Keys of older versions stay with the profile that brought them.
@@ -153,6 +154,7 @@ void apply_profile_data(BlackjackVelmoraMaster& game, const Json& data, std::str
     item_service::normalize_accessory_slots(progress); // the shards are repaired with the rest below
     game.journal.entries = std::move(fields.hand_journal);
     progress.skin_progress = std::move(fields.skin_progress);
+    progress.tutorial_step = fields.tutorial_step;
     game.profile.settings = std::move(fields.settings);
     game.engine.deck_count = static_cast<int>(game.profile.settings.deck_count);
     round.game_mode = std::move(fields.game_mode);

@@ -125,9 +125,7 @@ void end_round(BlackjackVelmoraMaster& game, const std::string& result) {
     const bool natural = is_natural(game);
 
     if (result == "WIN") {
-        const double multiplier =
-            natural ? constants::BLACKJACK_MULTIPLIER : constants::NORMAL_WIN_MULTIPLIER;
-        const auto payout = static_cast<std::int64_t>(static_cast<double>(stake) * multiplier);
+        const std::int64_t payout = BlackjackEngine::hand_return(result, stake, natural);
         game.round.balance += payout;
         net = payout - stake;
         ps::add_active_theme_winnings(game.progress, game.profile.settings.theme, payout);
@@ -192,7 +190,7 @@ void end_round_split(BlackjackVelmoraMaster& game, const std::string& res1, cons
     std::int64_t xp = 0;
     for (const std::string& result : {res1, res2}) {
         if (result == "WIN") {
-            const std::int64_t payout = 2 * stake;
+            const std::int64_t payout = BlackjackEngine::hand_return(result, stake, false);
             game.round.balance += payout;
             net += payout;
             ps::add_active_theme_winnings(game.progress, game.profile.settings.theme, payout);

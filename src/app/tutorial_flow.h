@@ -10,8 +10,9 @@ namespace orvik {
 class BlackjackVelmoraMaster;
 
 // The tutorial: five scripted lessons on fixed decks, each allowing only the move it teaches,
-// ending with a result panel instead of a payout. The player's balance is set aside while it
-// runs and given back, untouched, with the rest of the profile.
+// ending with a result panel, its hand paid into the lesson's own balance. The player's balance
+// is set aside while it runs and given back, untouched, with the rest of the profile; only the
+// lesson reached is the player's to keep.
 namespace tutorial_flow {
 
 inline constexpr int GLOW_FIRST_MS = 120;
@@ -21,7 +22,7 @@ inline constexpr int GLOW_PHASES = 8;
 bool in_tutorial(const BlackjackVelmoraMaster& game);
 
 // Entering the mode: the classic table given back and its balance set aside, 1000 to play
-// with, and the welcome panel up.
+// with, the lesson the player reached last time, and the welcome panel up.
 void setup_tutorial_mode(BlackjackVelmoraMaster& game);
 // "EĞİTİMİ BAŞLAT": the welcome panel goes and the current lesson is laid out.
 void start_tutorial(BlackjackVelmoraMaster& game);
@@ -54,7 +55,9 @@ void after_split_card(BlackjackVelmoraMaster& game);
 void after_first_split_stand(BlackjackVelmoraMaster& game);
 // KAL pressed while the table cannot take it: says why.
 void explain_busy_table(BlackjackVelmoraMaster& game);
-// The hand is decided: its result instead of any payout.
+// The hand is decided: its result panel, the hand paid as the classic table pays it but into
+// the lesson's own balance, and nothing else of the profile touched but the lesson reached (the
+// next one, or the first again after the last), which is saved.
 void finish_tutorial_round(
     BlackjackVelmoraMaster& game, const std::string& result,
     const std::optional<std::pair<std::string, std::string>>& split_results = std::nullopt);

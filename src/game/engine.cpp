@@ -5,6 +5,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "data/constants.h"
+
 namespace orvik {
 
 namespace {
@@ -81,6 +83,15 @@ std::string BlackjackEngine::determine_winner(int p_score, int d_score) {
     if (p_score < d_score)
         return "LOSE";
     return "PUSH";
+}
+
+std::int64_t BlackjackEngine::hand_return(std::string_view result, std::int64_t stake, bool natural) {
+    if (result == "PUSH")
+        return stake;
+    if (result != "WIN")
+        return 0;
+    const double multiplier = natural ? constants::BLACKJACK_MULTIPLIER : constants::NORMAL_WIN_MULTIPLIER;
+    return static_cast<std::int64_t>(static_cast<double>(stake) * multiplier);
 }
 
 std::int64_t BlackjackEngine::insurance_offer(std::int64_t bet, std::int64_t balance) {

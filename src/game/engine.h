@@ -36,6 +36,10 @@ public:
     // against a dealer bust, and a natural ties any other 21.
     static std::string determine_winner(int p_score, int d_score);
 
+    // What a settled hand gives back, its stake included: for "WIN" 2.5 times the stake for a
+    // natural (cut to whole dollars) and twice it otherwise, the stake for "PUSH", nothing else.
+    static std::int64_t hand_return(std::string_view result, std::int64_t stake, bool natural);
+
     // The insurance stake on offer: half the bet, as far as the balance covers it, never negative.
     static std::int64_t insurance_offer(std::int64_t bet, std::int64_t balance);
 

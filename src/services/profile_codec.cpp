@@ -7,6 +7,7 @@
 #include "data/game_config.h"
 #include "data/game_data.h"
 #include "data/lookup.h"
+#include "data/tutorial_lessons.h"
 #include "platform/text.h"
 #include "services/hand_codec.h"
 #include "services/json_values.h"
@@ -72,6 +73,10 @@ void carry_unknown_keys(const Json& from, Json& into, std::span<const std::strin
         if (!is_profile_key(item.key()) && !skip)
             into[item.key()] = item.value();
     }
+}
+
+std::int64_t last_lesson() {
+    return static_cast<std::int64_t>(game_data::tutorial_scenarios().size()) - 1;
 }
 
 bool is_accessory(std::string_view id) {
@@ -342,7 +347,8 @@ std::optional<Json> run_or_new(Repairer& repair, const Json& record) {
 } // namespace
 
 bool is_profile_key(std::string_view key) {
-    return default_profile().contains(key) || key == hand_codec::HAND_KEY || key == hand_codec::RUN_KEY;
+    return default_profile().contains(key) || key == hand_codec::HAND_KEY || key == hand_codec::RUN_KEY ||
+           key == TUTORIAL_STEP_KEY;
 }
 
 std::string sanitize_profile_name(std::string_view name) {
@@ -465,6 +471,8 @@ NormalizedProfile normalize_profile_data(const Json& data, std::string_view fall
         out[hand_codec::HAND_KEY] = hand_codec::write_table_hand(*hand);
     if (std::optional<Json> run = run_or_new(repair, stored))
         out[hand_codec::RUN_KEY] = std::move(*run);
+    if (const std::int64_t step = repair.whole(stored, TUTORIAL_STEP_KEY, 0, 0, last_lesson()); step > 0)
+        out[TUTORIAL_STEP_KEY] = step;
 
     carry_unknown_keys(stored, out);
     return {std::move(out), std::move(repair.repairs)};
@@ -556,6 +564,7 @@ ProfileFields read_profile(const Json& stored, std::string_view fallback_name, b
         fields.run = hand_codec::read_run(*run);
         fields.run_level_cash = hand_codec::read_run_level_cash(*run);
     }
+    fields.tutorial_step = static_cast<int>(_safe_int(find(data, TUTORIAL_STEP_KEY), 0));
     return fields;
 }
 
@@ -599,6 +608,8 @@ Json write_profile(const ProfileFields& fields) {
         out[hand_codec::HAND_KEY] = hand_codec::write_table_hand(*fields.hand_in_play);
     if (fields.run)
         out[hand_codec::RUN_KEY] = hand_codec::write_run(*fields.run, fields.run_level_cash);
+    if (fields.tutorial_step > 0)
+        out[TUTORIAL_STEP_KEY] = fields.tutorial_step;
     return out;
 }
 

@@ -79,9 +79,13 @@ TEST_F(TutorialFlow, FiveLessonsEndAsTheirScriptsAndGiveTheProfileBack) {
     struct Script {
         std::string result;
         std::optional<std::pair<std::string, std::string>> split;
+        std::int64_t balance; // the lesson's own, paid as the classic table pays the hand
     };
-    const std::vector<Script> scripts{
-        {"WIN", {}}, {"BUST", {}}, {"PUSH", {}}, {"WIN", {}}, {"SPLIT", {{"WIN", "WIN"}}}};
+    const std::vector<Script> scripts{{"WIN", {}, 990 + 20},
+                                      {"BUST", {}, 900},
+                                      {"PUSH", {}, 1000},
+                                      {"WIN", {}, 800 + 400},
+                                      {"SPLIT", {{"WIN", "WIN"}}, 800 + 2 * 200}};
     for (std::size_t k = 0; k < scripts.size(); ++k) {
         SCOPED_TRACE(k + 1);
         if (k > 0) {
@@ -95,6 +99,10 @@ TEST_F(TutorialFlow, FiveLessonsEndAsTheirScriptsAndGiveTheProfileBack) {
         EXPECT_EQ(game.tutorial.round_result->split_results, scripts[k].split);
         EXPECT_EQ(game.tutorial.round_result->title, game_data::tutorial_scenarios()[k].title);
         EXPECT_TRUE(game.round.deck.empty()) << "every card came from the lesson's deck";
+        EXPECT_EQ(game.round.balance, scripts[k].balance);
+        EXPECT_EQ(game.round.current_bet, 0);
+        EXPECT_EQ(game.table_widgets.lbl_bal->text().toStdString(),
+                  "BAKİYE: $" + std::to_string(scripts[k].balance));
         game_screen_ui::render_scene(game.table, true);
         const std::string button = k + 1 == scripts.size() ? "EĞİTİMİ BİTİR" : "SONRAKİ DERS";
         EXPECT_FALSE(table().items(Target("tutorial_result")).empty());
@@ -107,6 +115,42 @@ TEST_F(TutorialFlow, FiveLessonsEndAsTheirScriptsAndGiveTheProfileBack) {
     }
     EXPECT_TRUE(game.screen.in_menu);
     expect_profile_as_before();
+}
+
+// Left in the middle, the tutorial starts again at the lesson the player reached, after a save
+// and a load too; once the last lesson is done it starts at the first again.
+TEST_F(TutorialFlow, ResumesAtTheLessonReachedUntilTheLastIsDone) {
+    game.game_actions.start_tutorial();
+    play_lesson();
+    game.game_actions.next_tutorial_lesson();
+    play_lesson();
+    EXPECT_EQ(game.progress.tutorial_step, 2);
+    const auto saved = t.saved()["profiles"]["1"];
+    EXPECT_EQ(std::prev(saved.end()).key(), "tutorial_step");
+    EXPECT_EQ(saved["tutorial_step"], 2);
+    EXPECT_EQ(saved["balance"], 5000);
+
+    game.game_actions.back_to_menu(); // MENÜ
+    enter("TUTORIAL");
+    game.game_actions.start_tutorial();
+    EXPECT_EQ(game.tutorial.step, 2);
+    EXPECT_EQ(game.table_widgets.lbl_run->text().toStdString(), "EĞİTİM: 3/5");
+
+    game.game_actions.back_to_menu();
+    profile_flow::load_profiles(game, profile_flow::save_file_path(game));
+    enter("TUTORIAL");
+    game.game_actions.start_tutorial();
+    ASSERT_EQ(game.tutorial.step, 2);
+    for (std::size_t k = 2; k < game_data::tutorial_scenarios().size(); ++k) {
+        play_lesson();
+        game.game_actions.next_tutorial_lesson();
+    }
+    EXPECT_TRUE(game.screen.in_menu);
+    EXPECT_EQ(game.progress.tutorial_step, 0);
+    EXPECT_FALSE(t.saved()["profiles"]["1"].contains("tutorial_step"));
+    enter("TUTORIAL");
+    game.game_actions.start_tutorial();
+    EXPECT_EQ(game.tutorial.step, 0);
 }
 
 TEST_F(TutorialFlow, TakingChipsBackOrAChipTooLargeNeverSticksALesson) {

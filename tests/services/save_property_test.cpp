@@ -37,8 +37,8 @@ TableHand dealt_hand(std::int64_t bet) {
             .deck = cards({"2♠", "K♥", "10♣"})};
 }
 
-// Five played profiles, written as the game writes them, some with a hand left on the table or a
-// run under way with its own hand and the level cash it counts.
+// Five played profiles, written as the game writes them, some with a hand left on the table, a
+// run under way with its own hand and the level cash it counts, or a tutorial under way.
 std::string played_file() {
     sm::ProfileSlots records = sm::empty_profile_slots();
     for (int slot = 1; slot <= 5; ++slot) {
@@ -62,6 +62,7 @@ std::string played_file() {
             fields.run = KeptTable{1200 * slot, dealt_hand(100)};
             fields.run_level_cash = 250 * (slot - 3);
         }
+        fields.tutorial_step = slot - 1;
         records[std::to_string(slot)] = pc::write_profile(fields);
     }
     return sm::save_file_text(records, "2", false);
