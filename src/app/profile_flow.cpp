@@ -57,6 +57,20 @@ void notify(BlackjackVelmoraMaster& game, std::string text) {
     notices::show_notice(game.window, game.scheduler, std::move(text));
 }
 
+// Why this game saves nothing, for the log, and what the player is told.
+constexpr std::string_view SECOND_COPY = "oyun bu kayıt klasöründe başka bir pencerede açık";
+constexpr std::string_view SECOND_COPY_NOTICE =
+    "Oyun bu klasörde başka bir pencerede zaten açık. Bu pencerede oynananlar kaydedilmeyecek; kayıt "
+    "öteki pencerenin.";
+constexpr std::string_view DAMAGED_FILE = "bozuk kayıt dosyası kenara alınamadı";
+constexpr std::string_view DAMAGED_FILE_NOTICE =
+    "Kayıt dosyası bozuk ve kenara alınamadı; üzerine yazılmasın diye bu oturumda ilerleme kaydedilmeyecek.";
+
+void stop_saving(BlackjackVelmoraMaster& game, std::string_view reason) {
+    game.profile.saving_off = std::string(reason);
+    notice_saving_off(game);
+}
+
 // The file cannot be used: keep it for the player, then start over. Only the game that holds
 // the folder moves it; a file that stays where it is is never written over.
 void start_fresh(BlackjackVelmoraMaster& game, const std::filesystem::path& path,
@@ -71,9 +85,7 @@ void start_fresh(BlackjackVelmoraMaster& game, const std::filesystem::path& path
         notify(game, "Kayıt dosyası bozuktu; yeni bir profille başlandı. Eski dosya \"" +
                          kept->filename().string() + "\" adıyla saklandı.");
     } else if (!game.profile.saving_off) {
-        game.profile.saving_off = "bozuk kayıt dosyası kenara alınamadı";
-        notify(game, "Kayıt dosyası bozuk ve kenara alınamadı; üzerine yazılmasın diye bu oturumda "
-                     "ilerleme kaydedilmeyecek.");
+        stop_saving(game, DAMAGED_FILE);
     }
 }
 
@@ -293,15 +305,22 @@ void claim_save_folder(BlackjackVelmoraMaster& game) {
             log_line("[INFO] Yarım kalmış kayıt yazımı silindi: " + stale.string());
         return;
     case files::FolderLock::State::taken:
-        game.profile.saving_off = "oyun bu kayıt klasöründe başka bir pencerede açık";
         log_line("[UYARI] Oyun bu kayıt klasöründe zaten açık; bu kopya ilerlemeyi kaydetmeyecek.");
-        notify(game, "Oyun bu klasörde başka bir pencerede zaten açık. Bu pencerede oynananlar "
-                     "kaydedilmeyecek; kayıt öteki pencerenin.");
+        stop_saving(game, SECOND_COPY);
         return;
     case files::FolderLock::State::unavailable:
         log_line("[UYARI] Kayıt klasörü kilitlenemedi: " + game.save_lock.failure());
         return;
     }
+}
+
+void notice_saving_off(BlackjackVelmoraMaster& game) {
+    if (!game.profile.saving_off)
+        return;
+    const std::string text(*game.profile.saving_off == SECOND_COPY ? SECOND_COPY_NOTICE
+                                                                   : DAMAGED_FILE_NOTICE);
+    if (std::ranges::find(game.window.notices, text) == game.window.notices.end())
+        notify(game, text);
 }
 
 void load_game(BlackjackVelmoraMaster& game) {
