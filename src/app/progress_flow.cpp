@@ -43,7 +43,8 @@ void perform_prestige(BlackjackVelmoraMaster& game) {
         game.play_sound("error");
         return;
     }
-    game.round.level_reward_message =
+    // Shown once, over the profile screen where the prestige is done, never on the table.
+    game.screen.prestige_reward =
         progression_service::prestige(game.progress, table_money::players_balance(game));
     game.play_sound("win");
     // Both do nothing unless the table is built.

@@ -19,8 +19,9 @@ namespace progress_flow {
 void check_level(BlackjackVelmoraMaster& game);
 
 // From the top level back to level 1 for the prestige rewards: the chip rail and the labels
-// follow the new level, the game is saved and an open profile screen is drawn again. Refused
-// with the "error" sound below the top level.
+// follow the new level, the game is saved and an open profile screen is drawn again, with the
+// rewards' panel over it (shown that once). Refused with the "error" sound below the top level.
+// The profile screen asks the player first (prestige_panel).
 void perform_prestige(BlackjackVelmoraMaster& game);
 
 // Unlocks and pays every achievement whose goal the repaired profile has reached. Any unlock
