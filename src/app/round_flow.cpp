@@ -203,7 +203,7 @@ void await_player(BlackjackVelmoraMaster& game) {
 void add_bet(BlackjackVelmoraMaster& game, std::int64_t value, const std::string& color) {
     if (!betting(game))
         return;
-    if (value > 0 && !lesson_allows(game, "bet"))
+    if (value > 0 && (!lesson_allows(game, "bet") || !tutorial_flow::lesson_takes_chip(game, value)))
         return;
     if (value > 0) {
         if (game.round.balance >= value) {
