@@ -57,8 +57,9 @@ BlackjackVelmoraMaster::BlackjackVelmoraMaster(QWidget& root_window, Platform pl
                                 .notices = {},
                                 .fit = nullptr},
       assets(load_game_assets(asset_dir)),
-      table{round,        dealer,           journal,       progress, profile, race,   tutorial,  screen,
-            game_actions, tutorial_queries, table_widgets, effects,  window,  assets, scheduler, random},
+      table{round,    dealer,    journal,      progress,         profile,       race,    run,
+            tutorial, screen,    game_actions, tutorial_queries, table_widgets, effects, window,
+            assets,   scheduler, random},
       menus{profile, run, progress, game_actions, menu_widgets, screen, window, assets, scheduler, random},
       toast_view{toasts, root_window, scheduler} {
     QWidget& root = window.root;

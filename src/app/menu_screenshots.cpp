@@ -9,6 +9,7 @@
 #include "screens/main_menu.h"
 #include "screens/play_menu.h"
 #include "screens/press_start_screen.h"
+#include "screens/prestige_panel.h"
 #include "screens/profile_screen.h"
 #include "screens/profile_slots_screen.h"
 #include "screens/settings_screen.h"
@@ -100,6 +101,18 @@ std::optional<QImage> render(BlackjackVelmoraMaster& game, QWidget& root, const 
         profile_screen::show_stats_panel(game.menus);
         if (screen == "achievements")
             profile_screen::show_achievements_window(game.menus);
+    } else if (screen == "prestige_confirm" || screen == "prestige_reward") {
+        game.progress.current_level = 6;
+        game.progress.stats.current_level = 6;
+        game.progress.stats.xp = 1730;
+        game.progress.stats.prestige = 1;
+        main_menu::show_main_menu(game.menus);
+        show(root);
+        profile_screen::show_stats_panel(game.menus);
+        if (screen == "prestige_confirm")
+            prestige_panel::show_prestige_confirm(game.menus);
+        else
+            game.game_actions.perform_prestige();
     } else if (screen == "inventory") {
         main_menu::show_main_menu(game.menus);
         show(root);

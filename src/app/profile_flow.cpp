@@ -7,7 +7,7 @@
 #include <QMetaObject>
 
 #include "app/blackjack_velmora_master.h"
-#include "data/constants.h"
+#include "app/table_money.h"
 #include "data/game_config.h"
 #include "data/lookup.h"
 #include "data/progression_config.h"
@@ -36,26 +36,39 @@ struct OwnedMoney {
     std::optional<KeptTable> run;
 };
 
+// The balance set aside is the player's as it stands, 0 included: a player who entered with
+// everything staked on a dealt hand has that hand, not a fresh 1000. Only a mode that set nothing
+// aside plays on the player's own money, as leaving it does (screen_flow::leave_own_balance_mode).
 OwnedMoney owned_money(const BlackjackVelmoraMaster& game) {
-    const auto held_before = [](const std::optional<std::int64_t>& balance) {
-        return balance.value_or(0) != 0 ? *balance : constants::INITIAL_BALANCE;
-    };
     const RoundState& round = game.round;
+    const std::int64_t* aside = table_money::set_aside_balance(game);
+    if (!aside)
+        return {kept_table(round), game.run.kept};
     if (game.run.original_balance) {
         // A finished run ends with its table: only one under way is kept.
         const bool under_way = !round.is_run_complete && !round.is_bankrupt;
-        return {{*game.run.original_balance, round.classic_hand_aside},
+        return {{*aside, round.classic_hand_aside},
                 under_way ? std::optional(kept_table(round)) : std::nullopt};
     }
-    if (round.game_mode == game_config::GAME_MODE_RACE)
-        return {{held_before(game.race.original_balance), round.classic_hand_aside}, game.run.kept};
-    if (round.game_mode == game_config::GAME_MODE_TUTORIAL)
-        return {{held_before(game.tutorial.original_balance), round.classic_hand_aside}, game.run.kept};
-    return {kept_table(round), game.run.kept};
+    return {{*aside, round.classic_hand_aside}, game.run.kept};
 }
 
 void notify(BlackjackVelmoraMaster& game, std::string text) {
     notices::show_notice(game.window, game.scheduler, std::move(text));
+}
+
+// Why this game saves nothing, for the log, and what the player is told.
+constexpr std::string_view SECOND_COPY = "oyun bu kayıt klasöründe başka bir pencerede açık";
+constexpr std::string_view SECOND_COPY_NOTICE =
+    "Oyun bu klasörde başka bir pencerede zaten açık. Bu pencerede oynananlar kaydedilmeyecek; kayıt "
+    "öteki pencerenin.";
+constexpr std::string_view DAMAGED_FILE = "bozuk kayıt dosyası kenara alınamadı";
+constexpr std::string_view DAMAGED_FILE_NOTICE =
+    "Kayıt dosyası bozuk ve kenara alınamadı; üzerine yazılmasın diye bu oturumda ilerleme kaydedilmeyecek.";
+
+void stop_saving(BlackjackVelmoraMaster& game, std::string_view reason) {
+    game.profile.saving_off = std::string(reason);
+    notice_saving_off(game);
 }
 
 // The file cannot be used: keep it for the player, then start over. Only the game that holds
@@ -72,9 +85,7 @@ void start_fresh(BlackjackVelmoraMaster& game, const std::filesystem::path& path
         notify(game, "Kayıt dosyası bozuktu; yeni bir profille başlandı. Eski dosya \"" +
                          kept->filename().string() + "\" adıyla saklandı.");
     } else if (!game.profile.saving_off) {
-        game.profile.saving_off = "bozuk kayıt dosyası kenara alınamadı";
-        notify(game, "Kayıt dosyası bozuk ve kenara alınamadı; üzerine yazılmasın diye bu oturumda "
-                     "ilerleme kaydedilmeyecek.");
+        stop_saving(game, DAMAGED_FILE);
     }
 }
 
@@ -96,6 +107,8 @@ Json snapshot_profile_data(const BlackjackVelmoraMaster& game) {
     fields.player_name = profile.player_name;
     fields.balance = money.classic.balance;
     fields.hand_in_play = std::move(money.classic.hand);
+    if (money.run)
+        fields.run_level_cash = game.run.level_cash;
     fields.run = std::move(money.run);
     fields.current_level = progress.current_level;
     fields.stats = progress.stats;
@@ -111,6 +124,7 @@ Json snapshot_profile_data(const BlackjackVelmoraMaster& game) {
     const bool passing_mode = mode == game_config::GAME_MODE_RACE || mode == game_config::GAME_MODE_TUTORIAL;
     fields.game_mode = passing_mode ? std::string(game_config::GAME_MODE_CLASSIC) : mode;
     fields.settings = profile.settings;
+    fields.tutorial_step = progress.tutorial_step;
     Json record = profile_codec::write_profile(fields);
 
     // Keys of older versions stay with the profile that brought them.
@@ -152,6 +166,7 @@ void apply_profile_data(BlackjackVelmoraMaster& game, const Json& data, std::str
     item_service::normalize_accessory_slots(progress); // the shards are repaired with the rest below
     game.journal.entries = std::move(fields.hand_journal);
     progress.skin_progress = std::move(fields.skin_progress);
+    progress.tutorial_step = fields.tutorial_step;
     game.profile.settings = std::move(fields.settings);
     game.engine.deck_count = static_cast<int>(game.profile.settings.deck_count);
     round.game_mode = std::move(fields.game_mode);
@@ -172,6 +187,7 @@ void apply_profile_data(BlackjackVelmoraMaster& game, const Json& data, std::str
     round.classic_hand_aside.reset();
     game.run.original_balance.reset();
     game.run.kept = std::move(fields.run);
+    game.run.level_cash = game.run.kept ? fields.run_level_cash : 0;
 
     ensure_profile_fields(game);
 }
@@ -198,7 +214,9 @@ void ensure_profile_fields(BlackjackVelmoraMaster& game) {
     stats.xp = std::max({std::int64_t{0}, stats.xp, level_floor});
     stats.current_level = progress.current_level;
     stats.best_run_balance = std::max(stats.best_run_balance, balance);
-    if (balance < RUN_TARGET_BALANCE && stats.current_run_completed)
+    // A run at the table counts its level cash toward the target too.
+    const std::int64_t run_reached = balance + (game.run.original_balance ? game.run.level_cash : 0);
+    if (run_reached < RUN_TARGET_BALANCE && stats.current_run_completed)
         stats.current_run_completed = false;
     game.round.is_run_complete = stats.current_run_completed;
     progression_service::sync_run_theme_unlock(progress);
@@ -287,15 +305,22 @@ void claim_save_folder(BlackjackVelmoraMaster& game) {
             log_line("[INFO] Yarım kalmış kayıt yazımı silindi: " + stale.string());
         return;
     case files::FolderLock::State::taken:
-        game.profile.saving_off = "oyun bu kayıt klasöründe başka bir pencerede açık";
         log_line("[UYARI] Oyun bu kayıt klasöründe zaten açık; bu kopya ilerlemeyi kaydetmeyecek.");
-        notify(game, "Oyun bu klasörde başka bir pencerede zaten açık. Bu pencerede oynananlar "
-                     "kaydedilmeyecek; kayıt öteki pencerenin.");
+        stop_saving(game, SECOND_COPY);
         return;
     case files::FolderLock::State::unavailable:
         log_line("[UYARI] Kayıt klasörü kilitlenemedi: " + game.save_lock.failure());
         return;
     }
+}
+
+void notice_saving_off(BlackjackVelmoraMaster& game) {
+    if (!game.profile.saving_off)
+        return;
+    const std::string text(*game.profile.saving_off == SECOND_COPY ? SECOND_COPY_NOTICE
+                                                                   : DAMAGED_FILE_NOTICE);
+    if (std::ranges::find(game.window.notices, text) == game.window.notices.end())
+        notify(game, text);
 }
 
 void load_game(BlackjackVelmoraMaster& game) {

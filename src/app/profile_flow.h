@@ -44,6 +44,11 @@ void save_profiles(BlackjackVelmoraMaster& game, const std::filesystem::path& pa
 // mid-way left behind; without it (another copy plays there), save nothing.
 void claim_save_folder(BlackjackVelmoraMaster& game);
 
+// When this game saves nothing (another copy plays from its folder, or a damaged file could not
+// be moved aside), tells the player so again, unless the notice is up already: at start-up and
+// whenever the player sits down at a table.
+void notice_saving_off(BlackjackVelmoraMaster& game);
+
 // The start-up load (sets `first_profile_setup`) and the save after every change worth keeping.
 void load_game(BlackjackVelmoraMaster& game);
 void save_game(BlackjackVelmoraMaster& game);

@@ -1,5 +1,6 @@
 #include "app/round_flow.h"
 
+#include <string_view>
 #include <utility>
 
 #include "app/blackjack_velmora_master.h"
@@ -31,6 +32,8 @@ constexpr double CARD_SPACING = 40;
 constexpr double SPLIT_OFFSET = 180;
 constexpr double DEALER_ROW_Y = 90;
 constexpr double PLAYER_ROW_FROM_BOTTOM = 240;
+
+constexpr std::string_view CARD_FIRST_LINE = "Bu elde tek kart var: önce KART ÇEK.";
 
 struct Spot {
     double x;
@@ -129,6 +132,17 @@ void fly_to_active_hand(BlackjackVelmoraMaster& game, void (*land)(BlackjackVelm
     fly_to(game, card, spot, false, [&game, token, land] { land(game, token); });
 }
 
+// KAL, DOUBLE or PES ET on a split hand of one card: refused aloud, and the dealer says why.
+bool refused_before_card(BlackjackVelmoraMaster& game) {
+    if (!hand_rules::needs_card_first(game.round))
+        return false;
+    game.play_refusal_beep();
+    game.dealer.message = std::string(CARD_FIRST_LINE);
+    game.dealer.message_kind = "hit";
+    render_scene(game.table);
+    return true;
+}
+
 // The player's turn is over, or the active hand's is: the rules said what follows.
 void pass_turn(BlackjackVelmoraMaster& game, hand_rules::Next next) {
     using hand_rules::Next;
@@ -203,7 +217,7 @@ void await_player(BlackjackVelmoraMaster& game) {
 void add_bet(BlackjackVelmoraMaster& game, std::int64_t value, const std::string& color) {
     if (!betting(game))
         return;
-    if (value > 0 && !lesson_allows(game, "bet"))
+    if (value > 0 && (!lesson_allows(game, "bet") || !tutorial_flow::lesson_takes_chip(game, value)))
         return;
     if (value > 0) {
         if (game.round.balance >= value) {
@@ -337,6 +351,8 @@ void stay(BlackjackVelmoraMaster& game) {
             tutorial_flow::explain_busy_table(game);
         return;
     }
+    if (refused_before_card(game))
+        return;
     const bool bust = busted(active_hand(game));
     const hand_rules::Next next = hand_rules::apply(game.round, table(game), hand_rules::Move::Stand);
     if (!bust)
@@ -347,7 +363,7 @@ void stay(BlackjackVelmoraMaster& game) {
 }
 
 void player_double(BlackjackVelmoraMaster& game) {
-    if (!lesson_allows(game, "double") || !players_turn(game) ||
+    if (!lesson_allows(game, "double") || !players_turn(game) || refused_before_card(game) ||
         !hand_rules::is_legal(game.round, table(game), hand_rules::Move::Double))
         return;
     if (game.round.balance < game.round.current_bet) {
@@ -400,7 +416,7 @@ void player_split(BlackjackVelmoraMaster& game) {
 }
 
 void surrender(BlackjackVelmoraMaster& game) {
-    if (!lesson_allows(game, "surrender") || !players_turn(game) ||
+    if (!lesson_allows(game, "surrender") || !players_turn(game) || refused_before_card(game) ||
         !hand_rules::is_legal(game.round, table(game), hand_rules::Move::Surrender))
         return;
     hand_rules::apply(game.round, table(game), hand_rules::Move::Surrender);

@@ -78,8 +78,9 @@ void close_settlement(BlackjackVelmoraMaster& game) {
     // A new level can bring a new chip; without a game screen the rail is not there to rebuild.
     if (game.progress.current_level != level_before) {
         game_screen_ui::build_chip_controls(game.table);
-        // The level's cash lands on the run's balance, and can carry the run to its target.
-        append(game.round.status_message, ps::complete_run_if_needed(game.progress, game.round), "\n\n");
+        // The run counts the level's cash toward its target, and it can carry the run there.
+        append(game.round.status_message,
+               ps::complete_run_if_needed(game.progress, game.round, game.run.level_cash), "\n\n");
     }
 
     const bool run_mode = game.round.game_mode == GAME_MODE_RUN;
@@ -164,7 +165,8 @@ void end_round(BlackjackVelmoraMaster& game, const std::string& result) {
     }
 
     raise_highest_balance(game);
-    append(game.round.status_message, ps::complete_run_if_needed(game.progress, game.round), "\n\n");
+    append(game.round.status_message,
+           ps::complete_run_if_needed(game.progress, game.round, game.run.level_cash), "\n\n");
     append(game.round.status_message, insurance_summary);
     record_journal(game, result, stake, net);
     progress_flow::update_achievements(game);
@@ -219,7 +221,7 @@ void end_round_split(BlackjackVelmoraMaster& game, const std::string& res1, cons
                                                : "dealer_win");
 
     raise_highest_balance(game);
-    const std::string run_text = ps::complete_run_if_needed(game.progress, game.round);
+    const std::string run_text = ps::complete_run_if_needed(game.progress, game.round, game.run.level_cash);
     const std::int64_t xp_delta = add_hand_xp(game, ps::apply_mode_xp_bonus(game.round.game_mode, xp));
     const std::string shard_text = shard_drops_for_wins(game, won_hands);
     progress_flow::update_achievements(game);

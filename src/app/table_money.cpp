@@ -33,4 +33,30 @@ void return_classic_table(BlackjackVelmoraMaster& game, std::int64_t balance) {
     game.round.game_mode = game_config::GAME_MODE_CLASSIC;
 }
 
+namespace {
+
+// The balance a run, a race or a lesson set aside, in the mode that set it aside (a const game
+// gives a const balance).
+template <class Game> auto set_aside_in(Game& game) -> decltype(&*game.run.original_balance) {
+    const std::string& mode = game.round.game_mode;
+    if (game.run.original_balance)
+        return &*game.run.original_balance;
+    if (mode == game_config::GAME_MODE_RACE && game.race.original_balance)
+        return &*game.race.original_balance;
+    if (mode == game_config::GAME_MODE_TUTORIAL && game.tutorial.original_balance)
+        return &*game.tutorial.original_balance;
+    return nullptr;
+}
+
+} // namespace
+
+const std::int64_t* set_aside_balance(const BlackjackVelmoraMaster& game) {
+    return set_aside_in(game);
+}
+
+std::int64_t& players_balance(BlackjackVelmoraMaster& game) {
+    std::int64_t* aside = set_aside_in(game);
+    return aside ? *aside : game.round.balance;
+}
+
 } // namespace orvik::table_money

@@ -31,5 +31,11 @@ std::int64_t give_back_classic_table(BlackjackVelmoraMaster& game);
 // kept classic hand come back, in classic mode.
 void return_classic_table(BlackjackVelmoraMaster& game, std::int64_t balance);
 
+// The player's own balance while such a mode plays, set aside until the classic table comes
+// back; null in classic play, where the table's balance is the player's.
+const std::int64_t* set_aside_balance(const BlackjackVelmoraMaster& game);
+// The balance the player keeps, wherever it is: set aside, or on the classic table.
+std::int64_t& players_balance(BlackjackVelmoraMaster& game);
+
 } // namespace table_money
 } // namespace orvik

@@ -13,12 +13,21 @@
 #include "data/constants.h"
 #include "data/game_config.h"
 #include "data/tutorial_lessons.h"
+#include "game/engine.h"
+#include "game/hand_rules.h"
 #include "platform/text.h"
 #include "scene/game_screen_ui.h"
 
 namespace orvik::tutorial_flow {
 
 namespace {
+
+std::int64_t returned_for(std::string_view result, std::int64_t stake, bool natural) {
+    const hand_rules::Outcome outcome = result == "WIN"    ? hand_rules::Outcome::Win
+                                        : result == "PUSH" ? hand_rules::Outcome::Push
+                                                           : hand_rules::Outcome::Lose;
+    return hand_rules::returned(outcome, stake, natural);
+}
 
 using game_data::TutorialLesson;
 using game_screen_ui::render_scene;
@@ -27,10 +36,13 @@ using game_screen_ui::update_labels;
 constexpr std::string_view REFUSAL = "Bu derste vurgulanan hamleyi dene. Böylece senaryo bozulmadan ilerler.";
 constexpr std::array<std::string_view, 5> PRIMARY_ORDER{"start_round", "split", "double", "hit", "stay"};
 
+int lesson_count() {
+    return static_cast<int>(game_data::tutorial_scenarios().size());
+}
+
 const TutorialLesson& lesson(const BlackjackVelmoraMaster& game) {
-    const auto& lessons = game_data::tutorial_scenarios();
-    return lessons[static_cast<std::size_t>(
-        std::clamp<int>(game.tutorial.step, 0, static_cast<int>(lessons.size()) - 1))];
+    return game_data::tutorial_scenarios()[static_cast<std::size_t>(
+        std::clamp(game.tutorial.step, 0, lesson_count() - 1))];
 }
 
 void set_step(BlackjackVelmoraMaster& game, std::string stage, std::set<std::string> allowed,
@@ -42,6 +54,16 @@ void set_step(BlackjackVelmoraMaster& game, std::string stage, std::set<std::str
 
 void enter_play(BlackjackVelmoraMaster& game) {
     set_step(game, "play", {std::string(lesson(game).move)}, std::string(lesson(game).prompt));
+}
+
+// What the lesson's hand gives back, as the classic table would pay it.
+std::int64_t lesson_return(const BlackjackVelmoraMaster& game, const std::string& result,
+                           const std::optional<std::pair<std::string, std::string>>& split_results) {
+    const std::int64_t stake = game.round.current_bet;
+    if (split_results)
+        return returned_for(split_results->first, stake, false) +
+               returned_for(split_results->second, stake, false);
+    return returned_for(result, stake, hand_rules::is_natural(game.round.player_hands.front()));
 }
 
 bool hand_on_table(const BlackjackVelmoraMaster& game) {
@@ -59,7 +81,7 @@ void setup_tutorial_mode(BlackjackVelmoraMaster& game) {
         game.tutorial.original_balance = table_money::give_back_classic_table(game);
     game.round.game_mode = game_config::GAME_MODE_TUTORIAL;
     game.round.balance = constants::INITIAL_BALANCE;
-    game.tutorial.step = 0;
+    game.tutorial.step = std::clamp(game.progress.tutorial_step, 0, lesson_count() - 1);
     game.tutorial.round_result.reset();
     game.tutorial.intro_visible = true;
     set_step(game, "intro", {"intro"}, "");
@@ -93,7 +115,7 @@ void begin_tutorial_lesson(BlackjackVelmoraMaster& game) {
 void next_tutorial_lesson(BlackjackVelmoraMaster& game) {
     if (!in_tutorial(game) || !game.tutorial.round_result)
         return;
-    if (game.tutorial.step + 1 < static_cast<int>(game_data::tutorial_scenarios().size())) {
+    if (game.tutorial.step + 1 < lesson_count()) {
         game.tutorial.step += 1;
         begin_tutorial_lesson(game);
     } else {
@@ -121,6 +143,21 @@ bool tutorial_action_allowed(BlackjackVelmoraMaster& game, const std::string& ac
     game.tutorial.message = std::string(REFUSAL);
     game.play_sound("click");
     render_scene(game.table, game.round.game_over);
+    return false;
+}
+
+bool lesson_takes_chip(BlackjackVelmoraMaster& game, std::int64_t value) {
+    const std::string_view move = lesson(game).move;
+    const bool stakes_again = move == "double" || move == "split";
+    const std::int64_t left = game.round.balance - value;
+    if (!in_tutorial(game) || !stakes_again || left < 0 || left >= game.round.current_bet + value)
+        return true;
+    game.round.status_message.clear();
+    game.tutorial.message =
+        tutorial_action_label(std::string(move)) +
+        " için bakiyende bahis kadar para kalmalı. Bu çip çok büyük; daha küçük bir çip seç.";
+    game.play_sound("click");
+    render_scene(game.table);
     return false;
 }
 
@@ -204,8 +241,12 @@ void finish_tutorial_round(BlackjackVelmoraMaster& game, const std::string& resu
         TutorialResult{result, split_results, std::string(done.title), std::string(done.done)};
     set_step(game, "result", {"next"}, game.tutorial.message);
     game.round.status_message.clear();
-    // The stake is not paid back: the next lesson lays out its own balance.
+    // Paid into the lesson's own balance only: nothing of it is the player's.
+    game.round.balance += lesson_return(game, result, split_results);
     game.round.current_bet = 0;
+    // A lesson finished is a lesson the tutorial need not give again.
+    game.progress.tutorial_step = game.tutorial.step + 1 < lesson_count() ? game.tutorial.step + 1 : 0;
+    profile_flow::save_game(game);
     update_labels(game.table);
     render_scene(game.table, true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -9,8 +10,9 @@ namespace orvik {
 class BlackjackVelmoraMaster;
 
 // The tutorial: five scripted lessons on fixed decks, each allowing only the move it teaches,
-// ending with a result panel instead of a payout. The player's balance is set aside while it
-// runs and given back, untouched, with the rest of the profile.
+// ending with a result panel, its hand paid into the lesson's own balance. The player's balance
+// is set aside while it runs and given back, untouched, with the rest of the profile; only the
+// lesson reached is the player's to keep.
 namespace tutorial_flow {
 
 inline constexpr int GLOW_FIRST_MS = 120;
@@ -20,7 +22,7 @@ inline constexpr int GLOW_PHASES = 8;
 bool in_tutorial(const BlackjackVelmoraMaster& game);
 
 // Entering the mode: the classic table given back and its balance set aside, 1000 to play
-// with, and the welcome panel up.
+// with, the lesson the player reached last time, and the welcome panel up.
 void setup_tutorial_mode(BlackjackVelmoraMaster& game);
 // "EĞİTİMİ BAŞLAT": the welcome panel goes and the current lesson is laid out.
 void start_tutorial(BlackjackVelmoraMaster& game);
@@ -32,6 +34,10 @@ void finish_tutorial(BlackjackVelmoraMaster& game);
 
 // Whether the action may happen now; outside the tutorial always. A refusal shows the hint.
 bool tutorial_action_allowed(BlackjackVelmoraMaster& game, const std::string& action);
+// Whether a chip of `value` may join the lesson's bet: a lesson whose move stakes the bet once
+// more (DOUBLE, SPLIT) refuses a chip that would leave less than the bet, with the hint that says
+// why, so that its move can always be made. A chip the balance cannot pay is not refused here.
+bool lesson_takes_chip(BlackjackVelmoraMaster& game, std::int64_t value);
 // A chip placed or taken back before the deal: the lesson waits for DAĞIT while a bet is on the
 // table, and for a chip again when none is.
 void after_bet_change(BlackjackVelmoraMaster& game);
@@ -49,7 +55,9 @@ void after_split_card(BlackjackVelmoraMaster& game);
 void after_first_split_stand(BlackjackVelmoraMaster& game);
 // KAL pressed while the table cannot take it: says why.
 void explain_busy_table(BlackjackVelmoraMaster& game);
-// The hand is decided: its result instead of any payout.
+// The hand is decided: its result panel, the hand paid as the classic table pays it but into
+// the lesson's own balance, and nothing else of the profile touched but the lesson reached (the
+// next one, or the first again after the last), which is saved.
 void finish_tutorial_round(
     BlackjackVelmoraMaster& game, const std::string& result,
     const std::optional<std::pair<std::string, std::string>>& split_results = std::nullopt);

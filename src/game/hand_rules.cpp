@@ -150,10 +150,17 @@ Next peek(HandState& state) {
     return is_natural(state.player_hands.front()) ? Next::StandNatural : Next::PlayerTurn;
 }
 
+bool needs_card_first(const HandState& state) {
+    // A split hand is played from two cards: its lone card is never stood on.
+    return state.is_split && !state.insurance_pending && active_hand(state).size() < 2;
+}
+
 std::vector<Move> legal_moves(const HandState& state, Table table) {
     if (state.insurance_pending)
         return {Move::TakeInsurance, Move::DeclineInsurance};
     const Hand& hand = active_hand(state);
+    if (needs_card_first(state))
+        return {Move::Hit};
     std::vector<Move> moves{Move::Hit, Move::Stand};
     if (hand.size() == 2 && !state.is_split)
         moves.push_back(Move::Double);

@@ -89,8 +89,11 @@ Next after_deal(HandState& state, Table table, bool insurance_affordable);
 Next peek(HandState& state);
 
 // The moves the player may make now, money aside (the flows check the balance). Only the
-// insurance answers while the offer is up; a split hand is neither doubled nor surrendered.
+// insurance answers while the offer is up; a split hand is neither doubled nor surrendered, and
+// takes a card before anything else while it holds one.
 std::vector<Move> legal_moves(const HandState& state, Table table);
+// The active hand is a split hand holding one card: only a hit is legal.
+bool needs_card_first(const HandState& state);
 bool is_legal(const HandState& state, Table table, Move move);
 
 // Makes a hit or a double final before its card comes: the decision is kept, and a double's

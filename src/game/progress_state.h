@@ -23,6 +23,9 @@ struct ProgressState {
     std::map<std::string, std::int64_t> accessory_shards;
     std::array<std::optional<std::string>, ACCESSORY_SLOT_COUNT> accessory_slots;
     SkinProgress skin_progress;
+    // The tutorial's lesson to resume at (0 for the first): the first one not yet finished, back
+    // to the first once the last is.
+    int tutorial_step = 0;
 };
 
 } // namespace orvik

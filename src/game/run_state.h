@@ -15,6 +15,9 @@ struct RunState {
     // The run under way while the table plays something else. Absent when no run is under way:
     // entering RUN then starts a new one.
     std::optional<KeptTable> kept;
+    // The level cash earned during the run under way (at the table or kept). It is paid to the
+    // player's own balance; the run only counts it toward its target, beside its own balance.
+    std::int64_t level_cash = 0;
 };
 
 } // namespace orvik

@@ -114,9 +114,15 @@ std::string level_color(const TableView& view) {
 
 // The mode line as the screen first shows it; update_labels then follows the run, the race and
 // the lessons.
+// The run's way to its target: its balance and the level cash it counts beside it.
+std::string run_target_line(const TableView& view) {
+    return "RUN HEDEFİ: " + text::dollars(view.round.balance + view.run.level_cash) + " / " +
+           text::dollars(RUN_TARGET_BALANCE);
+}
+
 std::string initial_mode_line(const TableView& view) {
     if (view.round.game_mode == game_config::GAME_MODE_RUN)
-        return "RUN HEDEFİ: " + text::dollars(view.round.balance) + " / " + text::dollars(RUN_TARGET_BALANCE);
+        return run_target_line(view);
     if (view.round.game_mode == game_config::GAME_MODE_RACE)
         return "YARIŞ HEDEFİ: " + text::dollars(view.round.balance) + " / " +
                text::dollars(RACE_TARGET_BALANCE);
@@ -127,9 +133,7 @@ std::string initial_mode_line(const TableView& view) {
 
 std::string mode_line(const TableView& view) {
     if (view.round.game_mode == game_config::GAME_MODE_RUN)
-        return view.round.is_run_complete ? "RUN TAMAMLANDI"
-                                          : "RUN HEDEFİ: " + text::dollars(view.round.balance) + " / " +
-                                                text::dollars(RUN_TARGET_BALANCE);
+        return view.round.is_run_complete ? "RUN TAMAMLANDI" : run_target_line(view);
     if (view.round.game_mode == game_config::GAME_MODE_RACE)
         return view.race.winner ? "YARIŞ BİTTİ"
                                 : "YARIŞ HEDEFİ: " + text::dollars(view.round.balance) + " / " +

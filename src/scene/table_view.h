@@ -16,6 +16,7 @@
 #include "game/progress_state.h"
 #include "game/race_state.h"
 #include "game/round_state.h"
+#include "game/run_state.h"
 #include "game/screen_state.h"
 #include "game/tutorial_state.h"
 #include "images/game_assets.h"
@@ -62,6 +63,7 @@ struct TableView {
     const ProgressState& progress;
     const ProfileState& profile;
     const RaceState& race;
+    const RunState& run;
     const TutorialState& tutorial;
     const ScreenState& screen;
     const GameActions& actions;

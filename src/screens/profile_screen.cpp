@@ -21,6 +21,7 @@
 #include "screens/catalogue_items.h"
 #include "screens/main_menu.h"
 #include "screens/menu_screen.h"
+#include "screens/prestige_panel.h"
 #include "services/item_service.h"
 #include "services/progression_service.h"
 #include "ui/menu_scroll.h"
@@ -372,12 +373,13 @@ void show_stats_panel(const MenuView& view) {
                                                   158, "#2980b9", "profile_achievements_btn"}};
     if (progression_service::can_prestige(progress))
         buttons.push_back({"PRESTİJ " + std::to_string(progression_service::get_prestige(progress) + 1),
-                           action_command(view.actions, &GameActions::perform_prestige), 148, "gold",
+                           [&view] { prestige_panel::show_prestige_confirm(view); }, 148, "gold",
                            "profile_prestige_btn"});
     buttons.push_back({"ANA MENÜYE DÖN", [&view] { back_to_menu(view); }, 190, "#444", "profile_back_btn"});
     ui_controls::draw_button_row(canvas, panel.cx(), content.bottom() - 44, buttons, 18, 38, "profile_btn",
                                  "#071018");
     canvas.lower(ui_panels::BACKDROP_TAG);
+    prestige_panel::show_pending_reward(view);
 }
 
 void show_achievements_window(const MenuView& view) {

@@ -125,11 +125,13 @@ std::int64_t claimed_stakes(const Json& stored) {
     return bet * (player_hands && player_hands->is_array() && player_hands->size() == 2 ? 2 : 1);
 }
 
-Json write_run(const KeptTable& run) {
+Json write_run(const KeptTable& run, std::int64_t level_cash) {
     Json out = Json::object();
     out["balance"] = run.balance;
     if (run.hand)
         out[HAND_KEY] = write_table_hand(*run.hand);
+    if (level_cash > 0)
+        out[LEVEL_CASH_KEY] = level_cash;
     return out;
 }
 
@@ -145,6 +147,12 @@ std::optional<KeptTable> read_run(const Json& stored) {
             return std::nullopt;
     }
     return run;
+}
+
+std::int64_t read_run_level_cash(const Json& stored) {
+    const std::optional<std::int64_t> cash =
+        stored.is_object() ? int_member(stored, LEVEL_CASH_KEY) : std::nullopt;
+    return std::max<std::int64_t>(0, cash.value_or(0));
 }
 
 } // namespace orvik::hand_codec

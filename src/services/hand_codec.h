@@ -18,9 +18,11 @@ namespace orvik::hand_codec {
 using Json = nlohmann::ordered_json;
 
 // Profile keys: the classic hand in play, and the run under way ({"balance": n} with its own
-// "hand_in_play" when it has one).
+// "hand_in_play" when it has one, and the "level_cash" it counts toward its target when there
+// is any).
 inline constexpr std::string_view HAND_KEY = "hand_in_play";
 inline constexpr std::string_view RUN_KEY = "run";
+inline constexpr std::string_view LEVEL_CASH_KEY = "level_cash";
 
 // "A♠", "10♥": a card as the file writes it; nothing for a text that is no card of a shoe.
 std::string card_text(const Card& card);
@@ -35,8 +37,10 @@ std::optional<TableHand> read_table_hand(const Json& stored);
 // what goes back to the balance when the hand itself cannot be played on.
 std::int64_t claimed_stakes(const Json& stored);
 
-Json write_run(const KeptTable& run);
+Json write_run(const KeptTable& run, std::int64_t level_cash = 0);
 // A stored run with its hand, or nothing when either cannot be read.
 std::optional<KeptTable> read_run(const Json& stored);
+// The level cash a stored run counts, 0 when it counts none or the value is no count.
+std::int64_t read_run_level_cash(const Json& stored);
 
 } // namespace orvik::hand_codec

@@ -7,6 +7,7 @@
 #include "data/game_config.h"
 #include "data/game_data.h"
 #include "data/lookup.h"
+#include "data/tutorial_lessons.h"
 #include "platform/text.h"
 #include "services/hand_codec.h"
 #include "services/json_values.h"
@@ -72,6 +73,10 @@ void carry_unknown_keys(const Json& from, Json& into, std::span<const std::strin
         if (!is_profile_key(item.key()) && !skip)
             into[item.key()] = item.value();
     }
+}
+
+std::int64_t last_lesson() {
+    return static_cast<std::int64_t>(game_data::tutorial_scenarios().size()) - 1;
 }
 
 bool is_accessory(std::string_view id) {
@@ -320,9 +325,9 @@ std::optional<TableHand> hand_or_refund(Repairer& repair, const Json& record, st
     return hand;
 }
 
-// The run under way, if any, with its own hand repaired as the profile's; one whose balance
-// cannot be read is noted and dropped, so that RUN starts a new run.
-std::optional<KeptTable> run_or_new(Repairer& repair, const Json& record) {
+// The run under way, if any, with its own hand repaired as the profile's, written back; one whose
+// balance cannot be read is noted and dropped, so that RUN starts a new run.
+std::optional<Json> run_or_new(Repairer& repair, const Json& record) {
     const Json* stored = find(record, hand_codec::RUN_KEY);
     if (!stored)
         return std::nullopt;
@@ -334,13 +339,16 @@ std::optional<KeptTable> run_or_new(Repairer& repair, const Json& record) {
     }
     KeptTable run{read->value, std::nullopt};
     run.hand = hand_or_refund(repair, *stored, run.balance, "run.hand_in_play");
-    return run;
+    const std::int64_t level_cash =
+        repair.whole(*stored, hand_codec::LEVEL_CASH_KEY, 0, 0, AMOUNT_CEILING, "run.level_cash");
+    return hand_codec::write_run(run, level_cash);
 }
 
 } // namespace
 
 bool is_profile_key(std::string_view key) {
-    return default_profile().contains(key) || key == hand_codec::HAND_KEY || key == hand_codec::RUN_KEY;
+    return default_profile().contains(key) || key == hand_codec::HAND_KEY || key == hand_codec::RUN_KEY ||
+           key == TUTORIAL_STEP_KEY;
 }
 
 std::string sanitize_profile_name(std::string_view name) {
@@ -461,8 +469,10 @@ NormalizedProfile normalize_profile_data(const Json& data, std::string_view fall
 
     if (hand)
         out[hand_codec::HAND_KEY] = hand_codec::write_table_hand(*hand);
-    if (const std::optional<KeptTable> run = run_or_new(repair, stored))
-        out[hand_codec::RUN_KEY] = hand_codec::write_run(*run);
+    if (std::optional<Json> run = run_or_new(repair, stored))
+        out[hand_codec::RUN_KEY] = std::move(*run);
+    if (const std::int64_t step = repair.whole(stored, TUTORIAL_STEP_KEY, 0, 0, last_lesson()); step > 0)
+        out[TUTORIAL_STEP_KEY] = step;
 
     carry_unknown_keys(stored, out);
     return {std::move(out), std::move(repair.repairs)};
@@ -550,8 +560,11 @@ ProfileFields read_profile(const Json& stored, std::string_view fallback_name, b
     // Repaired above: a hand or a run still there can be read.
     if (const Json* hand = find(data, hand_codec::HAND_KEY))
         fields.hand_in_play = hand_codec::read_table_hand(*hand);
-    if (const Json* run = find(data, hand_codec::RUN_KEY))
+    if (const Json* run = find(data, hand_codec::RUN_KEY)) {
         fields.run = hand_codec::read_run(*run);
+        fields.run_level_cash = hand_codec::read_run_level_cash(*run);
+    }
+    fields.tutorial_step = static_cast<int>(_safe_int(find(data, TUTORIAL_STEP_KEY), 0));
     return fields;
 }
 
@@ -594,7 +607,9 @@ Json write_profile(const ProfileFields& fields) {
     if (fields.hand_in_play)
         out[hand_codec::HAND_KEY] = hand_codec::write_table_hand(*fields.hand_in_play);
     if (fields.run)
-        out[hand_codec::RUN_KEY] = hand_codec::write_run(*fields.run);
+        out[hand_codec::RUN_KEY] = hand_codec::write_run(*fields.run, fields.run_level_cash);
+    if (fields.tutorial_step > 0)
+        out[TUTORIAL_STEP_KEY] = fields.tutorial_step;
     return out;
 }
 

@@ -29,6 +29,10 @@ inline constexpr std::int64_t AMOUNT_CEILING = 1'000'000'000'000'000;
 // Levels past the level table are kept, within what the chip rail and the level lookups count.
 inline constexpr std::int64_t LEVEL_CEILING = 999;
 
+// The lesson the tutorial resumes at, from 0; written after every other key, and only when the
+// tutorial is under way past its first lesson.
+inline constexpr std::string_view TUTORIAL_STEP_KEY = "tutorial_step";
+
 // A stored value that could not be taken as it was.
 struct Repair {
     std::string key;      // its place in the profile: "balance", "stats.prestige"
@@ -61,6 +65,9 @@ struct ProfileFields {
     // The classic hand left unfinished, and the run under way; each only while there is one.
     std::optional<TableHand> hand_in_play;
     std::optional<KeptTable> run;
+    // The level cash the run under way counts toward its target beside its balance.
+    std::int64_t run_level_cash = 0;
+    int tutorial_step = 0;
 };
 
 // Blanks collapsed and trimmed, at most 18 characters; nothing left gives "Oyuncu".

@@ -54,12 +54,13 @@ std::optional<LevelReward> level_reward(std::int64_t level) {
     return found == LEVEL_REWARDS.end() ? std::nullopt : std::optional<LevelReward>(*found);
 }
 
-std::string _format_level_reward(std::int64_t level, const std::optional<LevelReward>& reward) {
+std::string _format_level_reward(std::int64_t level, const std::optional<LevelReward>& reward,
+                                 std::string_view cash_note) {
     std::vector<std::string> lines{"LEVEL " + std::to_string(level) + ": " +
                                    std::string(lookup::value(LEVEL_TITLES, level).value_or(""))};
     if (reward) {
         if (reward->cash != 0)
-            lines.push_back("+$" + std::to_string(reward->cash) + " bonus bakiye");
+            lines.push_back("+$" + std::to_string(reward->cash) + " bonus bakiye" + std::string(cash_note));
         if (reward->points != 0)
             lines.push_back("+" + std::to_string(reward->points) + " kariyer puanı");
         if (reward->chip.value_or(0) != 0)
@@ -175,9 +176,10 @@ std::string format_xp_delta(std::int64_t delta) {
     return (delta > 0 ? "+" : "") + std::to_string(delta) + " XP";
 }
 
-LevelUps check_level(ProgressState& progress, std::int64_t& balance) {
+LevelUps check_level(ProgressState& progress, std::int64_t& balance, std::string_view cash_note) {
     StatsRecord& stats = progress.stats;
     std::vector<std::string> reward_texts;
+    std::int64_t cash = 0;
     while (progress.current_level < PRESTIGE_MAX_LEVEL) {
         const auto next = lookup::value(XP_THRESHOLDS, progress.current_level + 1);
         if (!next || stats.xp < *next)
@@ -187,13 +189,14 @@ LevelUps check_level(ProgressState& progress, std::int64_t& balance) {
         const std::optional<LevelReward> reward = level_reward(level);
         if (reward) {
             balance += reward->cash;
+            cash += reward->cash;
             stats.career_points += reward->points;
         }
         stats.highest_bal = std::max(stats.highest_bal, balance);
-        reward_texts.push_back(_format_level_reward(level, reward));
+        reward_texts.push_back(_format_level_reward(level, reward, cash_note));
         log_line("[LEVEL UP] Seviye " + std::to_string(level) + "'e yukseltildi!");
     }
-    return {static_cast<int>(reward_texts.size()), join(reward_texts, "\n\n")};
+    return {static_cast<int>(reward_texts.size()), cash, join(reward_texts, "\n\n")};
 }
 
 int get_run_theme_level(const ProgressState& progress, std::optional<std::int64_t> successful_runs) {
@@ -212,11 +215,12 @@ void sync_run_theme_unlock(ProgressState& progress) {
         progress.unlocked_themes.emplace_back(card_themes::RUN_THEME_ID);
 }
 
-std::string complete_run_if_needed(ProgressState& progress, RoundState& round) {
+std::string complete_run_if_needed(ProgressState& progress, RoundState& round, std::int64_t level_cash) {
     if (round.game_mode != GAME_MODE_RUN || round.is_bankrupt || progress.stats.current_run_completed)
         return "";
-    progress.stats.best_run_balance = std::max(progress.stats.best_run_balance, round.balance);
-    if (round.balance < RUN_TARGET_BALANCE)
+    const std::int64_t reached = round.balance + level_cash;
+    progress.stats.best_run_balance = std::max(progress.stats.best_run_balance, reached);
+    if (reached < RUN_TARGET_BALANCE)
         return "";
 
     const int old_level = get_run_theme_level(progress);

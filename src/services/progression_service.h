@@ -55,23 +55,27 @@ std::int64_t calculate_round_xp(const RoundState& round, std::string_view result
 std::int64_t add_xp(ProgressState& progress, std::int64_t amount);
 // "+{delta} XP", "{delta} XP" or "XP degismedi".
 std::string format_xp_delta(std::int64_t delta);
-// What check_level did: how many levels were gained and the reward panel's text for them.
+// What check_level did: how many levels were gained, the cash they paid and the reward panel's
+// text for them.
 struct LevelUps {
     int levels = 0;
+    std::int64_t cash = 0;
     std::string message;
 };
 // Raises the level as far as the experience reaches, paying every level's cash into `balance`
-// and its points into the stats.
-LevelUps check_level(ProgressState& progress, std::int64_t& balance);
+// and its points into the stats. `cash_note` follows the cash line of the reward text, to say
+// where the cash went.
+LevelUps check_level(ProgressState& progress, std::int64_t& balance, std::string_view cash_note = "");
 
 // Run-card level 0..5 for a count of successful runs, by default the player's own count.
 int get_run_theme_level(const ProgressState& progress,
                         std::optional<std::int64_t> successful_runs = std::nullopt);
 // Stores the run-card level and unlocks the run card from the first successful run on.
 void sync_run_theme_unlock(ProgressState& progress);
-// Completes the run when a settled RUN hand of `round` reached the target; the completion text,
-// or "" when nothing happened.
-std::string complete_run_if_needed(ProgressState& progress, RoundState& round);
+// Completes the run when a settled RUN hand of `round` reached the target, counting besides the
+// run's balance the level cash earned during the run (`level_cash`, paid to the player's own
+// balance); the completion text, or "" when nothing happened.
+std::string complete_run_if_needed(ProgressState& progress, RoundState& round, std::int64_t level_cash = 0);
 
 int get_devil_card_level(const ProgressState& progress);
 std::string get_devil_card_progress_label(const ProgressState& progress);

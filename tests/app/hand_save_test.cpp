@@ -108,6 +108,34 @@ TEST_F(HandSave, AHandInPlayIsOnTheTableAgainAfterQuittingAndLoading) {
     EXPECT_EQ(later.game.journal.entries.back().result, "KAYBETTİ");
 }
 
+// Everything staked on a dealt hand, then a race or a lesson: the balance set aside is 0, and a
+// save meanwhile keeps 0 beside the hand, not a balance of 1000 the player never had.
+TEST_F(HandSave, ABalanceOfZeroSetAsideIsSavedAsZero) {
+    for (const std::string mode : {"RACE", "TUTORIAL"}) {
+        SCOPED_TRACE(mode);
+        enter("CLASSIC");
+        bet(500);
+        bet(500);
+        deal(cards({"9", "10", "5", "7"}));
+        ASSERT_EQ(game.round.balance, 0);
+        game.game_actions.back_to_menu();
+        enter(mode);
+        profile_flow::save_game(game);
+        EXPECT_EQ(profile()["balance"], 0);
+        EXPECT_EQ(profile()["hand_in_play"]["bet"], 1000);
+
+        Reloaded later(t.saved_text());
+        EXPECT_EQ(later.game.round.balance, 0);
+        EXPECT_EQ(later.game.round.current_bet, 1000);
+        EXPECT_EQ(hand_ranks(later.game.round.player_hands.front()), (std::vector<std::string>{"9", "5"}));
+
+        // The next mode starts from the same table.
+        game.game_actions.back_to_menu();
+        screen_flow::clear_table(game);
+        game.round.balance = 1000;
+    }
+}
+
 // A file with a classic hand and a run under way, with its own hand, reads and writes back the
 // same bytes.
 TEST_F(HandSave, HandsAndARunAreWrittenBackByteForByte) {

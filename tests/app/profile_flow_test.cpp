@@ -10,6 +10,7 @@
 
 #include "app/profile_flow.h"
 #include "app/progress_flow.h"
+#include "app/screen_flow.h"
 #include "app/test_game.h"
 #include "platform/diagnostics.h"
 #include "services/json_values.h"
@@ -735,12 +736,13 @@ struct SnapshotCase {
     const char* saved_mode;
 };
 
-// A race or a tutorial plays with a balance of its own; the profile keeps the one it had.
+// A race or a tutorial plays with a balance of its own; the profile keeps the one it had, 0
+// included. One that set nothing aside plays on the profile's own balance.
 TEST(SaveSnapshot, ModesWithABalanceOfTheirOwnStoreTheBalanceBefore) {
     const std::vector<SnapshotCase> cases = {
-        {"RACE", 2500, 2500, "CLASSIC"},    {"RACE", std::nullopt, 1000, "CLASSIC"},
-        {"TUTORIAL", 0, 1000, "CLASSIC"},   {"TUTORIAL", 800, 800, "CLASSIC"},
-        {"RUN", std::nullopt, 7000, "RUN"},
+        {"RACE", 2500, 2500, "CLASSIC"},         {"RACE", 0, 0, "CLASSIC"},
+        {"RACE", std::nullopt, 7000, "CLASSIC"}, {"TUTORIAL", 0, 0, "CLASSIC"},
+        {"TUTORIAL", 800, 800, "CLASSIC"},       {"RUN", std::nullopt, 7000, "RUN"},
     };
     for (const SnapshotCase& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -907,6 +909,33 @@ TEST(SaveFolder, OneGameAtATimeWritesTheFolder) {
     third.game->round.balance = 3333;
     profile_flow::save_game(*third.game);
     EXPECT_EQ(third.saved()["profiles"]["1"]["balance"], 3333);
+}
+
+// A second copy says that it will not save wherever the player can play: at every table it is
+// sat down at, not only over the menus at its start; once at a time, and never in the copy that
+// saves.
+TEST(SaveFolder, ASecondCopySaysSoAtEveryTableToo) {
+    const QTemporaryDir shared;
+    const std::filesystem::path folder = shared.path().toStdString();
+    testing::TestGame first(1234, std::nullopt, folder);
+    testing::TestGame second(99, std::nullopt, folder);
+    Game& g = *second.game;
+    const std::vector<std::string> at_start = g.window.notices;
+    ASSERT_EQ(at_start.size(), 1u);
+    second.root.show();
+    for (const char* mode : {"CLASSIC", "RUN", "RACE", "TUTORIAL"}) {
+        SCOPED_TRACE(mode);
+        second.settle(notices::NOTICE_MS);
+        ASSERT_TRUE(g.window.notices.empty());
+        screen_flow::transition_to_game(g, mode);
+        screen_flow::transition_to_game(g, mode);
+        second.settle();
+        EXPECT_EQ(g.window.notices, at_start);
+        EXPECT_TRUE(g.window.notice_label->isVisibleTo(&second.root));
+        screen_flow::back_to_menu(g);
+    }
+    screen_flow::transition_to_game(*first.game, "CLASSIC");
+    EXPECT_TRUE(first.game->window.notices.empty());
 }
 
 } // namespace

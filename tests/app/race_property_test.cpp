@@ -1,6 +1,7 @@
 // Whole races through the controller on virtual time, with random bets, moves and ways out at
 // random moments: no seat's money appears or vanishes, every hand counts once, the winner is the
-// rule's, every race ends, and the player's own balance comes back whole.
+// rule's, every race ends, and the player's own balance comes back whole, with the cash of every
+// level reached at the race table and never that cash on the race seat.
 #include <gtest/gtest.h>
 
 #include "../seed_count.h"
@@ -48,14 +49,15 @@ protected:
 
 TEST_F(RaceProperty, RacesKeepEverySeatsMoneyAndEndByTheRule) {
     const int seeds = testing::seed_count(3);
+    int level_ups = 0;
     for (int seed = 0; seed < seeds; ++seed) {
         SCOPED_TRACE(seed);
         Random chaos(static_cast<std::uint64_t>(seed) * 7919 + 1);
         enter("CLASSIC");
-        const std::int64_t own = 4000 + chaos.randint(0, 3000);
+        std::int64_t own = 4000 + chaos.randint(0, 3000);
         game.round.balance = own;
-        // At the top level no level's cash lands on the balance between the checks.
-        game.progress.current_level = PRESTIGE_MAX_LEVEL;
+        // A few wins from the next level, whose cash is the player's own and never the seat's.
+        game.progress.stats.xp = chaos.randint(0, XP_THRESHOLDS[1].second - 1);
         enter("RACE");
         int races_ended = 0;
         for (int hand = 0; hand < 400 && races_ended < 2; ++hand) {
@@ -85,6 +87,7 @@ TEST_F(RaceProperty, RacesKeepEverySeatsMoneyAndEndByTheRule) {
                 before.push_back(ai.balance);
             const std::int64_t games = game.progress.stats.total_games;
             const std::int64_t rounds = game.race.round_count;
+            const std::int64_t level = game.progress.current_level;
             game.game_actions.start_round();
             if (game.round.game_over)
                 continue; // nothing bet
@@ -142,6 +145,12 @@ TEST_F(RaceProperty, RacesKeepEverySeatsMoneyAndEndByTheRule) {
                 continue;
             }
             ASSERT_TRUE(game.round.awaiting_new_bet) << "hand " << hand << " never settled";
+            for (const LevelReward& reward : LEVEL_REWARDS)
+                if (reward.level > level && reward.level <= game.progress.current_level) {
+                    own += reward.cash;
+                    ++level_ups;
+                }
+            EXPECT_EQ(game.race.original_balance, own) << "a level's cash missed the player's balance";
             EXPECT_EQ(game.progress.stats.total_games, games + 1);
             EXPECT_EQ(game.journal.entries.back().no, games + 1);
             EXPECT_EQ(game.race.round_count, rounds + 1);
@@ -158,6 +167,7 @@ TEST_F(RaceProperty, RacesKeepEverySeatsMoneyAndEndByTheRule) {
         EXPECT_EQ(game.round.balance, own);
         EXPECT_EQ(game.race.original_balance, std::nullopt);
     }
+    EXPECT_GT(level_ups, 0) << "no level was reached at the race table";
 }
 
 } // namespace

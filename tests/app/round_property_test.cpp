@@ -1,7 +1,8 @@
 // Seeded games played with random actions at random moments, through the same entries the buttons
 // call, in virtual time: hands, leaving the table in the middle of them, runs, saves and reloads,
 // profile switches. After every step the player's money may have moved only by what a settled
-// hand paid, the insurance, a level's cash and the refill of a player with nothing left.
+// hand paid, the insurance, a level's cash (always to the classic balance, counted once) and the
+// refill of a player with nothing left.
 //
 // ORVIK_PROPERTY_SEEDS=N plays N games instead of the few of the default run.
 #include <gtest/gtest.h>
@@ -105,11 +106,12 @@ struct Before {
     Counters counters;
     std::int64_t insurance_bet; // of the hand on the table
     bool run_at_table;
+    std::int64_t run_level_cash; // what the run under way counts beside its money
 
     explicit Before(const BlackjackVelmoraMaster& g)
         : money(money_of(g)), slot(g.profile.active_profile_slot), level(g.progress.current_level),
           counters(g.progress.stats), insurance_bet(g.round.insurance_bet),
-          run_at_table(g.run.original_balance.has_value()) {}
+          run_at_table(g.run.original_balance.has_value()), run_level_cash(g.run.level_cash) {}
 };
 
 class RoundProperty : public testing::TableTest {
@@ -135,7 +137,14 @@ protected:
         static const std::vector<std::int64_t> CHIPS{10, 50, 100, 500};
         if (game.round.game_mode == game_config::GAME_MODE_RUN) {
             // Runs bet all they need, so that they end, reached or bankrupt, within the hands played.
-            std::int64_t wanted = std::min(game.round.balance, RUN_TARGET_BALANCE - game.round.balance);
+            std::int64_t wanted =
+                std::min(game.round.balance, RUN_TARGET_BALANCE - game.round.balance - game.run.level_cash);
+            for (auto chip = CHIPS.rbegin(); chip != CHIPS.rend(); ++chip)
+                for (; wanted >= *chip; wanted -= *chip)
+                    bet(*chip);
+        } else if (pick(8) == 0) {
+            // Everything on one hand, so that a race or a lesson is entered with nothing set aside.
+            std::int64_t wanted = game.round.balance;
             for (auto chip = CHIPS.rbegin(); chip != CHIPS.rend(); ++chip)
                 for (; wanted >= *chip; wanted -= *chip)
                     bet(*chip);
@@ -165,11 +174,31 @@ protected:
 
     std::string any_mode() { return pick(2) == 0 ? "RUN" : "CLASSIC"; }
 
-    // Leaves the table, straight for another table or through the menu, and sits down again;
-    // nothing still pending for the old screen may act afterwards.
+    // A race or a lesson between two tables: each plays on a balance of its own, and a save
+    // there holds the player's money as it was, a balance of 0 set aside included.
+    void visit_race_or_lesson() {
+        game.game_actions.back_to_menu();
+        const Money before = money_of(game);
+        enter(pick(2) == 0 ? "RACE" : "TUTORIAL");
+        const std::int64_t set_aside =
+            game.race.original_balance.value_or(0) + game.tutorial.original_balance.value_or(0);
+        ++seen[set_aside == 0 ? "saved from a race or a lesson with nothing set aside"
+                              : "saved from a race or a lesson"];
+        profile_flow::save_game(game);
+        EXPECT_EQ(money_of(t.saved()["profiles"][game.profile.active_profile_slot]), before)
+            << "a save from " << game.round.game_mode << " holds other money than the player's";
+        game.game_actions.back_to_menu();
+        EXPECT_EQ(money_of(game), before) << "the money came back changed";
+    }
+
+    // Leaves the table, straight for another table or through the menu, perhaps by way of a
+    // race or a lesson, and sits down again; nothing still pending for the old screen may act
+    // afterwards.
     void leave_and_return() {
         ++seen[moment()];
-        if (pick(2) == 0)
+        if (pick(3) == 0)
+            visit_race_or_lesson();
+        else if (pick(2) == 0)
             game.game_actions.back_to_menu();
         enter(any_mode());
         const Snapshot after_entry(game);
@@ -373,12 +402,16 @@ protected:
         std::int64_t moved = insurance_net;
         if (game.progress.stats.total_games != before.counters.total_games)
             moved += check_settled_hand(before);
-        moved += level_cash(before.level);
         Money expected = before.money;
         if (before.run_at_table)
             *expected.run += moved;
         else
             expected.classic += moved;
+        // A level's cash is the player's, wherever the level was reached; a run only counts it.
+        const std::int64_t cash = level_cash(before.level);
+        expected.classic += cash;
+        if (cash > 0 && before.run_at_table)
+            ++seen["level cash in a run"];
 
         if (after.classic != expected.classic) {
             // The refill, for a player with less than a minimum bet in all.
@@ -388,8 +421,8 @@ protected:
         }
         if (after.run != expected.run) {
             // Only a finished run ends, and a new one starts with the start balance.
-            const bool finished =
-                !expected.run || *expected.run < constants::MIN_BET || *expected.run >= RUN_TARGET_BALANCE;
+            const bool finished = !expected.run || *expected.run < constants::MIN_BET ||
+                                  *expected.run + before.run_level_cash >= RUN_TARGET_BALANCE;
             EXPECT_TRUE(finished && (!after.run || *after.run == constants::INITIAL_BALANCE))
                 << "the run's money moved: " << before.money << " -> " << after;
         }
@@ -441,7 +474,10 @@ TEST_F(RoundProperty, MoneyMovesOnlyBySettledHandsRewardsAndTheRefill) {
                              "left with a bet",
                              "reloaded with a hand in play",
                              "switched profiles with money on a table",
+                             "saved from a race or a lesson",
+                             "saved from a race or a lesson with nothing set aside",
                              "run completed",
+                             "level cash in a run",
                              "run bankrupt",
                              "classic bankrupt",
                              "refill"})

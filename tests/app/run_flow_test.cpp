@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/profile_flow.h"
+#include "app/progress_flow.h"
 #include "app/table_fixture.h"
 #include "data/achievements.h"
 #include "data/progression_config.h"
@@ -11,6 +12,7 @@ namespace orvik {
 namespace {
 
 using testing::cards;
+using Json = nlohmann::ordered_json;
 
 class RunFlow : public testing::TableTest {
 protected:
@@ -103,17 +105,82 @@ TEST_F(RunFlow, ANewRunAfterACompletedOneLeavesTheClassicBalanceAlone) {
     EXPECT_EQ(t.saved()["profiles"]["1"]["balance"], 2500);
 }
 
-// A level's cash lands on the run's balance and completes the run with the hand that earned it.
+// A level's cash goes to the player's classic balance; the run counts it toward its target all
+// the same, and it completes the run with the hand that earned it.
 TEST_F(RunFlow, ALevelRewardThatReachesTheTargetCompletesTheRunAtOnce) {
+    game.round.balance = 700;
     enter("RUN");
     game.round.balance = 4700;
     game.progress.stats.xp = 110; // a won hand's 38 reaches level 2 and its 250
     play_hand(true);
     EXPECT_EQ(game.progress.current_level, 2);
-    EXPECT_EQ(game.round.balance, 4700 + 100 + 250);
+    EXPECT_EQ(game.round.balance, 4700 + 100);
+    EXPECT_EQ(game.run.original_balance, 700 + 250);
     EXPECT_TRUE(game.round.is_run_complete);
     EXPECT_EQ(game.progress.stats.successful_runs, 1);
     EXPECT_NE(game.round.status_message.find("RUN TAMAMLANDI!"), std::string::npos);
+    EXPECT_NE(game.round.level_reward_message->find(
+                  "+$250 bonus bakiye klasik bakiyene eklendi\nRun hedefine de sayıldı"),
+              std::string::npos);
+    game.game_actions.back_to_menu();
+    EXPECT_EQ(game.round.balance, 950);
+}
+
+// The level cash a run counts stays with the run when it is left, saved and loaded: the label
+// shows it, and the run completes once its balance and that cash reach the target.
+TEST_F(RunFlow, ARunKeepsCountingItsLevelCashThroughASaveAndALoad) {
+    enter("RUN");
+    game.round.balance = 4600;
+    game.progress.stats.xp = 110;
+    play_hand(true); // 4700, and 250 counted
+    EXPECT_FALSE(game.round.is_run_complete);
+    EXPECT_EQ(game.run.level_cash, 250);
+    EXPECT_EQ(game.table_widgets.lbl_run->text().toStdString(), "RUN HEDEFİ: $4950 / $5000");
+    game.game_actions.prepare_next_hand();
+    game.game_actions.back_to_menu();
+    profile_flow::save_game(game);
+    EXPECT_EQ(t.saved()["profiles"]["1"]["run"], Json::parse(R"({"balance": 4700, "level_cash": 250})"));
+    EXPECT_EQ(t.saved()["profiles"]["1"]["balance"], 1250);
+
+    profile_flow::load_profiles(game, profile_flow::save_file_path(game));
+    enter("RUN");
+    EXPECT_EQ(game.round.balance, 4700);
+    EXPECT_EQ(game.run.level_cash, 250);
+    play_hand(true); // 4800, and the 250 counted reach the target
+    EXPECT_TRUE(game.round.is_run_complete);
+    EXPECT_EQ(game.progress.stats.successful_runs, 1);
+    EXPECT_EQ(game.round.balance, 4800);
+    EXPECT_EQ(game.progress.stats.best_run_balance, 5050);
+}
+
+// A level reached at a table that plays on a balance of its own pays the balance the player
+// keeps, and the reward text says where the cash went.
+TEST(LevelCash, GoesToTheBalanceThePlayerKeepsInEveryMode) {
+    struct Case {
+        std::string mode;
+        std::string cash_line;
+    };
+    for (const Case& c :
+         {Case{"CLASSIC", "+$250 bonus bakiye\n"},
+          Case{"RUN", "+$250 bonus bakiye klasik bakiyene eklendi\nRun hedefine de sayıldı\n"},
+          Case{"RACE", "+$250 bonus bakiye klasik bakiyene eklendi\n"}}) {
+        SCOPED_TRACE(c.mode);
+        testing::TestGame t;
+        BlackjackVelmoraMaster& g = *t.game;
+        g.round.balance = 2000;
+        screen_flow::transition_to_game(g, c.mode);
+        const std::int64_t table = g.round.balance;
+        g.progress.stats.xp = 130;
+        progress_flow::check_level(g);
+        EXPECT_EQ(g.progress.current_level, 2);
+        EXPECT_EQ(g.round.balance, table + (c.mode == "CLASSIC" ? 250 : 0));
+        EXPECT_EQ(g.run.level_cash, c.mode == "RUN" ? 250 : 0);
+        EXPECT_NE(g.round.level_reward_message->find(c.cash_line), std::string::npos)
+            << *g.round.level_reward_message;
+        g.game_actions.back_to_menu();
+        EXPECT_EQ(g.round.balance, 2250);
+        EXPECT_EQ(t.saved()["profiles"]["1"]["balance"], 2250);
+    }
 }
 
 // A classic hand left unfinished waits, with its stake, while a run plays, and comes back.

@@ -522,15 +522,18 @@ TEST(Settlement, TutorialHandsAreLeftToTheTutorial) {
     auto& g = *t.game;
     seat(g, "TUTORIAL", {hand({"K", "9"})}, hand({"K", "8"}), 100, 900);
 
+    // A lesson's result is paid as the classic table pays it, into the lesson's own balance only.
     settlement::end_round(g, "WIN");
     ASSERT_TRUE(g.tutorial.round_result);
     EXPECT_EQ(g.tutorial.round_result->result, "WIN");
+    EXPECT_EQ(g.round.balance, 900 + 200);
+    EXPECT_EQ(g.round.current_bet, 0);
+    g.round.balance = 800; // a split lesson's two stakes of 100 out of it
+    g.round.current_bet = 100;
     settlement::end_round_split(g, "WIN", "LOSE");
     const std::pair<std::string, std::string> split{"WIN", "LOSE"};
     EXPECT_EQ(g.tutorial.round_result->split_results, split);
-
-    // A lesson's result instead of a payout: the stake is not paid back.
-    EXPECT_EQ(g.round.balance, 900);
+    EXPECT_EQ(g.round.balance, 800 + 200);
     EXPECT_EQ(g.round.current_bet, 0);
     EXPECT_TRUE(g.round.game_over);
     EXPECT_EQ(g.progress.stats.total_games, 0);

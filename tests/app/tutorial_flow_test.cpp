@@ -6,6 +6,7 @@
 #include "app/profile_flow.h"
 #include "app/table_fixture.h"
 #include "app/tutorial_flow.h"
+#include "data/progression_config.h"
 #include "data/tutorial_lessons.h"
 #include "scene/casino_button.h"
 #include "scene/game_screen_ui.h"
@@ -78,9 +79,13 @@ TEST_F(TutorialFlow, FiveLessonsEndAsTheirScriptsAndGiveTheProfileBack) {
     struct Script {
         std::string result;
         std::optional<std::pair<std::string, std::string>> split;
+        std::int64_t balance; // the lesson's own, paid as the classic table pays the hand
     };
-    const std::vector<Script> scripts{
-        {"WIN", {}}, {"BUST", {}}, {"PUSH", {}}, {"WIN", {}}, {"SPLIT", {{"WIN", "WIN"}}}};
+    const std::vector<Script> scripts{{"WIN", {}, 990 + 20},
+                                      {"BUST", {}, 900},
+                                      {"PUSH", {}, 1000},
+                                      {"WIN", {}, 800 + 400},
+                                      {"SPLIT", {{"WIN", "WIN"}}, 800 + 2 * 200}};
     for (std::size_t k = 0; k < scripts.size(); ++k) {
         SCOPED_TRACE(k + 1);
         if (k > 0) {
@@ -94,6 +99,10 @@ TEST_F(TutorialFlow, FiveLessonsEndAsTheirScriptsAndGiveTheProfileBack) {
         EXPECT_EQ(game.tutorial.round_result->split_results, scripts[k].split);
         EXPECT_EQ(game.tutorial.round_result->title, game_data::tutorial_scenarios()[k].title);
         EXPECT_TRUE(game.round.deck.empty()) << "every card came from the lesson's deck";
+        EXPECT_EQ(game.round.balance, scripts[k].balance);
+        EXPECT_EQ(game.round.current_bet, 0);
+        EXPECT_EQ(game.table_widgets.lbl_bal->text().toStdString(),
+                  "BAKİYE: $" + std::to_string(scripts[k].balance));
         game_screen_ui::render_scene(game.table, true);
         const std::string button = k + 1 == scripts.size() ? "EĞİTİMİ BİTİR" : "SONRAKİ DERS";
         EXPECT_FALSE(table().items(Target("tutorial_result")).empty());
@@ -106,6 +115,42 @@ TEST_F(TutorialFlow, FiveLessonsEndAsTheirScriptsAndGiveTheProfileBack) {
     }
     EXPECT_TRUE(game.screen.in_menu);
     expect_profile_as_before();
+}
+
+// Left in the middle, the tutorial starts again at the lesson the player reached, after a save
+// and a load too; once the last lesson is done it starts at the first again.
+TEST_F(TutorialFlow, ResumesAtTheLessonReachedUntilTheLastIsDone) {
+    game.game_actions.start_tutorial();
+    play_lesson();
+    game.game_actions.next_tutorial_lesson();
+    play_lesson();
+    EXPECT_EQ(game.progress.tutorial_step, 2);
+    const auto saved = t.saved()["profiles"]["1"];
+    EXPECT_EQ(std::prev(saved.end()).key(), "tutorial_step");
+    EXPECT_EQ(saved["tutorial_step"], 2);
+    EXPECT_EQ(saved["balance"], 5000);
+
+    game.game_actions.back_to_menu(); // MENÜ
+    enter("TUTORIAL");
+    game.game_actions.start_tutorial();
+    EXPECT_EQ(game.tutorial.step, 2);
+    EXPECT_EQ(game.table_widgets.lbl_run->text().toStdString(), "EĞİTİM: 3/5");
+
+    game.game_actions.back_to_menu();
+    profile_flow::load_profiles(game, profile_flow::save_file_path(game));
+    enter("TUTORIAL");
+    game.game_actions.start_tutorial();
+    ASSERT_EQ(game.tutorial.step, 2);
+    for (std::size_t k = 2; k < game_data::tutorial_scenarios().size(); ++k) {
+        play_lesson();
+        game.game_actions.next_tutorial_lesson();
+    }
+    EXPECT_TRUE(game.screen.in_menu);
+    EXPECT_EQ(game.progress.tutorial_step, 0);
+    EXPECT_FALSE(t.saved()["profiles"]["1"].contains("tutorial_step"));
+    enter("TUTORIAL");
+    game.game_actions.start_tutorial();
+    EXPECT_EQ(game.tutorial.step, 0);
 }
 
 TEST_F(TutorialFlow, TakingChipsBackOrAChipTooLargeNeverSticksALesson) {
@@ -136,6 +181,47 @@ TEST_F(TutorialFlow, TakingChipsBackOrAChipTooLargeNeverSticksALesson) {
     EXPECT_EQ(tutorial_flow::tutorial_primary_action(game), "bet");
     play_lesson();
     EXPECT_EQ(game.tutorial.round_result->result, "BUST");
+}
+
+// A lesson whose move stakes the bet again refuses a chip that would leave the balance short of
+// the bet, says why, and takes a smaller one; no lesson can be left with its move unaffordable.
+TEST_F(TutorialFlow, AChipThatWouldLeaveTooLittleForTheLessonsMoveIsRefusedWithTheReason) {
+    game.progress.current_level = 2; // the rail shows the $1000 chip
+    game.progress.stats.xp = 120;
+    enter("CLASSIC");
+    enter("TUTORIAL");
+    game.game_actions.start_tutorial();
+    struct Case {
+        int lesson;
+        std::string hint; // empty: the $1000 chip is taken
+        std::string result;
+    };
+    const std::string too_large =
+        " için bakiyende bahis kadar para kalmalı. Bu çip çok büyük; daha küçük bir çip seç.";
+    const std::vector<Case> cases{{4, "DOUBLE" + too_large, "WIN"},
+                                  {5, "SPLIT" + too_large, "SPLIT"},
+                                  {2, "", "BUST"},
+                                  {3, "", "PUSH"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lesson);
+        game.tutorial.step = c.lesson - 1;
+        tutorial_flow::begin_tutorial_lesson(game);
+        game.game_actions.clear_all_bet();
+        ASSERT_EQ(game.round.balance, 1000);
+        bet(1000);
+        if (!c.hint.empty()) {
+            EXPECT_EQ(game.round.current_bet, 0);
+            EXPECT_EQ(game.round.balance, 1000);
+            EXPECT_EQ(game.tutorial.message, c.hint);
+            EXPECT_EQ(tutorial_flow::tutorial_primary_action(game), "bet");
+            bet(500);
+            EXPECT_EQ(game.round.current_bet, 500);
+        } else {
+            EXPECT_EQ(game.round.current_bet, 1000);
+        }
+        play_lesson();
+        EXPECT_EQ(game.tutorial.round_result->result, c.result);
+    }
 }
 
 TEST_F(TutorialFlow, KalDuringTheDealersPausesNeverStartsASecondDealer) {
@@ -205,19 +291,26 @@ TEST_F(TutorialFlow, GlowLeavesTheButtonsWhenTheLessonEnds) {
     EXPECT_FALSE(game.tutorial.glow_job);
 }
 
-// Random presses of every button, chip, right-click and SIFIRLA between the primary actions,
-// KAL during the dealer's pauses among them: each lesson still ends as its script says, and the
-// profile is as it was.
+// Random presses of every button, every chip of the rail and its right-click, and SIFIRLA
+// between the primary actions, KAL during the dealer's pauses among them, at every level's rail:
+// each lesson still ends as its script says, and the profile is as it was.
 TEST_F(TutorialFlow, RandomPressesNeverStickOrChangeALesson) {
     const std::vector<std::string> results{"WIN", "BUST", "PUSH", "WIN", "SPLIT"};
-    const int seeds = testing::seed_count(4);
+    const int seeds = testing::seed_count(5);
     for (int seed = 0; seed < seeds; ++seed) {
         SCOPED_TRACE(seed);
         Random chaos(static_cast<std::uint64_t>(seed));
-        if (seed > 0) {
-            enter("CLASSIC");
-            enter("TUTORIAL");
-        }
+        const int level = 2 + seed % 5;
+        game.progress.current_level = level;
+        game.progress.stats.xp = XP_THRESHOLDS[static_cast<std::size_t>(level - 1)].second;
+        before_xp = game.progress.stats.xp;
+        enter("CLASSIC");
+        enter("TUTORIAL");
+        std::vector<std::int64_t> chips;
+        for (const QPointer<QWidget>& widget : game.table_widgets.game_chip_buttons)
+            if (const auto* chip = qobject_cast<const ChipButton*>(widget.data()))
+                chips.push_back(chip->value());
+        ASSERT_NE(std::ranges::find(chips, 1000), chips.end()) << "the rail of level " << level;
         game.game_actions.start_tutorial();
         for (std::size_t k = 0; k < results.size(); ++k) {
             for (int press = 0; press < 60 && !game.tutorial.round_result; ++press) {
@@ -238,10 +331,10 @@ TEST_F(TutorialFlow, RandomPressesNeverStickOrChangeALesson) {
                     game.game_actions.surrender();
                     break;
                 case 5:
-                    bet(chaos.choice(std::vector<std::int64_t>{10, 25, 100, 5000}));
+                    bet(chaos.choice(chips));
                     break;
                 case 6:
-                    game.game_actions.add_bet(-chaos.choice(std::vector<std::int64_t>{10, 25, 100}), "#fff");
+                    game.game_actions.add_bet(-chaos.choice(chips), "#fff");
                     break;
                 case 7:
                     game.game_actions.clear_all_bet();

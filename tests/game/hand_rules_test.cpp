@@ -98,6 +98,8 @@ TEST(HandRulesMoves, LegalMovesByTableAndHand) {
     };
     HandState split = dealt({"8", "8"}, {"6", "9"}, {"3"});
     apply(split, Table::Classic, Move::Split);
+    HandState split_played = split;
+    apply(split_played, Table::Classic, Move::Hit);
     HandState hit = dealt({"5", "3"}, {"6", "9"}, {"2"});
     apply(hit, Table::Classic, Move::Hit);
     const std::vector<Row> rows = {
@@ -105,8 +107,10 @@ TEST(HandRulesMoves, LegalMovesByTableAndHand) {
         {dealt({"K", "Q"}, {"9", "7"}), Table::Classic, {"hit", "stand", "double", "split", "surrender"}},
         {dealt({"K", "10"}, {"9", "7"}), Table::Classic, {"hit", "stand", "double", "surrender"}},
         {dealt({"8", "8"}, {"9", "7"}), Table::Race, {"hit", "stand", "double"}},
-        // A split hand is neither doubled nor surrendered; a hand after a hit may still surrender.
-        {split, Table::Classic, {"hit", "stand"}},
+        // A split hand is neither doubled nor surrendered, and takes a card before it stands; a
+        // hand after a hit may still surrender.
+        {split, Table::Classic, {"hit"}},
+        {split_played, Table::Classic, {"hit", "stand"}},
         {hit, Table::Classic, {"hit", "stand", "surrender"}},
     };
     for (const Row& row : rows)

@@ -24,7 +24,7 @@ namespace {
 constexpr int ACTIONS_PER_SEED = 300;
 
 // The tags of the things a player can click on the menus' canvases.
-constexpr std::array<std::string_view, 20> CLICKABLE{"shop_tab_",
+constexpr std::array<std::string_view, 22> CLICKABLE{"shop_tab_",
                                                      "sort_",
                                                      "shop_grid_",
                                                      "shop_detail_action_",
@@ -43,6 +43,8 @@ constexpr std::array<std::string_view, 20> CLICKABLE{"shop_tab_",
                                                      "profile_prestige_btn",
                                                      "profile_back_btn",
                                                      "profile_modal_close",
+                                                     "prestige_confirm_",
+                                                     "prestige_reward_ok",
                                                      "rarity_info_icon"};
 
 // The kind of control a tag names (its prefix above), or nothing.
@@ -72,6 +74,7 @@ public:
         p.current_level = chaos.randint(1, 6);
         p.stats.current_level = p.current_level;
         p.stats.prestige = chaos.randint(0, 2);
+        prestige_before = p.stats.prestige;
         // Some of the catalogue owned already, and shards towards some accessories.
         for (const std::string_view category : {"CARD", "TABLE"})
             for (const themes::ShopItem& item : catalogue_items::shop_items_of(category))
@@ -129,6 +132,11 @@ public:
         SCOPED_TRACE(action);
         const ProgressState& p = game.progress;
         ASSERT_GE(p.stats.career_points, 0);
+        // A prestige only as the answer to its question, and its rewards never for the table.
+        const std::int64_t prestiges = p.stats.prestige - prestige_before;
+        EXPECT_EQ(prestiges, action == "press prestige_confirm_yes" ? 1 : 0);
+        prestige_before = p.stats.prestige;
+        EXPECT_FALSE(game.round.level_reward_message.has_value());
         const auto owned_theme = [&](const std::string& id) {
             return std::ranges::any_of(p.unlocked_themes, [&](const std::string& owned) {
                 return game_config::normalize_theme_id(owned) == game_config::normalize_theme_id(id);
@@ -322,6 +330,7 @@ private:
     testing::TestGame t;
     BlackjackVelmoraMaster& game = *t.game;
     Random chaos;
+    std::int64_t prestige_before = 0;
 };
 
 TEST(CatalogueWalk, RandomClicksKeepPointsOwnershipSelectionAndTheSaveSound) {

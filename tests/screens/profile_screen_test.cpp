@@ -1,5 +1,6 @@
 #include "screens/profile_screen.h"
 
+#include <QKeyEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -49,16 +50,49 @@ TEST_F(ProfileScreen, StatisticsShowcaseAndNoPrestigeBelowTheTopLevel) {
     EXPECT_FALSE(button_shown("PRESTİJ 1"));
 }
 
-TEST_F(ProfileScreen, PrestigeAtTheTopLevelResetsSavesAndRedraws) {
+// A prestige is asked for first: "PRESTİJ" opens the question, whose "VAZGEÇ" and Escape change
+// nothing, and only "PRESTİJ YAP" resets, saves and redraws, with the rewards shown over the
+// screen that once.
+TEST_F(ProfileScreen, PrestigeIsAskedFirstThenResetsSavesAndShowsItsRewardsOnce) {
     game.progress.current_level = 6;
     game.progress.stats.current_level = 6;
+    game.progress.stats.xp = 1730;
     open();
     ASSERT_TRUE(button_shown("PRESTİJ 1"));
+    const auto escape = [this] {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&menu(), &key);
+        settle();
+    };
+    for (const std::string way : {"VAZGEÇ", "Escape"}) {
+        SCOPED_TRACE(way);
+        press("profile_prestige_btn");
+        ASSERT_TRUE(has("prestige_panel"));
+        EXPECT_NE(text("Seviye 6 → 1"), nullptr);
+        EXPECT_NE(text("Tecrübe 1730 → 0 XP"), nullptr);
+        EXPECT_NE(text("Kariyer puanı bonusun: %25 → %3"), nullptr);
+        EXPECT_TRUE(button_shown("PRESTİJ YAP"));
+        press("profile_back_btn"); // beneath the panel: nothing happens
+        EXPECT_TRUE(has("prestige_panel"));
+        way == "Escape" ? escape() : press("prestige_confirm_no");
+        EXPECT_FALSE(has("prestige_panel"));
+        EXPECT_EQ(game.progress.current_level, 6);
+        EXPECT_EQ(game.progress.stats.prestige, 0);
+    }
+
     press("profile_prestige_btn");
+    press("prestige_confirm_yes");
     EXPECT_EQ(game.progress.current_level, 1);
     EXPECT_EQ(game.progress.stats.prestige, 1);
     EXPECT_FALSE(button_shown("PRESTİJ 2"));
     EXPECT_EQ(saved()["profiles"]["1"]["stats"]["prestige"], 1);
+    ASSERT_TRUE(has("prestige_panel"));
+    EXPECT_NE(text("PRESTİJ ÖDÜLÜ"), nullptr);
+    EXPECT_FALSE(game.round.level_reward_message) << "the table would show it again";
+    escape();
+    EXPECT_FALSE(has("prestige_panel"));
+    show_stats_panel(game.menus);
+    EXPECT_FALSE(has("prestige_panel"));
 }
 
 TEST_F(ProfileScreen, AchievementListOpensOverTheScreenAndCloses) {

@@ -37,6 +37,14 @@ TEST(HandCodec, AHandIsReadBackAsItWasWritten) {
     const KeptTable run{4200, hand};
     EXPECT_EQ(hand_codec::read_run(hand_codec::write_run(run)), run);
     EXPECT_EQ(hand_codec::read_run(Json::parse(R"({"balance": 1000})")), (KeptTable{1000, std::nullopt}));
+
+    // The level cash a run counts comes after the run's other keys, only when there is some.
+    const Json counting = hand_codec::write_run(run, 250);
+    EXPECT_EQ(std::prev(counting.end()).key(), "level_cash");
+    EXPECT_EQ(hand_codec::read_run(counting), run);
+    EXPECT_EQ(hand_codec::read_run_level_cash(counting), 250);
+    EXPECT_FALSE(hand_codec::write_run(run, 0).contains("level_cash"));
+    EXPECT_EQ(hand_codec::read_run_level_cash(Json::parse(R"({"balance": 1000})")), 0);
 }
 
 TEST(HandCodec, RecordsNoTableCouldHoldAreRefused) {

@@ -236,9 +236,10 @@ TEST(ProgressionPrestige, TopLevelResetsToLevelOneWithRewards) {
     EXPECT_EQ(g.round.balance, 3500);
     EXPECT_EQ(g.progress.stats.highest_bal, 3500);
     EXPECT_EQ(g.progress.stats.career_points, 350);
-    EXPECT_EQ(g.round.level_reward_message,
+    EXPECT_EQ(g.screen.prestige_reward,
               "PRESTIJ 1\nLevel 1'e donuldu\n+$2500 bonus bakiye\n+250 kariyer puani\n"
               "Kalici kariyer bonusu: +%3");
+    EXPECT_FALSE(g.round.level_reward_message.has_value());
     EXPECT_EQ(t.beeper->tones, WIN_TONES);
     EXPECT_EQ(ps::get_career_bonus_percent(g.progress), 3);
     EXPECT_FALSE(ps::can_prestige(g.progress));
@@ -253,7 +254,7 @@ TEST(ProgressionPrestige, TopLevelResetsToLevelOneWithRewards) {
     EXPECT_EQ(ps::get_career_bonus_percent(g.progress), 25 + 3);
     progress_flow::perform_prestige(g);
     EXPECT_EQ(g.progress.stats.prestige, 2);
-    EXPECT_EQ(g.round.level_reward_message,
+    EXPECT_EQ(g.screen.prestige_reward,
               "PRESTIJ 2\nLevel 1'e donuldu\n+$2500 bonus bakiye\n+250 kariyer puani\n"
               "Kalici kariyer bonusu: +%6");
 }
@@ -273,7 +274,7 @@ TEST(ProgressionPrestige, BelowTheTopLevelIsRefusedWithoutChange) {
     EXPECT_EQ(g.progress.stats.xp, 1400);
     EXPECT_EQ(g.round.balance, 1000);
     EXPECT_EQ(g.progress.stats.career_points, 100);
-    EXPECT_FALSE(g.round.level_reward_message.has_value());
+    EXPECT_FALSE(g.screen.prestige_reward.has_value());
     EXPECT_TRUE(t.beeper->tones.empty());
     EXPECT_EQ(capture.lines(), std::vector<std::string>{"[UYARI] Bilinmeyen ses türü: error"});
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "data/game_data.h"
+#include "services/hand_codec.h"
 #include "services/profile_codec.h"
 #include "services/save_manager.h"
 
@@ -18,7 +19,26 @@ namespace sm = save_manager;
 namespace pc = profile_codec;
 using Json = nlohmann::ordered_json;
 
-// Five played profiles, written as the game writes them.
+// A hand dealt and waiting for the player, as a table keeps it.
+TableHand dealt_hand(std::int64_t bet) {
+    const auto cards = [](std::initializer_list<const char*> texts) {
+        Hand hand;
+        for (const char* text : texts)
+            hand.push_back(*hand_codec::card_from_text(text));
+        return hand;
+    };
+    return {.bet = bet,
+            .insurance_bet = 0,
+            .insurance_pending = false,
+            .insurance_message = "",
+            .player_hands = {cards({"8♠", "3♥"}), cards({"8♦"})},
+            .active_hand_index = 1,
+            .dealer_hand = cards({"A♣", "7♦"}),
+            .deck = cards({"2♠", "K♥", "10♣"})};
+}
+
+// Five played profiles, written as the game writes them, some with a hand left on the table, a
+// run under way with its own hand and the level cash it counts, or a tutorial under way.
 std::string played_file() {
     sm::ProfileSlots records = sm::empty_profile_slots();
     for (int slot = 1; slot <= 5; ++slot) {
@@ -36,6 +56,13 @@ std::string played_file() {
         fields.race_player_memory.hit_rate = 0.25;
         for (int no = 1; no <= 3; ++no)
             fields.hand_journal.push_back({no, "KAZANDI", 50, "+50", 20, "19/22", "Klasik"});
+        if (slot % 2 == 0)
+            fields.hand_in_play = dealt_hand(50 * slot);
+        if (slot >= 3) {
+            fields.run = KeptTable{1200 * slot, dealt_hand(100)};
+            fields.run_level_cash = 250 * (slot - 3);
+        }
+        fields.tutorial_step = slot - 1;
         records[std::to_string(slot)] = pc::write_profile(fields);
     }
     return sm::save_file_text(records, "2", false);
