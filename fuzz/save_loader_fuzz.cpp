@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <iostream>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,14 @@ std::string written(const sm::SaveFile& file) {
     return sm::save_file_text(file.slot_records, file.active, sm::borderless_flag(file.global_settings));
 }
 
+// A finding, told so that it can be read without a debugger.
+[[noreturn]] void finding(std::string_view what, std::string_view first = {}, std::string_view second = {}) {
+    std::cerr << "BULGU: " << what << "\n";
+    if (!first.empty())
+        std::cerr << "--- ilk yazılan\n" << first << "\n--- yeniden yüklenip yazılan\n" << second << "\n";
+    std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -37,14 +46,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     if (!loaded.slot_records.at(loaded.active))
-        std::abort();
+        finding("etkin profil boş");
     for (const auto& [key, record] : loaded.slot_records) {
         if (record)
             profile_codec::read_profile(*record, sm::fallback_profile_name(key), false);
     }
     const std::string text = written(loaded);
     const sm::SaveFile again = sm::load_save_text(text);
-    if (!again.warnings.empty() || written(again) != text)
-        std::abort();
+    if (!again.warnings.empty())
+        finding("yazılan dosya onarım istedi: " + again.warnings.front(), text, written(again));
+    if (written(again) != text)
+        finding("yazılan dosya yeniden yüklenince başka yazıldı", text, written(again));
     return 0;
 }

@@ -42,10 +42,10 @@ std::string_view normalize_rarity(std::optional<std::string_view> rarity) {
 }
 
 std::string normalize_theme_id(std::optional<std::string_view> theme_id) {
-    if (!theme_id || theme_id->empty()) {
+    std::string trimmed = theme_id ? text::trim(*theme_id) : "";
+    if (trimmed.empty()) {
         return "KLASİK";
     }
-    std::string trimmed = text::trim(*theme_id);
     if (auto repaired = lookup::value(THEME_ALIASES, trimmed)) {
         return std::string(*repaired);
     }

@@ -111,7 +111,7 @@ inline constexpr std::array<Alias, 22> THEME_ALIASES{{
 std::string_view normalize_rarity(std::optional<std::string_view> rarity);
 
 // The current id of a card or table theme; without a repair entry the trimmed text with its
-// case unchanged. Absent or empty means the default card theme "KLASİK".
+// case unchanged. Absent, empty or blank means the default card theme "KLASİK".
 std::string normalize_theme_id(std::optional<std::string_view> theme_id);
 
 // The player level an item needs before it can be bought; items not listed need level 1.

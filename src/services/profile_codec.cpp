@@ -352,7 +352,9 @@ bool is_profile_key(std::string_view key) {
 }
 
 std::string sanitize_profile_name(std::string_view name) {
-    const std::string cleaned = text::cut(text::trim(text::collapse_blanks(name)), PROFILE_NAME_LIMIT);
+    // Trimmed again after the cut, which can end on a blank: a clean name must clean to itself.
+    const std::string cleaned =
+        text::trim(text::cut(text::trim(text::collapse_blanks(name)), PROFILE_NAME_LIMIT));
     return cleaned.empty() ? "Oyuncu" : cleaned;
 }
 

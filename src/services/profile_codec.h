@@ -70,7 +70,8 @@ struct ProfileFields {
     int tutorial_step = 0;
 };
 
-// Blanks collapsed and trimmed, at most 18 characters; nothing left gives "Oyuncu".
+// Blanks collapsed and trimmed, at most 18 characters and no blank at the end of them; nothing
+// left gives "Oyuncu".
 std::string sanitize_profile_name(std::string_view name);
 
 // A new profile.

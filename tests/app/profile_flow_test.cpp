@@ -766,9 +766,13 @@ TEST(SaveProfile, NamesAreCleanedAsTheSlotsScreenStoresThem) {
         {" \t ", "Oyuncu"},
         {"ABCDEFGHIJKLMNOPQRSTUVWXY", "ABCDEFGHIJKLMNOPQR"},
         {"Çağrı Şenol Öztürkoğlu", "Çağrı Şenol Öztürk"},
+        // Cut at a blank: the name must clean to itself when it is loaded again.
+        {"Bozglobal_settiuk El", "Bozglobal_settiuk"},
     };
-    for (const auto& [given, cleaned] : cases)
+    for (const auto& [given, cleaned] : cases) {
         EXPECT_EQ(sm::sanitize_profile_name(given), cleaned) << given;
+        EXPECT_EQ(sm::sanitize_profile_name(cleaned), cleaned) << given;
+    }
 }
 
 // A record with bad values, as a profile switch might meet one, is applied repaired.

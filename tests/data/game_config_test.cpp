@@ -59,7 +59,9 @@ TEST(NormalizeThemeId, RepairsKnownFormsAndOtherwiseOnlyTrims) {
         {"Las Vegas", "LAS_VEGAS"},
         {" retro ", "retro"},
         {"KIZIL KADIFE", "KIZIL KADIFE"},
-        {"  ", ""},
+        // Blanks alone are no id: read as "", they wrote back a theme list that loaded differently.
+        {"  ", "KLASİK"},
+        {" \t\n", "KLASİK"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(normalize_theme_id(c.input), c.expected) << c.input.value_or("(absent)");
