@@ -91,6 +91,20 @@ bool players_turn(const BlackjackVelmoraMaster& game) {
     return !game.round.game_over && !game.round.animating && !game.round.insurance_pending;
 }
 
+// A press of the player's turn. A lesson first unsticks itself; outside the turn the press does
+// nothing (KAL in a lesson says why), and within it a lesson takes only the move it teaches.
+bool move_allowed(BlackjackVelmoraMaster& game, const std::string& action) {
+    if (!is_tutorial(game))
+        return players_turn(game);
+    tutorial_flow::tutorial_recover_play_state(game);
+    if (!players_turn(game)) {
+        if (action == "stay")
+            tutorial_flow::explain_busy_table(game);
+        return false;
+    }
+    return tutorial_flow::tutorial_action_allowed(game, action);
+}
+
 // Chips may move only between hands. A hand whose dealer is still drawing counts as over, but
 // holds the table until it is settled.
 bool betting(const BlackjackVelmoraMaster& game) {
@@ -319,7 +333,7 @@ void after_deal(BlackjackVelmoraMaster& game, int step, std::int64_t token) {
 }
 
 void hit(BlackjackVelmoraMaster& game) {
-    if (!lesson_allows(game, "hit") || !players_turn(game))
+    if (!move_allowed(game, "hit"))
         return;
     hand_rules::decide(game.round, hand_rules::Move::Hit);
     dealer_say(game.dealer, game.random, "hit");
@@ -344,14 +358,7 @@ void after_hit(BlackjackVelmoraMaster& game, std::int64_t token) {
 }
 
 void stay(BlackjackVelmoraMaster& game) {
-    if (!lesson_allows(game, "stay"))
-        return;
-    if (!players_turn(game)) {
-        if (is_tutorial(game))
-            tutorial_flow::explain_busy_table(game);
-        return;
-    }
-    if (refused_before_card(game))
+    if (!move_allowed(game, "stay") || refused_before_card(game))
         return;
     const bool bust = busted(active_hand(game));
     const hand_rules::Next next = hand_rules::apply(game.round, table(game), hand_rules::Move::Stand);
@@ -363,7 +370,7 @@ void stay(BlackjackVelmoraMaster& game) {
 }
 
 void player_double(BlackjackVelmoraMaster& game) {
-    if (!lesson_allows(game, "double") || !players_turn(game) || refused_before_card(game) ||
+    if (!move_allowed(game, "double") || refused_before_card(game) ||
         !hand_rules::is_legal(game.round, table(game), hand_rules::Move::Double))
         return;
     if (game.round.balance < game.round.current_bet) {
@@ -395,8 +402,8 @@ void after_double(BlackjackVelmoraMaster& game, std::int64_t token) {
 }
 
 void player_split(BlackjackVelmoraMaster& game) {
-    if (!lesson_allows(game, "split") || !players_turn(game) || is_race(game) ||
-        game.round.player_hands.size() > 1 || game.round.player_hands.front().size() != 2)
+    if (!move_allowed(game, "split") || is_race(game) || game.round.player_hands.size() > 1 ||
+        game.round.player_hands.front().size() != 2)
         return;
     // Two cards that are no pair, or no money for the second stake, are refused aloud.
     if (!hand_rules::is_legal(game.round, table(game), hand_rules::Move::Split) ||
@@ -416,7 +423,7 @@ void player_split(BlackjackVelmoraMaster& game) {
 }
 
 void surrender(BlackjackVelmoraMaster& game) {
-    if (!lesson_allows(game, "surrender") || !players_turn(game) || refused_before_card(game) ||
+    if (!move_allowed(game, "surrender") || refused_before_card(game) ||
         !hand_rules::is_legal(game.round, table(game), hand_rules::Move::Surrender))
         return;
     hand_rules::apply(game.round, table(game), hand_rules::Move::Surrender);

@@ -155,9 +155,6 @@ TEST_F(TutorialFlow, ResumesAtTheLessonReachedUntilTheLastIsDone) {
 
 TEST_F(TutorialFlow, TakingChipsBackOrAChipTooLargeNeverSticksALesson) {
     game.game_actions.start_tutorial();
-    game.game_actions.hit();
-    EXPECT_EQ(game.tutorial.message,
-              "Bu derste vurgulanan hamleyi dene. Böylece senaryo bozulmadan ilerler.");
     bet(5000); // more than the lesson's balance: nothing placed, still waiting for a chip
     EXPECT_EQ(game.round.current_bet, 0);
     EXPECT_EQ(game.tutorial.stage, "bet");
@@ -221,6 +218,73 @@ TEST_F(TutorialFlow, AChipThatWouldLeaveTooLittleForTheLessonsMoveIsRefusedWithT
         }
         play_lesson();
         EXPECT_EQ(game.tutorial.round_result->result, c.result);
+    }
+}
+
+// Outside the player's turn a move does nothing, but KAL says what the table waits for; within
+// it the lesson takes its own move and answers any other with its hint.
+TEST_F(TutorialFlow, AMoveOutsideThePlayersTurnIsSilentAndWithinItOnlyTheLessonsMoveIsTaken) {
+    const std::string hint = "Bu derste vurgulanan hamleyi dene. Böylece senaryo bozulmadan ilerler.";
+    const std::string silence; // nothing said, heard or dealt
+    const std::string taken = "taken";
+    struct Case {
+        int lesson;
+        std::string stage;
+        std::string button;
+        std::string answer;
+    };
+    const std::vector<Case> cases{
+        {1, "bet", "stay", "Önce bahis koyup DAĞIT ile eli başlat."},
+        {1, "bet", "hit", silence},
+        {4, "bet", "double", silence},
+        {5, "bet", "split", silence},
+        {1, "deal", "stay", "Kart dağıtımı tamamlanıyor. Bir an bekleyip tekrar KAL'a bas."},
+        {2, "deal", "hit", silence},
+        {4, "deal", "double", silence},
+        {5, "deal", "split", silence},
+        {1, "play", "stay", taken},
+        {1, "play", "hit", hint},
+        {2, "play", "hit", taken},
+        {2, "play", "double", hint},
+        {4, "play", "double", taken},
+        {4, "play", "stay", hint},
+        {5, "play", "split", taken},
+        {5, "play", "hit", hint},
+    };
+    game.game_actions.start_tutorial();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.lesson) + " " + c.stage + " " + c.button);
+        game.tutorial.step = c.lesson - 1;
+        tutorial_flow::begin_tutorial_lesson(game);
+        game.game_actions.clear_all_bet();
+        if (c.stage != "bet") {
+            bet(10);
+            game.game_actions.start_round();
+            advance(c.stage == "deal" ? card_flight::FLIGHT_MS + card_flight::FLIGHT_MS / 2 : 2000);
+        }
+        const std::string message = game.tutorial.message;
+        const std::size_t tones = t.beeper->tones.size();
+        const std::size_t cards_left = game.round.deck.size();
+        const auto pressed = game.round.player_hands;
+        if (c.button == "hit")
+            game.game_actions.hit();
+        else if (c.button == "stay")
+            game.game_actions.stay();
+        else if (c.button == "double")
+            game.game_actions.player_double();
+        else
+            game.game_actions.player_split();
+        if (c.answer == taken) {
+            EXPECT_NE(game.tutorial.message, hint);
+            EXPECT_TRUE(game.round.player_hands != pressed || game.round.dealer_revealed ||
+                        game.round.pending_step);
+        } else {
+            EXPECT_EQ(game.tutorial.message, c.answer.empty() ? message : c.answer);
+            EXPECT_EQ(t.beeper->tones.size() > tones, c.answer == hint); // the hint's click
+            EXPECT_EQ(game.round.deck.size(), cards_left);
+            EXPECT_EQ(game.round.player_hands, pressed);
+        }
+        advance(3000);
     }
 }
 
