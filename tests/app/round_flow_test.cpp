@@ -251,6 +251,19 @@ TEST_F(RoundFlow, SplitHandsArePlayedInTurnAndSettledAgainstTheDealer) {
     EXPECT_DOUBLE_EQ(text("▼ ŞU ANKİ EL ▼")->coords[0], cx + 180);
     EXPECT_EQ(game.round.player_hands[1].size(), 1u); // no automatic card for the second hand
 
+    // A hand of one card takes a card first: anything else is refused aloud, and the dealer
+    // says why.
+    for (const auto press : {&GameActions::stay, &GameActions::player_double, &GameActions::surrender}) {
+        t.beeper->tones.clear();
+        game.dealer.message.clear();
+        (game.game_actions.*press)();
+        EXPECT_EQ(t.beeper->tones, (std::vector<Tone>{{400, 200}}));
+        EXPECT_EQ(game.dealer.message, "Bu elde tek kart var: önce KART ÇEK.");
+        EXPECT_EQ(game.round.active_hand_index, 1);
+        EXPECT_EQ(game.round.player_hands[1].size(), 1u);
+        EXPECT_EQ(game.round.current_bet, 100);
+    }
+
     game.game_actions.hit();
     land();
     game.game_actions.hit();
