@@ -16,4 +16,8 @@ const char* save_churn_binary() {
     return ORVIK_SAVE_CHURN_BINARY;
 }
 
+const char* hand_player_binary() {
+    return ORVIK_HAND_PLAYER_BINARY;
+}
+
 } // namespace orvik::build_paths

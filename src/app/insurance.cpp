@@ -57,6 +57,7 @@ void take_insurance(BlackjackVelmoraMaster& game) {
         decline_insurance(game);
         return;
     }
+    round_flow::commit_decision(game, hand_rules::Move::TakeInsurance);
     game.play_sound("chip");
     game.round.balance -= wager;
     game.round.insurance_bet = wager;
@@ -70,6 +71,7 @@ void take_insurance(BlackjackVelmoraMaster& game) {
 void decline_insurance(BlackjackVelmoraMaster& game) {
     if (!offer_answerable(game))
         return;
+    round_flow::commit_decision(game, hand_rules::Move::DeclineInsurance);
     game.round.insurance_bet = 0;
     hand_rules::apply(game.round, hand_rules::table_for(game.round.game_mode),
                       hand_rules::Move::DeclineInsurance);

@@ -145,7 +145,6 @@ void apply_profile_data(BlackjackVelmoraMaster& game, const Json& data, std::str
     ProgressState& progress = game.progress;
 
     game.profile.player_name = std::move(fields.player_name);
-    round.balance = fields.balance;
     game.race.player_memory = fields.race_player_memory;
 
     round.current_bet = 0;
@@ -182,8 +181,7 @@ void apply_profile_data(BlackjackVelmoraMaster& game, const Json& data, std::str
     round.is_bankrupt = false;
     round.is_run_complete = false;
     // The profile's own money is on the table; a run under way waits for RUN to be entered.
-    if (fields.hand_in_play)
-        put_hand_on_table(round, *fields.hand_in_play);
+    put_on_table(round, {fields.balance, std::move(fields.hand_in_play)});
     round.classic_hand_aside.reset();
     game.run.original_balance.reset();
     game.run.kept = std::move(fields.run);

@@ -191,6 +191,17 @@ void settle_against_dealer(BlackjackVelmoraMaster& game) {
         settlement::end_round(game, result(0));
 }
 
+// The bet on the table is dealt the shoe on the table: DAĞIT, or a deal asked for before a quit.
+void deal_hand(BlackjackVelmoraMaster& game) {
+    commit_decision(game, std::nullopt);
+    game.round.game_over = false;
+    game.round.dealer_revealed = false;
+    game.round.awaiting_new_bet = false;
+    ++game.round.round_token;
+    render_scene(game.table);
+    deal_cycle(game, 0);
+}
+
 } // namespace
 
 void keep_shoe_filled(BlackjackVelmoraMaster& game) {
@@ -225,7 +236,50 @@ void complete_pending_steps(BlackjackVelmoraMaster& game) {
 }
 
 void await_player(BlackjackVelmoraMaster& game) {
+    game.round.decided.reset();
     profile_flow::save_game(game);
+}
+
+void commit_decision(BlackjackVelmoraMaster& game, std::optional<hand_rules::Move> decision) {
+    if (is_race(game) || is_tutorial(game))
+        return;
+    game.round.decided = table_at_decision(game.round, decision);
+    profile_flow::save_game(game);
+}
+
+void resume_decision(BlackjackVelmoraMaster& game) {
+    using hand_rules::Move;
+    const std::optional<KeptTable> pending = std::exchange(game.round.decided, std::nullopt);
+    if (!pending || !pending->hand)
+        return;
+    const std::optional<Move> decision = pending->hand->decision;
+    if (!decision) {
+        deal_hand(game);
+        return;
+    }
+    switch (*decision) {
+    case Move::Hit:
+        hit(game);
+        return;
+    case Move::Stand:
+        stay(game);
+        return;
+    case Move::Double:
+        player_double(game);
+        return;
+    case Move::Split:
+        player_split(game);
+        return;
+    case Move::Surrender:
+        surrender(game);
+        return;
+    case Move::TakeInsurance:
+        insurance::take_insurance(game);
+        return;
+    case Move::DeclineInsurance:
+        insurance::decline_insurance(game);
+        return;
+    }
 }
 
 void add_bet(BlackjackVelmoraMaster& game, std::int64_t value, const std::string& color) {
@@ -278,16 +332,11 @@ void start_round(BlackjackVelmoraMaster& game) {
         return;
     reset_hands(game);
     game.round.status_message.clear();
-    game.round.game_over = false;
-    game.round.dealer_revealed = false;
     dealer_say(game.dealer, game.random, "deal");
-    game.round.awaiting_new_bet = false;
     game.round.deck = game.engine.create_deck();
     if (is_tutorial(game))
         tutorial_flow::load_lesson_deck(game);
-    ++game.round.round_token;
-    render_scene(game.table);
-    deal_cycle(game, 0);
+    deal_hand(game);
 }
 
 void deal_cycle(BlackjackVelmoraMaster& game, int step, std::optional<std::int64_t> token) {
@@ -335,6 +384,7 @@ void after_deal(BlackjackVelmoraMaster& game, int step, std::int64_t token) {
 void hit(BlackjackVelmoraMaster& game) {
     if (!move_allowed(game, "hit"))
         return;
+    commit_decision(game, hand_rules::Move::Hit);
     hand_rules::decide(game.round, hand_rules::Move::Hit);
     dealer_say(game.dealer, game.random, "hit");
     game.play_sound("card");
@@ -360,6 +410,7 @@ void after_hit(BlackjackVelmoraMaster& game, std::int64_t token) {
 void stay(BlackjackVelmoraMaster& game) {
     if (!move_allowed(game, "stay") || refused_before_card(game))
         return;
+    commit_decision(game, hand_rules::Move::Stand);
     const bool bust = busted(active_hand(game));
     const hand_rules::Next next = hand_rules::apply(game.round, table(game), hand_rules::Move::Stand);
     if (!bust)
@@ -377,6 +428,7 @@ void player_double(BlackjackVelmoraMaster& game) {
         game.play_refusal_beep();
         return;
     }
+    commit_decision(game, hand_rules::Move::Double);
     game.play_sound("chip");
     hand_rules::decide(game.round, hand_rules::Move::Double);
     dealer_say(game.dealer, game.random, "double");
@@ -411,6 +463,7 @@ void player_split(BlackjackVelmoraMaster& game) {
         game.play_refusal_beep();
         return;
     }
+    commit_decision(game, hand_rules::Move::Split);
     game.play_sound("chip");
     hand_rules::apply(game.round, table(game), hand_rules::Move::Split);
     dealer_say(game.dealer, game.random, "split");
@@ -426,6 +479,7 @@ void surrender(BlackjackVelmoraMaster& game) {
     if (!move_allowed(game, "surrender") || refused_before_card(game) ||
         !hand_rules::is_legal(game.round, table(game), hand_rules::Move::Surrender))
         return;
+    commit_decision(game, hand_rules::Move::Surrender);
     hand_rules::apply(game.round, table(game), hand_rules::Move::Surrender);
     settlement::settle_surrender(game);
 }
@@ -475,6 +529,7 @@ void reset_hands(BlackjackVelmoraMaster& game) {
     game.round.round_used_double = false;
     game.round.round_used_split = false;
     game.round.decision.reset();
+    game.round.decided.reset();
     insurance::clear_insurance(game);
     game.round.dealer_hand.clear();
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/card.h"
+#include "game/hand_rules.h"
 
 namespace orvik {
 
@@ -61,6 +62,14 @@ void prepare_next_hand(BlackjackVelmoraMaster& game);
 // The hand waits for the player: it is saved as it stands, so that a game ended now in any way,
 // even by closing the window, starts again with this hand on the table instead of undoing it.
 void await_player(BlackjackVelmoraMaster& game);
+// A decision is final once made: the table as it stands, with the decision (none: the deal), is
+// saved before anything of it moves, and every save keeps it until the hand waits for the player
+// again or is settled. A race's or a lesson's hand is not kept, so not saved.
+void commit_decision(BlackjackVelmoraMaster& game, std::optional<hand_rules::Move> decision);
+// A table put back with a decision pending (a save from the middle of a decision): the decision is
+// made again on the table it was made on, which plays it on from the same shoe exactly as the
+// game would have played it; before the player can press anything.
+void resume_decision(BlackjackVelmoraMaster& game);
 
 // Landing steps of the card flights: each plays its card's part of the rules (the deal, a hit,
 // a double, the dealer's draw) as the card lands, and does nothing once `token` is no longer the

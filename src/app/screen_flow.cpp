@@ -120,6 +120,8 @@ void transition_to_game(BlackjackVelmoraMaster& game, std::string_view mode) {
     game.menu_widgets.menu_canvas = nullptr;
     game.menu_widgets.menu_btn_frame = nullptr;
     game_screen_ui::setup_game_ui(game.table);
+    // A decision saved before a quit is played on before the player can press anything.
+    round_flow::resume_decision(game);
     game.scheduler.after(ENTRY_REDRAW_MS, [&game] { game_screen_ui::render_scene(game.table); });
     // What is played here may not be kept: the player is told at every table, not only at start.
     profile_flow::notice_saving_off(game);

@@ -50,6 +50,8 @@ std::int64_t add_hand_xp(BlackjackVelmoraMaster& game, std::int64_t amount) {
 }
 
 std::string open_settlement(BlackjackVelmoraMaster& game) {
+    // The hand is decided: from here the settlement's own save keeps it.
+    game.round.decided.reset();
     game.round.game_over = true;
     game.round.animating = false;
     game.progress.stats.total_games += 1;

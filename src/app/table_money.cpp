@@ -17,9 +17,7 @@ KeptTable take_table(BlackjackVelmoraMaster& game) {
 
 void restore_table(BlackjackVelmoraMaster& game, const KeptTable& kept) {
     screen_flow::clear_table(game);
-    game.round.balance = kept.balance;
-    if (kept.hand)
-        put_hand_on_table(game.round, *kept.hand);
+    put_on_table(game.round, kept);
 }
 
 std::int64_t give_back_classic_table(BlackjackVelmoraMaster& game) {

@@ -67,6 +67,14 @@ std::string_view move_key(Move move) {
     return "";
 }
 
+std::optional<Move> move_from_key(std::string_view key) {
+    for (const Move move : {Move::Hit, Move::Stand, Move::Double, Move::Split, Move::Surrender,
+                            Move::TakeInsurance, Move::DeclineInsurance})
+        if (move_key(move) == key)
+            return move;
+    return std::nullopt;
+}
+
 std::string_view outcome_text(Outcome outcome) {
     switch (outcome) {
     case Outcome::Win:

@@ -21,6 +21,7 @@ Table table_for(std::string_view game_mode);
 enum class Move { Hit, Stand, Double, Split, Surrender, TakeInsurance, DeclineInsurance };
 // "hit", "stand", "double", "split", "surrender", "insurance", "no_insurance".
 std::string_view move_key(Move move);
+std::optional<Move> move_from_key(std::string_view key);
 
 // How one player hand ends against the dealer; its text is the settlement's ("WIN" …).
 enum class Outcome { Win, Lose, Push, Bust, Surrender };

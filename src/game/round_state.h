@@ -43,6 +43,10 @@ struct RoundState : hand_rules::HandState {
     // A classic hand left unfinished, kept off the table while a mode with a balance of its own
     // plays; it comes back with the player's balance.
     std::optional<TableHand> classic_hand_aside;
+    // The table as it stood when the player's last decision was made, with that decision: what
+    // every save keeps until the hand waits for the player again or is settled, so that a quit
+    // or a crash meanwhile plays the decision on instead of offering it again.
+    std::optional<KeptTable> decided;
 };
 
 } // namespace orvik

@@ -73,6 +73,8 @@ Json write_table_hand(const TableHand& hand) {
     out["active_hand"] = hand.active_hand_index;
     out["dealer_hand"] = cards_to_json(hand.dealer_hand);
     out["shoe"] = cards_to_json(hand.deck);
+    if (decision_pending(hand))
+        out["decision"] = hand.decision ? hand_rules::move_key(*hand.decision) : DEAL_DECISION;
     return out;
 }
 
@@ -91,18 +93,27 @@ std::optional<TableHand> read_table_hand(const Json& stored) {
     const Json* message = member(stored, "insurance_message");
     hand.insurance_message = message ? json_values::as_text(*message) : "";
 
+    // No key: the hand waits for the player. A decision the game had still to play must be one
+    // the rules allow on this hand, or the hand is not the one the player decided on.
+    bool deal = false;
+    if (const Json* decision = member(stored, "decision")) {
+        const std::string key = decision->is_string() ? decision->get<std::string>() : "";
+        deal = key == DEAL_DECISION;
+        hand.decision = hand_rules::move_from_key(key);
+        if (!deal && !hand.decision)
+            return std::nullopt;
+    }
+
     const Json* player_hands = member(stored, "player_hands");
     if (!player_hands || !player_hands->is_array() || player_hands->empty() || player_hands->size() > 2)
         return std::nullopt;
     for (const Json& stored_hand : *player_hands) {
         std::optional<Hand> cards = read_cards(stored_hand);
-        if (!cards || cards->empty())
+        if (!cards || cards->empty() != deal)
             return std::nullopt;
         hand.player_hands.push_back(std::move(*cards));
     }
-    // The first hand is always dealt its two cards before the player acts.
-    if (hand.player_hands.front().size() < 2 || *active < 0 ||
-        *active >= static_cast<std::int64_t>(hand.player_hands.size()))
+    if (*active < 0 || *active >= static_cast<std::int64_t>(hand.player_hands.size()))
         return std::nullopt;
     hand.active_hand_index = static_cast<int>(*active);
 
@@ -110,10 +121,22 @@ std::optional<TableHand> read_table_hand(const Json& stored) {
     const Json* shoe = member(stored, "shoe");
     std::optional<Hand> dealer_hand = dealer ? read_cards(*dealer) : std::nullopt;
     std::optional<Hand> deck = shoe ? read_cards(*shoe) : std::nullopt;
-    if (!dealer_hand || dealer_hand->size() != 2 || !deck)
+    if (!dealer_hand || !deck)
         return std::nullopt;
     hand.dealer_hand = std::move(*dealer_hand);
     hand.deck = std::move(*deck);
+    if (deal)
+        return hand.player_hands.size() == 1 && hand.dealer_hand.empty() && !hand.insurance_pending
+                   ? std::optional(hand)
+                   : std::nullopt;
+    // The player acts once the four cards are out; only a split hand holds one card, the first
+    // of them only while it is the active one.
+    const std::vector<Hand>& hands = hand.player_hands;
+    const bool split = hands.size() == 2;
+    if (hand.dealer_hand.size() != 2 || hands.front().size() < (split && *active == 0 ? 1u : 2u) ||
+        (hand.decision &&
+         !hand_rules::is_legal(rules_state(hand), hand_rules::Table::Classic, *hand.decision)))
+        return std::nullopt;
     return hand;
 }
 

@@ -23,6 +23,9 @@ using Json = nlohmann::ordered_json;
 inline constexpr std::string_view HAND_KEY = "hand_in_play";
 inline constexpr std::string_view RUN_KEY = "run";
 inline constexpr std::string_view LEVEL_CASH_KEY = "level_cash";
+// A hand's "decision" the game has still to play: a move's key (hand_rules::move_key), or this
+// for a deal asked for and not yet dealt.
+inline constexpr std::string_view DEAL_DECISION = "deal";
 
 // "A♠", "10♥": a card as the file writes it; nothing for a text that is no card of a shoe.
 std::string card_text(const Card& card);

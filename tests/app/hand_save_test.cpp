@@ -108,6 +108,68 @@ TEST_F(HandSave, AHandInPlayIsOnTheTableAgainAfterQuittingAndLoading) {
     EXPECT_EQ(later.game.journal.entries.back().result, "KAYBETTİ");
 }
 
+// A decision is final as it is made: the save written at the press holds the table as it was
+// and the decision, with its card still in the shoe; a game started from that file plays it on
+// at once (the player cannot choose again) and ends the hand where this game ends it.
+TEST_F(HandSave, EveryDecisionIsSavedAsMadeAndPlayedOnFromThatSave) {
+    using Press = std::function<void()> GameActions::*;
+    struct Case {
+        std::string decision;
+        std::vector<std::string> order; // empty: DAĞIT is the decision
+        Press press;
+    };
+    const std::vector<Case> cases{
+        {"hit", {"9", "10", "5", "7", "4", "K"}, &GameActions::hit},
+        {"stand", {"9", "10", "8", "6", "5", "K"}, &GameActions::stay},
+        {"double", {"6", "10", "5", "6", "K", "9"}, &GameActions::player_double},
+        {"split", {"8", "10", "8", "7", "3", "K", "2"}, &GameActions::player_split},
+        // An answer under a dealer's natural: its pause before the settlement.
+        {"insurance", {"9", "A", "8", "K"}, &GameActions::take_insurance},
+        {"no_insurance", {"9", "A", "8", "K"}, &GameActions::decline_insurance},
+        {"deal", {}, &GameActions::start_round},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.decision);
+        bet(100);
+        if (!c.order.empty())
+            deal(cards(c.order));
+        (game.game_actions.*c.press)();
+        const RoundState pressed = game.round;
+        const std::string file = t.saved_text();
+        const Json hand = profile()["hand_in_play"];
+        EXPECT_EQ(hand["decision"], c.decision);
+        EXPECT_EQ(hand["shoe"].size(), pressed.deck.size()); // a card in flight is the shoe's until it lands
+
+        Reloaded later(file);
+        const RoundState& after = later.game.round;
+        EXPECT_EQ(after.animating, pressed.animating);
+        EXPECT_EQ(after.insurance_pending, pressed.insurance_pending);
+        EXPECT_EQ(after.game_over, pressed.game_over);
+        // Both games play the same on to the hand's end, standing wherever the player is asked.
+        for (int turn = 0; turn < 6; ++turn) {
+            finish();
+            later.t.scheduler->run_all();
+            if (game.round.game_over && after.game_over)
+                break;
+            for (BlackjackVelmoraMaster* g : {&game, &later.game}) {
+                if (g->round.game_over)
+                    continue;
+                if (hand_rules::needs_card_first(g->round))
+                    g->game_actions.hit();
+                else
+                    g->game_actions.stay();
+            }
+        }
+        EXPECT_EQ(after.player_hands, game.round.player_hands);
+        EXPECT_EQ(after.dealer_hand, game.round.dealer_hand);
+        EXPECT_EQ(after.balance, game.round.balance);
+        EXPECT_TRUE(game.round.awaiting_new_bet);
+        ASSERT_EQ(later.game.journal.entries.size(), game.journal.entries.size());
+        EXPECT_EQ(later.game.journal.entries.back().result, game.journal.entries.back().result);
+        game.game_actions.prepare_next_hand();
+    }
+}
+
 // Everything staked on a dealt hand, then a race or a lesson: the balance set aside is 0, and a
 // save meanwhile keeps 0 beside the hand, not a balance of 1000 the player never had.
 TEST_F(HandSave, ABalanceOfZeroSetAsideIsSavedAsZero) {
@@ -173,6 +235,12 @@ TEST(HandLoad, ADamagedHandGivesItsStakeBackWithAWarning) {
         {"one card dealt", R"({"bet": 50, "player_hands": [["A♠"]], )" + good_rest + "}", 550},
         {"no stake", R"({"bet": 0, "player_hands": [["A♠", "5♥"]], )" + good_rest + "}", 500},
         {"not a hand at all", "7", 500},
+        {"a decision that is no move",
+         R"({"bet": 100, "player_hands": [["9♠", "5♥"]], "decision": "fold", )" + good_rest + "}", 600},
+        {"a decision the hand does not allow",
+         R"({"bet": 100, "player_hands": [["9♠", "5♥"]], "decision": "split", )" + good_rest + "}", 600},
+        {"a deal asked for with cards out",
+         R"({"bet": 100, "player_hands": [["9♠", "5♥"]], "decision": "deal", )" + good_rest + "}", 600},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
