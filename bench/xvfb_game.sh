@@ -1,21 +1,8 @@
-# Sourced by the measuring scripts: starts Xvfb on display :$1 (74 unless given) and the game
-# built in build/ in a real 1400 x 950 window there, run from a folder of its own that holds the
-# checkout's pictures and its own save (the game's output goes to "$work/log"). Sets `display`,
-# `work` and `pid`; everything started stops when the script ends.
-display=":${1:-74}"
-game="$PWD/build/blackjack-orvik"
-work="$(mktemp -d)"
-Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-sleep 1
-kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb could not start on $display (in use?)" >&2; exit 1; }
-cleanup() {
-    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-ln -s "$PWD"/klas_back.png "$PWD"/retro_back.png "$PWD"/submenu_background1.png "$PWD"/assets "$work"
+# Sourced by the measuring scripts: starts Xvfb (bench/xvfb.sh, display :$1, 74 unless given)
+# and the game built in build/ in a real 1400 x 950 window there, run from a folder of its own
+# that holds the checkout's pictures and its own save (the game's output goes to "$work/log").
+# Sets `display`, `work` and `pid`; everything started stops when the script ends.
+source bench/xvfb.sh
 (cd "$work" && DISPLAY="$display" exec "$game" >"$work/log" 2>&1) &
 pid=$!
 sleep 3
