@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/blackjack_velmora_master.h"
+#include "app/coach_flow.h"
 #include "app/round_flow.h"
 #include "app/settlement.h"
 #include "data/game_config.h"
@@ -57,6 +58,7 @@ void take_insurance(BlackjackVelmoraMaster& game) {
         decline_insurance(game);
         return;
     }
+    coach_flow::judge(game, hand_rules::Move::TakeInsurance);
     game.play_sound("chip");
     game.round.balance -= wager;
     game.round.insurance_bet = wager;
@@ -70,6 +72,7 @@ void take_insurance(BlackjackVelmoraMaster& game) {
 void decline_insurance(BlackjackVelmoraMaster& game) {
     if (!offer_answerable(game))
         return;
+    coach_flow::judge(game, hand_rules::Move::DeclineInsurance);
     game.round.insurance_bet = 0;
     hand_rules::apply(game.round, hand_rules::table_for(game.round.game_mode),
                       hand_rules::Move::DeclineInsurance);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/blackjack_velmora_master.h"
+#include "app/coach_flow.h"
 #include "app/insurance.h"
 #include "app/profile_flow.h"
 #include "app/race_flow.h"
@@ -212,6 +213,7 @@ void complete_pending_steps(BlackjackVelmoraMaster& game) {
 
 void await_player(BlackjackVelmoraMaster& game) {
     profile_flow::save_game(game);
+    coach_flow::follow_hand(game);
 }
 
 void add_bet(BlackjackVelmoraMaster& game, std::int64_t value, const std::string& color) {
@@ -321,6 +323,7 @@ void after_deal(BlackjackVelmoraMaster& game, int step, std::int64_t token) {
 void hit(BlackjackVelmoraMaster& game) {
     if (!lesson_allows(game, "hit") || !players_turn(game))
         return;
+    coach_flow::judge(game, hand_rules::Move::Hit);
     hand_rules::decide(game.round, hand_rules::Move::Hit);
     dealer_say(game.dealer, game.random, "hit");
     game.play_sound("card");
@@ -353,6 +356,7 @@ void stay(BlackjackVelmoraMaster& game) {
     }
     if (refused_before_card(game))
         return;
+    coach_flow::judge(game, hand_rules::Move::Stand);
     const bool bust = busted(active_hand(game));
     const hand_rules::Next next = hand_rules::apply(game.round, table(game), hand_rules::Move::Stand);
     if (!bust)
@@ -370,6 +374,7 @@ void player_double(BlackjackVelmoraMaster& game) {
         game.play_refusal_beep();
         return;
     }
+    coach_flow::judge(game, hand_rules::Move::Double);
     game.play_sound("chip");
     hand_rules::decide(game.round, hand_rules::Move::Double);
     dealer_say(game.dealer, game.random, "double");
@@ -404,6 +409,7 @@ void player_split(BlackjackVelmoraMaster& game) {
         game.play_refusal_beep();
         return;
     }
+    coach_flow::judge(game, hand_rules::Move::Split);
     game.play_sound("chip");
     hand_rules::apply(game.round, table(game), hand_rules::Move::Split);
     dealer_say(game.dealer, game.random, "split");
@@ -419,6 +425,7 @@ void surrender(BlackjackVelmoraMaster& game) {
     if (!lesson_allows(game, "surrender") || !players_turn(game) || refused_before_card(game) ||
         !hand_rules::is_legal(game.round, table(game), hand_rules::Move::Surrender))
         return;
+    coach_flow::judge(game, hand_rules::Move::Surrender);
     hand_rules::apply(game.round, table(game), hand_rules::Move::Surrender);
     settlement::settle_surrender(game);
 }
@@ -468,6 +475,7 @@ void reset_hands(BlackjackVelmoraMaster& game) {
     game.round.round_used_double = false;
     game.round.round_used_split = false;
     game.round.decision.reset();
+    game.round.hints.clear();
     insurance::clear_insurance(game);
     game.round.dealer_hand.clear();
 }

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "app/blackjack_velmora_master.h"
+#include "app/coach_flow.h"
 #include "app/profile_flow.h"
 #include "app/race_flow.h"
 #include "app/round_flow.h"
@@ -120,6 +121,8 @@ void transition_to_game(BlackjackVelmoraMaster& game, std::string_view mode) {
     game.menu_widgets.menu_canvas = nullptr;
     game.menu_widgets.menu_btn_frame = nullptr;
     game_screen_ui::setup_game_ui(game.table);
+    // A hand brought back to the table waits for the player as it did.
+    coach_flow::follow_hand(game);
     game.scheduler.after(ENTRY_REDRAW_MS, [&game] { game_screen_ui::render_scene(game.table); });
     // What is played here may not be kept: the player is told at every table, not only at start.
     profile_flow::notice_saving_off(game);

@@ -30,7 +30,8 @@ KeptTable kept_table(const RoundState& round) {
                                      .player_hands = round.player_hands,
                                      .active_hand_index = round.active_hand_index,
                                      .dealer_hand = round.dealer_hand,
-                                     .deck = round.deck}};
+                                     .deck = round.deck,
+                                     .hints = round.hints}};
 }
 
 void put_hand_on_table(RoundState& round, const TableHand& hand) {
@@ -42,6 +43,7 @@ void put_hand_on_table(RoundState& round, const TableHand& hand) {
     round.active_hand_index = hand.active_hand_index;
     round.dealer_hand = hand.dealer_hand;
     round.deck = hand.deck;
+    round.hints = hand.hints;
     round.is_split = hand.player_hands.size() > 1;
     round.round_used_split = round.is_split;
     round.round_used_double = false;

@@ -24,6 +24,8 @@ struct TableHand {
     int active_hand_index = 0;
     Hand dealer_hand;
     Hand deck;
+    // The coach's lines for the hand so far.
+    std::vector<std::string> hints;
 
     bool operator==(const TableHand&) const = default;
 };
