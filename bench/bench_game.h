@@ -25,6 +25,9 @@ struct BenchGame {
         platform.scheduler = std::move(manual);
         platform.beeper = std::make_unique<RecordingBeeper>();
         platform.dialogs = std::make_unique<ScriptedDialogs>();
+        auto manual_worker = std::make_unique<ManualWorker>();
+        worker = manual_worker.get();
+        platform.worker = std::move(manual_worker);
         platform.asset_dir = build_paths::source_dir();
         platform.save_dir = save_folder.path().toStdString();
         game = std::make_unique<BlackjackVelmoraMaster>(root, std::move(platform));
@@ -52,6 +55,7 @@ struct BenchGame {
     Canvas table{nullptr, "#000000"};
     QImage frame;
     ManualScheduler* scheduler = nullptr;
+    ManualWorker* worker = nullptr;
     std::unique_ptr<BlackjackVelmoraMaster> game;
 };
 

@@ -11,6 +11,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_game.h"
+#include "game/coach.h"
+#include "game/odds.h"
 #include "scene/game_screen_ui.h"
 
 namespace {
@@ -19,6 +21,14 @@ using namespace orvik;
 
 constexpr int FRAME_W = 1400;
 constexpr int FRAME_H = 950;
+
+// The cards the last card of the second hand becomes, one redraw after another.
+const std::array<Card, 6>& deals() {
+    static const std::array<Card, 6> cards{bench::card("6", "♥"), bench::card("K", "♠"),
+                                           bench::card("3", "♦"), bench::card("9", "♣"),
+                                           bench::card("A", "♥"), bench::card("Q", "♦")};
+    return cards;
+}
 
 // A controller on virtual time holding a finished split hand against a five-card dealer hand,
 // with the richest card theme on the fire table, and a shown 1400 x 950 table canvas.
@@ -32,16 +42,35 @@ struct FullTable : bench::BenchGame {
     // What changes between two redraws of a real hand: the last card of the second hand is
     // dealt anew and the dealer says something else.
     void next_hand_change() {
-        static const std::array<Card, 6> deals{bench::card("6", "♥"), bench::card("K", "♠"),
-                                               bench::card("3", "♦"), bench::card("9", "♣"),
-                                               bench::card("A", "♥"), bench::card("Q", "♦")};
         static const std::array<const char*, 2> lines{"Kart geliyor, bakalım ne olacak.", "İyi oyun, devam!"};
         ++change;
-        game->round.player_hands[1].back() = deals[change % deals.size()];
+        game->round.player_hands[1].back() = deals()[change % deals().size()];
         game->dealer.message = lines[change % lines.size()];
     }
 
     std::size_t change = 0;
+};
+
+// The same table with the second hand still waiting for the player and the coach on: each
+// redraw finds the odds of its deal in, as it does once they have come from the worker.
+struct CoachedTable : FullTable {
+    CoachedTable() {
+        game->round.game_over = false;
+        game->profile.settings.hint_on = true;
+        for (const Card& card : deals()) {
+            game->round.player_hands[1].back() = card;
+            const coach::Spot spot =
+                coach::spot_of(game->round, static_cast<int>(game->profile.settings.deck_count));
+            worked.push_back({spot, odds::hand_odds(spot.hand, spot.decks)});
+        }
+    }
+
+    void next_coached_change() {
+        next_hand_change();
+        game->coach.worked = worked[change % worked.size()];
+    }
+
+    std::vector<CoachState::Worked> worked;
 };
 
 // One 1400 x 950 premultiplied image painted onto another: the least a full repaint costs.
@@ -101,5 +130,24 @@ void BM_RenderAndPaintScene(benchmark::State& state) {
     state.counters["blits"] = seconds / static_cast<double>(state.iterations()) / full_frame_blit_seconds();
 }
 BENCHMARK(BM_RenderAndPaintScene)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same redraw with the coach's panel beside the hand in play; `panel` counts its items (1,
+// its picture).
+void BM_RenderAndPaintSceneWithCoach(benchmark::State& state) {
+    CoachedTable full;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        full.next_coached_change();
+        game_screen_ui::render_scene(full.game->table);
+        benchmark::DoNotOptimize(full.paint_table().constBits());
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.counters["blits"] = seconds / static_cast<double>(state.iterations()) / full_frame_blit_seconds();
+    state.counters["panel"] = static_cast<double>(full.table.items(Target("coach_panel")).size());
+}
+BENCHMARK(BM_RenderAndPaintSceneWithCoach)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace

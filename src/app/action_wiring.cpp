@@ -2,6 +2,7 @@
 
 #include "app/accessory_flow.h"
 #include "app/blackjack_velmora_master.h"
+#include "app/coach_flow.h"
 #include "app/collection_flow.h"
 #include "app/insurance.h"
 #include "app/profile_flow.h"
@@ -58,6 +59,7 @@ void wire_game_actions(BlackjackVelmoraMaster& game) {
         accessory_flow::trigger_cigarette_puff(game, slot_index);
     };
     actions.toggle_sound = bind(settings_flow::toggle_sound);
+    actions.toggle_hint = bind(coach_flow::toggle_hint);
     actions.toggle_borderless_fullscreen = bind(settings_flow::toggle_borderless_fullscreen);
     actions.set_decks = [&game](std::int64_t deck_count) { settings_flow::set_decks(game, deck_count); };
     actions.save_game = bind(profile_flow::save_game);

@@ -47,8 +47,9 @@ void paint_background(QWidget& widget, const char* colour) {
 
 BlackjackVelmoraMaster::BlackjackVelmoraMaster(QWidget& root_window, Platform platform)
     : platform_(std::move(platform)), scheduler(*platform_.scheduler), beeper(*platform_.beeper),
-      dialogs(*platform_.dialogs), random(platform_.random), asset_dir(platform_.asset_dir),
-      save_dir(platform_.save_dir), save_lock(save_dir / save_manager::LOCK_FILE),
+      dialogs(*platform_.dialogs), worker(*platform_.worker), random(platform_.random),
+      asset_dir(platform_.asset_dir), save_dir(platform_.save_dir),
+      save_lock(save_dir / save_manager::LOCK_FILE),
       engine(random, 6), window{.root = root_window,
                                 .main_container = nullptr,
                                 .windowed_geometry =
@@ -56,10 +57,11 @@ BlackjackVelmoraMaster::BlackjackVelmoraMaster(QWidget& root_window, Platform pl
                                 .notice_label = nullptr,
                                 .notices = {},
                                 .fit = nullptr},
-      assets(load_game_assets(asset_dir)),
-      table{round,    dealer,    journal,      progress,         profile,       race,    run,
-            tutorial, screen,    game_actions, tutorial_queries, table_widgets, effects, window,
-            assets,   scheduler, random},
+      assets(load_game_assets(asset_dir)), table{round,         dealer,  journal,      progress,
+                                                 profile,       race,    run,          tutorial,
+                                                 coach,         screen,  game_actions, tutorial_queries,
+                                                 table_widgets, effects, window,       assets,
+                                                 scheduler,     random},
       menus{profile, run, progress, game_actions, menu_widgets, screen, window, assets, scheduler, random},
       toast_view{toasts, root_window, scheduler} {
     QWidget& root = window.root;

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include "game/coach_state.h"
 #include "game/dealer_state.h"
 #include "game/effect_state.h"
 #include "game/engine.h"
@@ -25,6 +26,7 @@
 #include "platform/folder_lock.h"
 #include "platform/random.h"
 #include "platform/scheduler.h"
+#include "platform/worker.h"
 #include "scene/table_view.h"
 #include "screens/menu_view.h"
 #include "ui/achievement_toast.h"
@@ -38,6 +40,7 @@ struct Platform {
     std::unique_ptr<Scheduler> scheduler;
     std::unique_ptr<Beeper> beeper;
     std::unique_ptr<Dialogs> dialogs;
+    std::unique_ptr<Worker> worker;
     Random random{0};
     std::filesystem::path asset_dir = std::filesystem::current_path();
     std::filesystem::path save_dir = std::filesystem::current_path();
@@ -65,6 +68,7 @@ public:
     Scheduler& scheduler;
     Beeper& beeper;
     Dialogs& dialogs;
+    Worker& worker;
     Random& random;
     const std::filesystem::path asset_dir;
     const std::filesystem::path save_dir;
@@ -86,6 +90,7 @@ public:
     RaceState race;
     RunState run;
     TutorialState tutorial;
+    CoachState coach;
     EffectTimers effects;
     ScreenState screen;
 

@@ -44,6 +44,7 @@ orvik::Platform real_platform(QWidget& root, const QTemporaryDir* save_folder) {
     platform.scheduler = std::make_unique<orvik::QtScheduler>();
     platform.beeper = orvik::make_alsa_beeper();
     platform.dialogs = std::make_unique<orvik::QtDialogs>(&root);
+    platform.worker = std::make_unique<orvik::ThreadWorker>();
     platform.random = orvik::Random::from_environment();
     const orvik::install_paths::Folders folders = orvik::install_paths::for_this_program();
     platform.asset_dir = folders.assets;

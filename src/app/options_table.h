@@ -41,13 +41,15 @@ inline constexpr std::string_view MODES[] = {game_config::GAME_MODE_CLASSIC, gam
 
 // The screens --screenshot draws (app/screenshot.cpp and app/menu_screenshots.cpp).
 inline constexpr std::string_view SCREENS[] = {
-    "table",           "table_split",  "journal",      "dressed",          "cards",
-    "accessories",     "result_win",   "level_reward", "result_bulunmaz",  "insurance",
-    "bankrupt",        "race",         "race_result",  "tutorial_intro",   "tutorial",
-    "tutorial_result", "toast",        "shop",         "shop_accessories", "shop_shard",
-    "detail",          "card_preview", "inventory",    "profile",          "achievements",
-    "press_start",     "main_menu",    "play_menu",    "mode_info",        "settings",
-    "profiles",
+    "table",           "table_split",    "journal",          "dressed",
+    "cards",           "accessories",    "result_win",       "level_reward",
+    "result_bulunmaz", "insurance",      "bankrupt",         "race",
+    "race_result",     "tutorial_intro", "tutorial",         "tutorial_result",
+    "toast",           "shop",           "shop_accessories", "shop_shard",
+    "detail",          "card_preview",   "inventory",        "profile",
+    "achievements",    "press_start",    "main_menu",        "play_menu",
+    "mode_info",       "settings",       "profiles",         "coach",
+    "coach_insurance",
 };
 
 inline constexpr Option OPTIONS[] = {
@@ -67,13 +69,30 @@ inline constexpr Option OPTIONS[] = {
      {},
      Group::developer,
      "İlk ekran çizilir çizilmez çıkar; açılış süresi dışarıdan ölçülsün diye."},
-    {"odds", "", "", {}, Group::odds, "Bir elin kesin olasılıklarını JSON olarak yazar: krupiyenin son eli ve her hamlenin beklenen değeri (--dealer gerekli, --player isteğe bağlı)."},
+    {"odds",
+     "",
+     "",
+     {},
+     Group::odds,
+     "Bir elin kesin olasılıklarını JSON olarak yazar: krupiyenin son eli ve her hamlenin beklenen değeri "
+     "(--dealer gerekli, --player isteğe bağlı)."},
     {"house-edge", "", "", {}, Group::odds, "En iyi oyunla bir elin beklenen getirisini JSON olarak yazar."},
-    {"simulate", "", "N", {}, Group::odds, "N eli en iyi oyunla oynar; getiriyi, standart hatayı ve krupiyenin açık karta göre batma oranlarını JSON olarak yazar."},
+    {"simulate",
+     "",
+     "N",
+     {},
+     Group::odds,
+     "N eli en iyi oyunla oynar; getiriyi, standart hatayı ve krupiyenin açık karta göre batma oranlarını "
+     "JSON olarak yazar."},
     {"decks", "", "N", {}, Group::odds, "Ayakkabıdaki deste sayısı: 1, 4, 6 ya da 8 (varsayılan 6)."},
     {"player", "", "KARTLAR", {}, Group::odds, "Oyuncunun kartları, virgülle ayrılmış: 10,6."},
     {"dealer", "", "DEĞER", {}, Group::odds, "Krupiyenin açık kartı: 2-10, J, Q, K ya da A."},
-    {"seed", "", "N", {}, Group::odds, "Simülasyonun karıştırma tohumu; aynı tohum aynı elleri oynatır (varsayılan: rastgele)."},
+    {"seed",
+     "",
+     "N",
+     {},
+     Group::odds,
+     "Simülasyonun karıştırma tohumu; aynı tohum aynı elleri oynatır (varsayılan: rastgele)."},
 };
 
 // The option's text, and the values it takes when only some are.
@@ -118,6 +137,7 @@ inline constexpr Key TABLE_KEYS[] = {
     {"R", "PES ET"},
     {"I", "Sigortayı alır (SİGORTA AL)."},
     {"N", "Sigortayı geri çevirir (PAS GEÇ)."},
+    {"T", "İPUCU'nu açar ya da kapar."},
     {"J", "El günlüğünü açar ya da kapar."},
     {"Escape", "Açık günlüğü kapar; günlük kapalıysa menüye döner."},
 };

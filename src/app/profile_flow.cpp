@@ -180,6 +180,9 @@ void apply_profile_data(BlackjackVelmoraMaster& game, const Json& data, std::str
     round.dealer_revealed = true;
     round.is_bankrupt = false;
     round.is_run_complete = false;
+    round.hints.clear();
+    // Whatever was pending for the hand of the profile before is void.
+    ++round.round_token;
     // The profile's own money is on the table; a run under way waits for RUN to be entered.
     put_on_table(round, {fields.balance, std::move(fields.hand_in_play)});
     round.classic_hand_aside.reset();

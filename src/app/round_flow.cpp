@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/blackjack_velmora_master.h"
+#include "app/coach_flow.h"
 #include "app/insurance.h"
 #include "app/profile_flow.h"
 #include "app/race_flow.h"
@@ -202,6 +203,27 @@ void deal_hand(BlackjackVelmoraMaster& game) {
     deal_cycle(game, 0);
 }
 
+// The press of `move`, as the player makes it.
+void play(BlackjackVelmoraMaster& game, hand_rules::Move move) {
+    using hand_rules::Move;
+    switch (move) {
+    case Move::Hit:
+        return hit(game);
+    case Move::Stand:
+        return stay(game);
+    case Move::Double:
+        return player_double(game);
+    case Move::Split:
+        return player_split(game);
+    case Move::Surrender:
+        return surrender(game);
+    case Move::TakeInsurance:
+        return insurance::take_insurance(game);
+    case Move::DeclineInsurance:
+        return insurance::decline_insurance(game);
+    }
+}
+
 } // namespace
 
 void keep_shoe_filled(BlackjackVelmoraMaster& game) {
@@ -238,48 +260,33 @@ void complete_pending_steps(BlackjackVelmoraMaster& game) {
 void await_player(BlackjackVelmoraMaster& game) {
     game.round.decided.reset();
     profile_flow::save_game(game);
+    coach_flow::follow_hand(game);
 }
 
 void commit_decision(BlackjackVelmoraMaster& game, std::optional<hand_rules::Move> decision) {
-    if (is_race(game) || is_tutorial(game))
+    // A decision played on from a save was committed and weighed when it was made.
+    if (is_race(game) || is_tutorial(game) || game.round.replaying_decision)
         return;
     game.round.decided = table_at_decision(game.round, decision);
     profile_flow::save_game(game);
+    // Weighed after the save, which thus holds neither its count nor its line: a game ended before
+    // the next wait plays the decision on, and weighs it, once.
+    if (decision)
+        coach_flow::judge(game, *decision);
 }
 
 void resume_decision(BlackjackVelmoraMaster& game) {
     using hand_rules::Move;
-    const std::optional<KeptTable> pending = std::exchange(game.round.decided, std::nullopt);
-    if (!pending || !pending->hand)
+    if (!game.round.decided || !game.round.decided->hand)
         return;
-    const std::optional<Move> decision = pending->hand->decision;
-    if (!decision) {
+    const std::optional<Move> decision = game.round.decided->hand->decision;
+    // The saved snapshot stays what every save keeps until the hand waits or is settled.
+    game.round.replaying_decision = true;
+    if (!decision)
         deal_hand(game);
-        return;
-    }
-    switch (*decision) {
-    case Move::Hit:
-        hit(game);
-        return;
-    case Move::Stand:
-        stay(game);
-        return;
-    case Move::Double:
-        player_double(game);
-        return;
-    case Move::Split:
-        player_split(game);
-        return;
-    case Move::Surrender:
-        surrender(game);
-        return;
-    case Move::TakeInsurance:
-        insurance::take_insurance(game);
-        return;
-    case Move::DeclineInsurance:
-        insurance::decline_insurance(game);
-        return;
-    }
+    else
+        play(game, *decision);
+    game.round.replaying_decision = false;
 }
 
 void add_bet(BlackjackVelmoraMaster& game, std::int64_t value, const std::string& color) {
@@ -530,6 +537,7 @@ void reset_hands(BlackjackVelmoraMaster& game) {
     game.round.round_used_split = false;
     game.round.decision.reset();
     game.round.decided.reset();
+    game.round.hints.clear();
     insurance::clear_insurance(game);
     game.round.dealer_hand.clear();
 }

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "app/blackjack_velmora_master.h"
+#include "app/coach_flow.h"
 #include "app/profile_flow.h"
 #include "app/race_flow.h"
 #include "app/round_flow.h"
@@ -122,6 +123,8 @@ void transition_to_game(BlackjackVelmoraMaster& game, std::string_view mode) {
     game_screen_ui::setup_game_ui(game.table);
     // A decision saved before a quit is played on before the player can press anything.
     round_flow::resume_decision(game);
+    // A hand brought back to the table waits for the player as it did.
+    coach_flow::follow_hand(game);
     game.scheduler.after(ENTRY_REDRAW_MS, [&game] { game_screen_ui::render_scene(game.table); });
     // What is played here may not be kept: the player is told at every table, not only at start.
     profile_flow::notice_saving_off(game);

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "app/blackjack_velmora_master.h"
+#include "app/coach_flow.h"
 #include "app/menu_screenshots.h"
 #include "app/screen_flow.h"
 #include "app/settlement.h"
@@ -87,6 +88,19 @@ void offer_insurance(BlackjackVelmoraMaster& game) {
     game.round.dealer_revealed = false;
     game.round.insurance_pending = true;
     game.round.insurance_message = "Krupiye As gösteriyor. Sigorta bahsi: $50";
+}
+
+// 10 and 6 against a 9, or against an ace with the insurance offer up.
+void deal_sixteen(BlackjackVelmoraMaster& game, bool under_ace) {
+    game.round.balance = 900;
+    game.round.current_bet = 100;
+    game.round.dealer_hand = {under_ace ? card("A", "♠") : card("9", "♣"), card("7", "♦")};
+    game.round.player_hands = {{card("10", "♠"), card("6", "♥")}};
+    game.round.game_over = false;
+    game.round.dealer_revealed = false;
+    game.round.insurance_pending = under_ace;
+    if (under_ace)
+        game.round.insurance_message = "Krupiye As gösteriyor. Sigorta bahsi: $50";
 }
 
 void go_bankrupt(BlackjackVelmoraMaster& game) {
@@ -185,6 +199,23 @@ int table(BlackjackVelmoraMaster& game, QWidget& root, const std::string& file,
     return shown_table(game, root, file, puff_frame);
 }
 
+// The game screen with the coach on, once the odds of the hand on it have come.
+int coached_table(BlackjackVelmoraMaster& game, QWidget& root, const std::string& file) {
+    game.profile.settings.hint_on = true;
+    game.screen.in_menu = false;
+    game_screen_ui::setup_game_ui(game.table);
+    root.show();
+    QApplication::processEvents();
+    coach_flow::follow_hand(game);
+    constexpr int WAIT_STEP_MS = 10;
+    constexpr int WAIT_LIMIT_MS = 5000;
+    for (int waited = 0; game.coach.pending && waited < WAIT_LIMIT_MS; waited += WAIT_STEP_MS)
+        run_events_for(WAIT_STEP_MS);
+    if (!game.coach.worked)
+        log_line("[HATA] İpucunun olasılıkları gelmedi.");
+    return shown_table(game, root, file);
+}
+
 int accessories(BlackjackVelmoraMaster& game, const std::string& file) {
     Canvas canvas(nullptr, "#101010");
     canvas.resize(ACCESSORY_SHEET_WIDTH, ACCESSORY_SHEET_HEIGHT);
@@ -257,6 +288,10 @@ int save(BlackjackVelmoraMaster& game, QWidget& root, const std::string& screen,
     if (screen == "insurance") {
         offer_insurance(game);
         return table(game, root, file);
+    }
+    if (screen == "coach" || screen == "coach_insurance") {
+        deal_sixteen(game, screen == "coach_insurance");
+        return coached_table(game, root, file);
     }
     if (screen == "bankrupt") {
         go_bankrupt(game);

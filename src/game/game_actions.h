@@ -38,6 +38,8 @@ struct GameActions {
 
     // The settings screen's switches; the screen redraws itself after each.
     std::function<void()> toggle_sound;
+    // The coach's İPUCU switch, which the table's T key works too.
+    std::function<void()> toggle_hint;
     std::function<void()> toggle_borderless_fullscreen;
     std::function<void(std::int64_t deck_count)> set_decks;
     // The profile slots screen: it saves before it shows the slots, and each slot operation

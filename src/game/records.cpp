@@ -4,8 +4,8 @@
 
 namespace orvik {
 
-const std::array<std::pair<std::string_view, std::int64_t StatsRecord::*>, 23>& StatsRecord::counters() {
-    static const std::array<std::pair<std::string_view, std::int64_t StatsRecord::*>, 23> table = {{
+const std::array<std::pair<std::string_view, std::int64_t StatsRecord::*>, 25>& StatsRecord::counters() {
+    static const std::array<std::pair<std::string_view, std::int64_t StatsRecord::*>, 25> table = {{
         {"total_games", &StatsRecord::total_games},
         {"wins", &StatsRecord::wins},
         {"losses", &StatsRecord::losses},
@@ -29,6 +29,8 @@ const std::array<std::pair<std::string_view, std::int64_t StatsRecord::*>, 23>& 
         {"current_level", &StatsRecord::current_level},
         {"prestige", &StatsRecord::prestige},
         {"completed_sets", &StatsRecord::completed_sets},
+        {"decisions", &StatsRecord::decisions},
+        {"best_decisions", &StatsRecord::best_decisions},
     }};
     return table;
 }

@@ -42,10 +42,13 @@ struct StatsRecord {
     std::int64_t prestige = 0;
     std::int64_t accessory_shard_win_counter = 0;
     std::int64_t completed_sets = 0;
+    // The player's decisions at a coached table, and those that were the best move.
+    std::int64_t decisions = 0;
+    std::int64_t best_decisions = 0;
     nlohmann::ordered_json extra = nlohmann::ordered_json::object();
 
     // The whole-number counters in save-file order (every key but `current_run_completed`).
-    static const std::array<std::pair<std::string_view, std::int64_t StatsRecord::*>, 23>& counters();
+    static const std::array<std::pair<std::string_view, std::int64_t StatsRecord::*>, 25>& counters();
     // The counter named `key`, or null when no counter has that name.
     std::int64_t* counter(std::string_view key);
     const std::int64_t* counter(std::string_view key) const;
@@ -58,6 +61,8 @@ struct SettingsRecord {
     std::string theme = "KLASİK";
     std::string table_theme = "STANDART";
     bool borderless_fullscreen = false;
+    // The coach's panel at the table.
+    bool hint_on = false;
     nlohmann::ordered_json extra = nlohmann::ordered_json::object();
 };
 
@@ -76,6 +81,8 @@ struct JournalEntry {
     nlohmann::ordered_json player = "-"; // a total, totals joined by "/", or "-"
     nlohmann::ordered_json dealer = "-"; // a total or "-"
     std::string mode;
+    // The coach's line for each decision of the hand that was not the best.
+    std::vector<std::string> hints{};
 };
 
 // What the race opponents remember of the player across races.

@@ -39,6 +39,9 @@ struct RoundState : hand_rules::HandState {
     bool is_bankrupt = false;
     bool is_run_complete = false;
     std::int64_t round_token = 0;
+    // The coach's lines for the decisions of this hand that were not the best, for its journal
+    // entry.
+    std::vector<std::string> hints;
 
     // A classic hand left unfinished, kept off the table while a mode with a balance of its own
     // plays; it comes back with the player's balance.
@@ -47,6 +50,8 @@ struct RoundState : hand_rules::HandState {
     // every save keeps until the hand waits for the player again or is settled, so that a quit
     // or a crash meanwhile plays the decision on instead of offering it again.
     std::optional<KeptTable> decided;
+    // That decision is being made again on the table put back from a save.
+    bool replaying_decision = false;
 };
 
 } // namespace orvik

@@ -31,7 +31,8 @@ TableHand hand_on_table(const RoundState& round, std::optional<hand_rules::Move>
                      .active_hand_index = round.active_hand_index,
                      .dealer_hand = round.dealer_hand,
                      .deck = round.deck,
-                     .decision = decision};
+                     .decision = decision,
+                     .hints = round.hints};
 }
 
 } // namespace
@@ -76,6 +77,7 @@ void put_on_table(RoundState& round, const KeptTable& kept) {
     round.current_bet = hand.bet;
     round.insurance_bet = hand.insurance_bet;
     round.insurance_message = hand.insurance_message;
+    round.hints = hand.hints;
     round.game_over = false;
     round.animating = false;
     round.awaiting_new_bet = false;

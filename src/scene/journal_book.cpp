@@ -21,7 +21,16 @@ constexpr std::string_view CLOSE_TAG = "journal_close";
 
 constexpr double BOOK_X = 42;
 constexpr std::size_t SHOWN_ENTRIES = 12;
+constexpr std::size_t COLUMNS = 2;
 constexpr std::size_t ROWS = 6;
+// An entry's first line, its totals 17 px below, and the room to the next entry.
+constexpr double TOTALS_DROP = 17;
+constexpr double ENTRY_HEIGHT = 34;
+constexpr double HINT_GAP = 1;
+constexpr double ENTRY_GAP = 6;
+// The entries start this far below the page's top and end this far above its bottom.
+constexpr double ENTRIES_TOP = 84;
+constexpr double ENTRIES_BOTTOM = 30;
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 5> RESULT_COLORS{{
     {"KAZANDI", "#0b7a3b"},
@@ -71,17 +80,35 @@ std::string text_of(const nlohmann::ordered_json& score) {
     return score.is_string() ? score.get<std::string>() : score.dump();
 }
 
-void draw_entry(Canvas& canvas, const JournalEntry& entry, double left, double top) {
+// Draws an entry at `top` of a column `width` wide, its items also tagged `tag`, and returns
+// where the next one starts: the coach's lines, wrapped within the column, follow its two lines.
+double draw_entry(Canvas& canvas, const JournalEntry& entry, double left, double top, double width,
+                  const std::string& tag) {
+    const auto tagged = [&tag](ItemOptions o) {
+        o.tags.push_back(tag);
+        return o;
+    };
     const std::string colour(lookup::value(RESULT_COLORS, entry.result).value_or(OTHER_RESULT_COLOR));
-    canvas.create_text(left, top,
-                       label(OVERLAY_TAG,
-                             "#" + std::to_string(entry.no) + ": " + entry.result + "  $" +
-                                 std::to_string(entry.bet) + " -> " + entry.net,
-                             colour, Font{.family = "Segoe UI", .size = 10, .bold = true}, Anchor::NW));
     canvas.create_text(
-        left + 4, top + 17,
-        label(OVERLAY_TAG, "O:" + text_of(entry.player) + " / K:" + text_of(entry.dealer) + "  " + entry.mode,
-              "#5b3718", Font{.family = "Segoe UI", .size = 8, .italic = true}, Anchor::NW));
+        left, top,
+        tagged(label(OVERLAY_TAG,
+                     "#" + std::to_string(entry.no) + ": " + entry.result + "  $" +
+                         std::to_string(entry.bet) + " -> " + entry.net,
+                     colour, Font{.family = "Segoe UI", .size = 10, .bold = true}, Anchor::NW)));
+    canvas.create_text(
+        left + 4, top + TOTALS_DROP,
+        tagged(label(OVERLAY_TAG,
+                     "O:" + text_of(entry.player) + " / K:" + text_of(entry.dealer) + "  " + entry.mode,
+                     "#5b3718", Font{.family = "Segoe UI", .size = 8, .italic = true}, Anchor::NW)));
+    double next = top + ENTRY_HEIGHT;
+    for (const std::string& hint : entry.hints) {
+        ItemOptions line =
+            tagged(label(OVERLAY_TAG, hint, "#7a3b10", Font{.family = "Segoe UI", .size = 8}, Anchor::NW));
+        line.wrap_width = width;
+        const ItemId id = canvas.create_text(left + 4, next - 2, line);
+        next = canvas.bbox(id).value_or(QRectF(left, next, 0, 0)).bottom() + HINT_GAP;
+    }
+    return entry.hints.empty() ? next : next + ENTRY_GAP;
 }
 
 } // namespace
@@ -171,12 +198,38 @@ void draw_hand_journal_overlay(const TableView& view, double w, double h) {
         canvas.create_text(px + pw / 2, py + ph / 2, empty);
         return;
     }
-    const std::size_t shown = std::min(SHOWN_ENTRIES, journal.size());
-    for (std::size_t k = 0; k < shown; ++k) {
-        const double column = k < ROWS ? 0 : 1;
-        const double row = static_cast<double>(k % ROWS);
-        draw_entry(canvas, journal[journal.size() - 1 - k], px + 36 + column * (pw / 2 - 8),
-                   py + 84 + row * 34);
+    // Newest first, down the left page and then the right; an entry with the coach's lines takes
+    // the room they need, and what no longer fits is left to the save.
+    const double column_w = pw / 2 - 48;
+    const double first = py + ENTRIES_TOP;
+    const double bottom = py + ph - ENTRIES_BOTTOM;
+    const auto left = [&](std::size_t column) {
+        return px + 36 + static_cast<double>(column) * (pw / 2 - 8);
+    };
+    std::size_t column = 0;
+    std::size_t rows = 0;
+    double top = first;
+    for (std::size_t k = 0; k < std::min(SHOWN_ENTRIES, journal.size()); ++k) {
+        const JournalEntry& entry = journal[journal.size() - 1 - k];
+        const std::string tag = std::string(OVERLAY_TAG) + "_entry_" + std::to_string(k);
+        if (rows == ROWS) {
+            if (++column == COLUMNS)
+                break;
+            rows = 0;
+            top = first;
+        }
+        double next = draw_entry(canvas, entry, left(column), top, column_w, tag);
+        const std::optional<QRectF> drawn = canvas.bbox(tag);
+        if (drawn && drawn->bottom() > bottom && rows > 0) {
+            canvas.delete_items(tag);
+            if (++column == COLUMNS)
+                break;
+            rows = 0;
+            top = first;
+            next = draw_entry(canvas, entry, left(column), top, column_w, tag);
+        }
+        ++rows;
+        top = next;
     }
 }
 

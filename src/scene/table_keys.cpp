@@ -110,6 +110,9 @@ bool press(const TableView& view, int key) {
     case Qt::Key_N:
         run(view, &GameActions::decline_insurance);
         return true;
+    case Qt::Key_T:
+        run(view, &GameActions::toggle_hint);
+        return true;
     case Qt::Key_J:
         journal_book::toggle_hand_journal(view);
         return true;

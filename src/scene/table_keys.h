@@ -14,7 +14,7 @@ namespace table_keys {
 inline constexpr std::string_view HELP_TEXT = "Boşluk / Enter: DAĞIT, YENİ EL\n"
                                               "H: KART ÇEK · S: KAL · D: DOUBLE\n"
                                               "P: SPLIT · R: PES ET · I / N: SİGORTA AL / ALMA\n"
-                                              "J: EL DEFTERİ · Esc: MENÜ";
+                                              "T: İPUCU · J: EL DEFTERİ · Esc: MENÜ";
 
 // Does what `key` (a Qt::Key) stands for on the table as the view shows it; false when the key
 // means nothing here.

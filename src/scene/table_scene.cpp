@@ -6,6 +6,7 @@
 #include "scene/card_context.h"
 #include "scene/card_spots.h"
 #include "scene/card_theme_effects.h"
+#include "scene/coach_panel.h"
 #include "scene/dealer_plaque.h"
 #include "scene/game_screen_ui.h"
 #include "scene/insurance_panel.h"
@@ -145,6 +146,8 @@ void render_scene(const TableView& view, bool show_all) {
     card_theme_effects::update_vegas_neon_animation(view, show_all);
     draw_insurance_summary(view, canvas, cx, h);
     insurance_panel::draw_insurance_offer(view, w, h);
+    // Over the offer's shade, beside its box.
+    coach_panel::draw_coach_panel(view, w, h);
     const bool tutorial = view.round.game_mode == game_config::GAME_MODE_TUTORIAL;
     if (tutorial)
         tutorial_overlay::draw_tutorial_overlay(view, w, h);

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "game/coach_state.h"
 #include "game/dealer_state.h"
 #include "game/effect_state.h"
 #include "game/game_actions.h"
@@ -65,6 +66,7 @@ struct TableView {
     const RaceState& race;
     const RunState& run;
     const TutorialState& tutorial;
+    const CoachState& coach;
     const ScreenState& screen;
     const GameActions& actions;
     const TutorialQueries& tutorial_queries;

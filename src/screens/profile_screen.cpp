@@ -281,6 +281,13 @@ std::string run_rate(const StatsRecord& stats) {
     return "%" + one_decimal(rate);
 }
 
+std::string strategy_rate(const StatsRecord& stats) {
+    if (stats.decisions == 0)
+        return "-";
+    return "%" + one_decimal(static_cast<double>(stats.best_decisions) /
+                             static_cast<double>(stats.decisions) * 100);
+}
+
 void show_stats_panel(const MenuView& view) {
     view.screen.in_menu = false;
     Canvas& canvas = menu_screen::clear_menu_canvas(view);
@@ -330,6 +337,7 @@ void show_stats_panel(const MenuView& view) {
                   {"Mağlubiyet", std::to_string(stats.losses)},
                   {"Beraberlik", std::to_string(stats.pushes)},
                   {"Kazanma", hand_win_rate(stats)},
+                  {"STRATEJİ UYUMU", strategy_rate(stats)},
                   {"Blackjack", std::to_string(stats.blackjacks)},
                   {"Toplam Bahis", text::dollars(stats.total_bet)},
                   {"En Yüksek", text::dollars(stats.highest_bal)}});

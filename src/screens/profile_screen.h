@@ -23,6 +23,9 @@ void close_achievements_window(const MenuView& view);
 std::string hand_win_rate(const StatsRecord& stats);
 // Successful runs among all runs, 0.0 without runs.
 std::string run_rate(const StatsRecord& stats);
+// The share of the player's decisions that were the coach's best move, written as the win rate
+// is; "-" before the first decision.
+std::string strategy_rate(const StatsRecord& stats);
 
 } // namespace profile_screen
 } // namespace orvik

@@ -112,12 +112,18 @@ QFrame* build_frame(const MenuView& view, Canvas& canvas) {
     column->setSpacing(0);
 
     const bool sound = view.profile.settings.sound_on;
+    const bool hint = view.profile.settings.hint_on;
     const bool borderless = view.profile.settings.borderless_fullscreen;
     stack(*column, label(frame, "SES SEVİYESİ"), 10);
     stack(*column,
           button(view, frame, std::string("SES: ") + (sound ? "AÇIK" : "KAPALI"),
                  sound ? "#2ecc71" : "#c0392b", 240, 55,
                  change_then_redraw(view, action_command(view.actions, &GameActions::toggle_sound))),
+          10);
+    stack(*column, label(frame, "İPUCU"), 10);
+    stack(*column,
+          button(view, frame, hint ? "AÇIK" : "KAPALI", hint ? "#2ecc71" : "#c0392b", 240, 55,
+                 change_then_redraw(view, action_command(view.actions, &GameActions::toggle_hint))),
           10);
     stack(*column,
           button(view, frame, std::string("PENCERESİZ FULLSCREEN: ") + (borderless ? "AÇIK" : "KAPALI"),

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/engine.h"
+#include "platform/text.h"
 #include "services/json_values.h"
 
 namespace orvik::hand_codec {
@@ -75,6 +76,8 @@ Json write_table_hand(const TableHand& hand) {
     out["shoe"] = cards_to_json(hand.deck);
     if (decision_pending(hand))
         out["decision"] = hand.decision ? hand_rules::move_key(*hand.decision) : DEAL_DECISION;
+    if (!hand.hints.empty())
+        out[HINTS_KEY] = hand.hints;
     return out;
 }
 
@@ -125,6 +128,8 @@ std::optional<TableHand> read_table_hand(const Json& stored) {
         return std::nullopt;
     hand.dealer_hand = std::move(*dealer_hand);
     hand.deck = std::move(*deck);
+    if (const Json* hints = member(stored, HINTS_KEY))
+        hand.hints = read_hints(*hints);
     if (deal)
         return hand.player_hands.size() == 1 && hand.dealer_hand.empty() && !hand.insurance_pending
                    ? std::optional(hand)
@@ -146,6 +151,19 @@ std::int64_t claimed_stakes(const Json& stored) {
     const std::int64_t bet = std::max<std::int64_t>(0, int_member(stored, "bet").value_or(0));
     const Json* player_hands = member(stored, "player_hands");
     return bet * (player_hands && player_hands->is_array() && player_hands->size() == 2 ? 2 : 1);
+}
+
+std::vector<std::string> read_hints(const Json& stored) {
+    std::vector<std::string> hints;
+    if (!stored.is_array())
+        return hints;
+    for (const Json& line : stored) {
+        if (hints.size() == HINTS_LIMIT)
+            break;
+        if (line.is_string())
+            hints.push_back(text::cut(line.get_ref<const std::string&>(), HINT_LENGTH_LIMIT));
+    }
+    return hints;
 }
 
 Json write_run(const KeptTable& run, std::int64_t level_cash) {

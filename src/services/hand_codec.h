@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -26,6 +27,12 @@ inline constexpr std::string_view LEVEL_CASH_KEY = "level_cash";
 // A hand's "decision" the game has still to play: a move's key (hand_rules::move_key), or this
 // for a deal asked for and not yet dealt.
 inline constexpr std::string_view DEAL_DECISION = "deal";
+// The coach's lines for a hand, written only when it has some.
+inline constexpr std::string_view HINTS_KEY = "hints";
+// More lines than the decisions of any hand, each longer than any line the coach writes: a hand
+// edited into a save is read no further.
+inline constexpr std::size_t HINTS_LIMIT = 40;
+inline constexpr std::size_t HINT_LENGTH_LIMIT = 120;
 
 // "A♠", "10♥": a card as the file writes it; nothing for a text that is no card of a shoe.
 std::string card_text(const Card& card);
@@ -39,6 +46,9 @@ std::optional<TableHand> read_table_hand(const Json& stored);
 // The stakes a stored hand claims (its bet, twice over for a split), read as far as it can be:
 // what goes back to the balance when the hand itself cannot be played on.
 std::int64_t claimed_stakes(const Json& stored);
+
+// The stored lines of the coach: the texts among them, cut to the limits; none for anything else.
+std::vector<std::string> read_hints(const Json& stored);
 
 Json write_run(const KeptTable& run, std::int64_t level_cash = 0);
 // A stored run with its hand, or nothing when either cannot be read.

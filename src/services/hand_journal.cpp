@@ -68,6 +68,7 @@ void record_hand_journal(JournalState& journal, const RoundState& round, std::in
         .player = player_score ? std::move(*player_score) : nlohmann::ordered_json(player_totals(round)),
         .dealer = dealer_score ? std::move(*dealer_score) : dealer_total(round),
         .mode = mode_label(round.game_mode),
+        .hints = round.hints,
     });
     if (entries.size() > HAND_JOURNAL_LIMIT)
         entries.erase(entries.begin(), entries.end() - static_cast<std::ptrdiff_t>(HAND_JOURNAL_LIMIT));

@@ -28,7 +28,7 @@ std::string format_net(std::int64_t net);
 // Appends entry `hand_no` (the count of games with this hand) for the hand of `round` and keeps
 // the last 30. Without a player score the totals of the non-empty hands are joined by "/" ("-"
 // for none); without a dealer score the dealer's total is taken ("-" when the dealer holds no
-// cards). Race hands pass both totals as numbers.
+// cards). Race hands pass both totals as numbers. The coach's lines of the hand come along.
 void record_hand_journal(JournalState& journal, const RoundState& round, std::int64_t hand_no,
                          std::string_view result, std::int64_t bet, std::int64_t net,
                          std::optional<nlohmann::ordered_json> player_score = std::nullopt,

@@ -123,6 +123,7 @@ Json settings_to_json(const SettingsRecord& settings) {
     out["sound_on"] = settings.sound_on;
     out["theme"] = settings.theme;
     out["table_theme"] = settings.table_theme;
+    out["hint_on"] = settings.hint_on;
     for (auto item = settings.extra.begin(); item != settings.extra.end(); ++item)
         out[item.key()] = item.value();
     return out;
@@ -143,6 +144,8 @@ SettingsRecord read_settings(const Json& stored, bool borderless_fullscreen) {
                 settings.theme = theme_id_of(value);
             else if (key == "table_theme")
                 settings.table_theme = value.is_null() ? SettingsRecord{}.table_theme : as_text(value);
+            else if (key == "hint_on")
+                settings.hint_on = value.is_boolean() && value.get<bool>();
             else if (key != "borderless_fullscreen")
                 settings.extra[key] = value;
         }
@@ -162,6 +165,7 @@ Json journal_entry_to_json(const JournalEntry& entry) {
     out["player"] = entry.player;
     out["dealer"] = entry.dealer;
     out["mode"] = entry.mode;
+    out[hand_codec::HINTS_KEY] = entry.hints;
     return out;
 }
 
@@ -180,6 +184,8 @@ JournalEntry read_journal_entry(const Json& stored) {
     entry.player = value_or(stored, "player", "-");
     entry.dealer = value_or(stored, "dealer", "-");
     entry.mode = text("mode", "Klasik");
+    if (const Json* hints = find(stored, hand_codec::HINTS_KEY))
+        entry.hints = hand_codec::read_hints(*hints);
     return entry;
 }
 
@@ -396,6 +402,12 @@ NormalizedProfile normalize_profile_data(const Json& data, std::string_view fall
         else
             stats[key] = repair.whole(stored_stats, key, StatsRecord{}.*counter, 0, AMOUNT_CEILING, path);
     }
+    // Every best decision is a decision.
+    if (const std::int64_t decisions = stats["decisions"].get<std::int64_t>();
+        stats["best_decisions"].get<std::int64_t>() > decisions) {
+        repair.note("stats.best_decisions", stats["best_decisions"], decisions);
+        stats["best_decisions"] = decisions;
+    }
     out["stats"] = std::move(stats);
 
     out["achievements"] = repair.of_kind(stored, "achievements", Json::value_t::object);
@@ -467,6 +479,10 @@ NormalizedProfile normalize_profile_data(const Json& data, std::string_view fall
     settings["deck_count"] = repair.whole(stored_settings, "deck_count", DEFAULT_DECK_COUNT, 1,
                                           MAX_DECK_COUNT, "settings.deck_count");
     settings.erase("borderless_fullscreen");
+    if (const Json* hint = find(stored_settings, "hint_on"); hint && !hint->is_boolean()) {
+        repair.note("settings.hint_on", *hint, false);
+        settings["hint_on"] = false;
+    }
     out["settings"] = std::move(settings);
 
     if (hand)

@@ -83,7 +83,7 @@ TEST(Controller, TheGamesOwnPicturesLoadAtStartUp) {
 
 TEST(Controller, StatsCountersAreReachableByName) {
     StatsRecord stats;
-    EXPECT_EQ(StatsRecord::counters().size(), 23u);
+    EXPECT_EQ(StatsRecord::counters().size(), 25u);
     ASSERT_NE(stats.counter("career_points"), nullptr);
     *stats.counter("career_points") += 5;
     EXPECT_EQ(stats.career_points, 105);

@@ -104,6 +104,16 @@ TEST(SaveLoad, RepairsEveryStoredValue) {
              for (const char* empty : {"1", "2", "3", "5"})
                  EXPECT_FALSE(g.profile.profile_slots.at(empty).has_value()) << empty;
          }},
+        {"a profile from before the coach has it off, no decisions and hands without lines",
+         one_profile(R"({"stats": {"wins": 2}, "settings": {"sound_on": false},
+                         "hand_journal": [{"no": 1, "result": "KAZANDI", "bet": 10, "net": "+10"}]})"),
+         [](const Game& g) {
+             EXPECT_FALSE(g.profile.settings.hint_on);
+             EXPECT_EQ(g.progress.stats.decisions, 0);
+             EXPECT_EQ(g.progress.stats.best_decisions, 0);
+             ASSERT_EQ(g.journal.entries.size(), 1u);
+             EXPECT_TRUE(g.journal.entries.front().hints.empty());
+         }},
         {"a negative balance is 0", one_profile(R"({"balance": -50})"),
          [](const Game& g) { EXPECT_EQ(g.round.balance, 0); }},
         {"a balance that is no number is 1000", one_profile(R"({"balance": "abc"})"),
@@ -408,6 +418,21 @@ TEST(SaveLoad, BadValuesAreRepairedOneByOneWithAWarningEach) {
              EXPECT_EQ(g.progress.skin_progress.theme_winnings.at("KLASİK"), 40);
              EXPECT_EQ(g.profile.settings.deck_count, 6);
          }},
+        {"a coach switch that is no yes or no",
+         one_profile(R"({"name": "İpucu", "settings": {"hint_on": "evet"}})"),
+         {warning("1 (İpucu)", "settings.hint_on", R"("evet")", "false")},
+         [](const Game& g) { EXPECT_FALSE(g.profile.settings.hint_on); }},
+        {"decision counters of the wrong kind, and more best decisions than decisions",
+         v2("1", R"({"1": {"name": "Bir", "stats": {"decisions": "on", "best_decisions": 5}},
+                     "2": {"name": "İki", "stats": {"decisions": 4, "best_decisions": 9}}})"),
+         {warning("1 (Bir)", "stats.decisions", R"("on")", "0"),
+          warning("1 (Bir)", "stats.best_decisions", "5", "0"),
+          warning("2 (İki)", "stats.best_decisions", "9", "4")},
+         [](const Game& g) {
+             EXPECT_EQ(g.progress.stats.decisions, 0);
+             EXPECT_EQ(g.progress.stats.best_decisions, 0);
+             EXPECT_EQ((*g.profile.profile_slots.at("2"))["stats"]["best_decisions"], 4);
+         }},
         {"a deck count past what a shoe holds",
          one_profile(R"({"name": "Deste", "settings": {"deck_count": 600}})"),
          {warning("1 (Deste)", "settings.deck_count", "600", "8")},
@@ -507,7 +532,9 @@ const char* const CANONICAL_FILE = R"json({
                 "collection_count": 4,
                 "current_level": 3,
                 "prestige": 0,
-                "completed_sets": 0
+                "completed_sets": 0,
+                "decisions": 9,
+                "best_decisions": 7
             },
             "achievements": {
                 "blackjack_hunter": false,
@@ -604,7 +631,10 @@ const char* const CANONICAL_FILE = R"json({
                     "net": "+100",
                     "player": 20,
                     "dealer": 18,
-                    "mode": "Klasik"
+                    "mode": "Klasik",
+                    "hints": [
+                        "İpucu: PES ET daha iyiydi (-%50.0, KAL -%54.3)"
+                    ]
                 },
                 {
                     "no": 12,
@@ -613,7 +643,8 @@ const char* const CANONICAL_FILE = R"json({
                     "net": "-50",
                     "player": "19/22",
                     "dealer": 20,
-                    "mode": "Run"
+                    "mode": "Run",
+                    "hints": []
                 }
             ],
             "skin_progress": {
@@ -636,7 +667,8 @@ const char* const CANONICAL_FILE = R"json({
                 "deck_count": 4,
                 "sound_on": false,
                 "theme": "ŞEYTAN",
-                "table_theme": "KIZIL KADIFE"
+                "table_theme": "KIZIL KADIFE",
+                "hint_on": true
             }
         },
         "3": null,

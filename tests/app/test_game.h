@@ -40,12 +40,15 @@ struct TestGame {
         auto scheduler_ptr = std::make_unique<ManualScheduler>();
         auto beeper_ptr = std::make_unique<RecordingBeeper>();
         auto dialogs_ptr = std::make_unique<ScriptedDialogs>();
+        auto worker_ptr = std::make_unique<ManualWorker>();
         scheduler = scheduler_ptr.get();
+        worker = worker_ptr.get();
         beeper = beeper_ptr.get();
         dialogs = dialogs_ptr.get();
         platform.scheduler = std::move(scheduler_ptr);
         platform.beeper = std::move(beeper_ptr);
         platform.dialogs = std::move(dialogs_ptr);
+        platform.worker = std::move(worker_ptr);
         platform.random = Random(seed);
         platform.asset_dir = build_paths::source_dir();
         platform.save_dir = save_dir();
@@ -81,6 +84,8 @@ struct TestGame {
     ManualScheduler* scheduler = nullptr;
     RecordingBeeper* beeper = nullptr;
     ScriptedDialogs* dialogs = nullptr;
+    // The coach's odds are worked out when the test says so (worker->finish()).
+    ManualWorker* worker = nullptr;
     std::unique_ptr<BlackjackVelmoraMaster> game;
 };
 

@@ -59,6 +59,7 @@ protected:
         EXPECT_EQ(game.progress.stats.total_games, before_stats.total_games);
         EXPECT_EQ(game.progress.stats.wins, before_stats.wins);
         EXPECT_EQ(game.progress.stats.career_points, before_stats.career_points);
+        EXPECT_EQ(game.progress.stats.decisions, before_stats.decisions);
         EXPECT_EQ(game.progress.stats.xp, before_xp);
         EXPECT_EQ(game.journal.entries.size(), before_journal);
         const auto saved = t.saved()["profiles"][game.profile.active_profile_slot];

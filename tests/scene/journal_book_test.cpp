@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -161,6 +164,62 @@ TEST_F(JournalDrawing, OverlayListsTheTwelveNewestInTwoColumns) {
         EXPECT_EQ(detail.coords, (std::vector<double>{left + 4, top + 17}));
         EXPECT_EQ(detail.fill(), "#5b3718");
         EXPECT_EQ(detail.options.font, (Font{"Segoe UI", 8, false, true}));
+    }
+}
+
+// The coach's lines show under their hand, wrapped within its page: the entries make room for
+// them, the newest first, and none runs into another or off its page; what does not fit is left
+// out.
+TEST_F(JournalDrawing, OverlayShowsTheCoachsLinesWithinTheirPages) {
+    const std::vector<std::vector<std::string>> hints{
+        {"İpucu: PES ET daha iyiydi (-%50.0, KAL -%54.3)",
+         "İpucu: KART ÇEK daha iyiydi (-%21.4, DOUBLE -%142.9)"},
+        {"İpucu: PAS GEÇ daha iyiydi (%0.0, SİGORTA AL -%3.9)"},
+        {},
+    };
+    for (int n = 1; n <= 12; ++n) {
+        JournalEntry e = entry(n);
+        e.hints = hints[static_cast<std::size_t>(n) % hints.size()];
+        game.journal.entries.push_back(e);
+    }
+    // A full window's canvas, and the table's, some 680 high.
+    for (const QSizeF size : {QSizeF(1400, 950), QSizeF(1370, 680)}) {
+        SCOPED_TRACE(size.height());
+        canvas.delete_items("all");
+        jb::draw_hand_journal_overlay(game.table, size.width(), size.height());
+        const double pw = std::min(760.0, std::max(520.0, std::floor(size.width() * 0.44)));
+        const double ph = std::min(560.0, std::max(360.0, std::floor(size.height() * 0.58)));
+        const double px = (size.width() - pw) / 2, py = (size.height() - ph) / 2;
+        const QRectF pages[] = {QRectF(px + 18, py + 18, pw / 2 - 18, ph - 36),
+                                QRectF(px + pw / 2, py + 18, pw / 2 - 18, ph - 36)};
+
+        std::vector<QRectF> drawn;
+        for (std::size_t k = 0; k < 12; ++k) {
+            const std::string tag = "journal_overlay_entry_" + std::to_string(k);
+            const std::optional<QRectF> box = canvas.bbox(tag);
+            if (!box)
+                break;
+            SCOPED_TRACE(k);
+            EXPECT_TRUE(pages[0].contains(*box) || pages[1].contains(*box));
+            for (const QRectF& other : drawn)
+                EXPECT_FALSE(box->intersects(other));
+            drawn.push_back(*box);
+            std::vector<std::string> lines;
+            for (const CanvasItem* item : texts(canvas, tag.c_str()))
+                lines.push_back(item->options.text);
+            const JournalEntry& shown = game.journal.entries[11 - k];
+            ASSERT_EQ(lines.size(), 2 + shown.hints.size());
+            EXPECT_TRUE(lines[0].starts_with("#" + std::to_string(shown.no) + ":"));
+            EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.end()), shown.hints);
+        }
+        EXPECT_GE(drawn.size(), size.height() > 900 ? 12u : 6u);
+        EXPECT_EQ(
+            texts(canvas, "journal_overlay").size(), 2 + 2 * drawn.size() + [&] {
+                std::size_t count = 0;
+                for (std::size_t k = 0; k < drawn.size(); ++k)
+                    count += game.journal.entries[11 - k].hints.size();
+                return count;
+            }());
     }
 }
 

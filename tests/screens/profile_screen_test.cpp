@@ -39,11 +39,21 @@ TEST(ProfileRates, WinAndRunRatesWithOneDecimal) {
     EXPECT_EQ(run_rate(stats), "%33.3");
 }
 
+TEST(ProfileRates, StrategyFitIsADashBeforeTheFirstDecision) {
+    StatsRecord stats;
+    EXPECT_EQ(strategy_rate(stats), "-");
+    stats.decisions = 3;
+    EXPECT_EQ(strategy_rate(stats), "%0.0");
+    stats.best_decisions = 2;
+    EXPECT_EQ(strategy_rate(stats), "%66.7");
+}
+
 TEST_F(ProfileScreen, StatisticsShowcaseAndNoPrestigeBelowTheTopLevel) {
     game.progress.stats.wins = 3;
     game.progress.stats.losses = 1;
     open();
     EXPECT_NE(text("%75.0"), nullptr);
+    EXPECT_NE(text("STRATEJİ UYUMU"), nullptr);
     EXPECT_NE(text("MAĞLUBIYET"), nullptr); // general upper-casing: a plain capital I
     EXPECT_NE(text("BOŞ"), nullptr);        // empty accessory slots
     EXPECT_TRUE(button_shown("BAŞARIMLAR"));

@@ -38,8 +38,8 @@ TEST_F(Settings, ScreenShowsTheCurrentChoices) {
     game.profile.settings.deck_count = 4;
     open();
     EXPECT_FALSE(game.screen.in_menu);
-    EXPECT_EQ(button_labels(), (std::vector<std::string>{"SES: AÇIK", "PENCERESİZ FULLSCREEN: KAPALI", "1",
-                                                         "4", "6", "8", "KAYDET VE DÖN"}));
+    EXPECT_EQ(button_labels(), (std::vector<std::string>{"SES: AÇIK", "KAPALI", "PENCERESİZ FULLSCREEN: KAPALI",
+                                                         "1", "4", "6", "8", "KAYDET VE DÖN"}));
     EXPECT_TRUE(text("AYARLAR") != nullptr);
     const QRect frame = game.menu_widgets.sett_f->geometry();
     EXPECT_NEAR(frame.center().x(), 700, 1);
@@ -60,6 +60,24 @@ TEST_F(Settings, SoundSwitchSavesAtOnceAndSilencesAllButTheRefusal) {
 
     click("SES: KAPALI");
     EXPECT_TRUE(saved()["profiles"]["1"]["settings"]["sound_on"]);
+}
+
+// The coach's row: its switch saves at once, and the table's keys name T beside the others.
+TEST_F(Settings, CoachSwitchSavesAtOnce) {
+    open();
+    const QRect frame = game.menu_widgets.sett_f->geometry();
+    EXPECT_TRUE(game.menu_widgets.menu_canvas->rect().contains(frame));
+    bool keys_listed = false;
+    for (const QLabel* line : game.menu_widgets.sett_f->findChildren<QLabel*>())
+        keys_listed = keys_listed || line->text().contains("T: İPUCU");
+    EXPECT_TRUE(keys_listed);
+
+    click("KAPALI");
+    EXPECT_TRUE(game.profile.settings.hint_on);
+    EXPECT_EQ(saved()["profiles"]["1"]["settings"]["hint_on"], true);
+    click("AÇIK");
+    EXPECT_FALSE(game.profile.settings.hint_on);
+    EXPECT_EQ(saved()["profiles"]["1"]["settings"]["hint_on"], false);
 }
 
 TEST_F(Settings, DeckCountMakesTheNextShoe) {

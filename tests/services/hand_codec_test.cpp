@@ -29,10 +29,15 @@ TEST(HandCodec, AHandIsReadBackAsItWasWritten) {
                          .player_hands = {{card("8♠"), card("3♥")}, {card("8♦")}},
                          .active_hand_index = 1,
                          .dealer_hand = {card("A♣"), card("7♦")},
-                         .deck = {card("2♠"), card("K♥")}};
+                         .deck = {card("2♠"), card("K♥")},
+                         .hints = {"İpucu: KART ÇEK daha iyiydi (-%12.0, KAL -%15.4)"}};
     const Json written = hand_codec::write_table_hand(hand);
     EXPECT_EQ(written["player_hands"], Json::parse(R"([["8♠", "3♥"], ["8♦"]])"));
     EXPECT_EQ(hand_codec::read_table_hand(written), hand);
+    // A hand without the coach's lines is written as before them.
+    TableHand plain = hand;
+    plain.hints.clear();
+    EXPECT_FALSE(hand_codec::write_table_hand(plain).contains(hand_codec::HINTS_KEY));
 
     const KeptTable run{4200, hand};
     EXPECT_EQ(hand_codec::read_run(hand_codec::write_run(run)), run);
@@ -45,6 +50,24 @@ TEST(HandCodec, AHandIsReadBackAsItWasWritten) {
     EXPECT_EQ(hand_codec::read_run_level_cash(counting), 250);
     EXPECT_FALSE(hand_codec::write_run(run, 0).contains("level_cash"));
     EXPECT_EQ(hand_codec::read_run_level_cash(Json::parse(R"({"balance": 1000})")), 0);
+}
+
+// The coach's lines are only shown: texts are taken, cut to a length, up to a count; the rest is
+// left out.
+TEST(HandCodec, StoredLinesOfTheCoachAreTakenAsFarAsTheyAreLines) {
+    const std::string long_line(500, 'x');
+    const struct {
+        Json stored;
+        std::vector<std::string> read;
+    } cases[] = {
+        {Json::parse(R"(["a", 3, null, ["b"], "c"])"), {"a", "c"}},
+        {Json("a"), {}},
+        {Json::object(), {}},
+        {Json::array({long_line}), {long_line.substr(0, hand_codec::HINT_LENGTH_LIMIT)}},
+        {Json(std::vector<std::string>(100, "d")), std::vector<std::string>(hand_codec::HINTS_LIMIT, "d")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(hand_codec::read_hints(c.stored), c.read) << c.stored.dump().substr(0, 60);
 }
 
 TEST(HandCodec, RecordsNoTableCouldHoldAreRefused) {

@@ -1,0 +1,97 @@
+#include "scene/coach_panel.h"
+
+#include <string>
+#include <vector>
+
+#include "game/coach.h"
+#include "scene/panel_items.h"
+#include "ui/round_rect.h"
+
+namespace orvik::coach_panel {
+
+namespace {
+
+using namespace panel_items;
+
+constexpr double PANEL_WIDTH = 250;
+constexpr double RIGHT_MARGIN = 30;
+// Below the shoe, whose cards reach 210 px down the table.
+constexpr double PANEL_TOP = 226;
+constexpr double ROWS_TOP = 40;
+constexpr double ROW_HEIGHT = 24;
+constexpr double FOOT_HEIGHT = 36;
+constexpr double INSET = 16;
+constexpr std::string_view TITLE = "İPUCU";
+constexpr std::string_view ACCENT = "#d4af37";
+constexpr std::string_view BEST_FILL = "#1d6b3a";
+
+struct Row {
+    std::string label;
+    std::string value;
+    bool best;
+};
+
+Font values_font() {
+    return Font{.family = "Consolas", .size = 11, .bold = true};
+}
+
+void draw(Canvas& canvas, const Rect& box, const std::vector<Row>& rows, const std::string& bust_line) {
+    const Tags tags{std::string(COACH_PANEL_TAG)};
+    draw_round_rect(canvas, box.x + 4, box.y + 5, box.w, box.h, 12, shape("#000000", "", tags));
+    draw_round_rect(canvas, box.x, box.y, box.w, box.h, 12, shape("#0b141c", ACCENT, tags, 2));
+    canvas.create_text(box.x + INSET, box.y + 20,
+                       label(std::string(TITLE), "gold", georgia(11), tags, Anchor::W));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const double y = box.y + ROWS_TOP + ROW_HEIGHT * static_cast<double>(i);
+        const Row& row = rows[i];
+        if (row.best)
+            draw_round_rect(canvas, box.x + 8, y, box.w - 16, ROW_HEIGHT - 2, 6, shape(BEST_FILL, "", tags));
+        const std::string_view ink = row.best ? "gold" : "#fff7df";
+        const double cy = y + (ROW_HEIGHT - 2) / 2;
+        canvas.create_text(box.x + INSET, cy, label(row.label, ink, segoe(11), tags, Anchor::W));
+        canvas.create_text(box.right() - INSET, cy, label(row.value, ink, values_font(), tags, Anchor::E));
+    }
+    const double foot = box.bottom() - FOOT_HEIGHT;
+    canvas.create_line({box.x + INSET, foot + 4, box.right() - INSET, foot + 4}, shape("#3a3320", "", tags));
+    canvas.create_text(box.x + INSET, foot + 20,
+                       label(bust_line, "#a9c7d9", segoe(9, false), tags, Anchor::W));
+}
+
+} // namespace
+
+Rect panel_box(double w, double /*h*/, std::size_t rows) {
+    const double height = ROWS_TOP + ROW_HEIGHT * static_cast<double>(rows) + FOOT_HEIGHT;
+    return {w - RIGHT_MARGIN - PANEL_WIDTH, PANEL_TOP, PANEL_WIDTH, height};
+}
+
+void draw_coach_panel(const TableView& view, double w, double h) {
+    const std::optional<CoachState::Worked>& worked = view.coach.worked;
+    if (!view.profile.settings.hint_on || !coach::advises(view.round) || !worked ||
+        worked->spot != coach::spot_of(view.round, static_cast<int>(view.profile.settings.deck_count)))
+        return;
+    const coach::Advice advice = coach::advise(view.round, worked->odds);
+    if (advice.choices.empty())
+        return;
+
+    std::vector<Row> rows;
+    Tags names{std::string(COACH_PANEL_TAG), text_picture_tag(std::string(TITLE))};
+    QString key = QStringLiteral("coach_panel");
+    for (const coach::Choice& choice : advice.choices) {
+        Row row{std::string(coach::move_label(choice.move)), coach::signed_percent(choice.value),
+                coach::is_best(advice, choice.move)};
+        names.push_back(text_picture_tag(row.label + "  " + row.value));
+        key += QStringLiteral("|%1 %2 %3")
+                   .arg(QString::fromStdString(row.label), QString::fromStdString(row.value))
+                   .arg(row.best);
+        rows.push_back(std::move(row));
+    }
+    const std::string bust_line = "Kasa batma olasılığı: " + coach::percent(advice.dealer_bust);
+    names.push_back(text_picture_tag(bust_line));
+    key += "|" + QString::fromStdString(bust_line);
+
+    const Rect box = panel_box(w, h, rows.size());
+    still_pictures(view).place(*view.widgets.canvas, key, QRectF(box.x - 2, box.y - 2, box.w + 9, box.h + 10),
+                               std::move(names), [&](Canvas& blank) { draw(blank, box, rows, bust_line); });
+}
+
+} // namespace orvik::coach_panel
