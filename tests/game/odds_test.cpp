@@ -103,7 +103,7 @@ TEST(HandOdds, ValuesForTheLegalMovesOnly) {
          false},
         {"after a hit", state_of({"5", "3", "2"}, "7"), {Move::Hit, Move::Stand, Move::Surrender}, false},
         {"split hand", split, {Move::Hit, Move::Stand}, false},
-        {"second split hand, one card", second_hand, {Move::Hit, Move::Stand}, false},
+        {"second split hand, one card", second_hand, {Move::Hit}, false},
         {"natural", state_of({"A", "K"}, "9"), {}, false},
         {"natural under an ace",
          [] {
