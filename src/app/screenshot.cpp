@@ -52,12 +52,19 @@ void deal_split_hand(BlackjackVelmoraMaster& game) {
     game.round.dealer_revealed = false;
 }
 
-// Fourteen settled hands of every kind, the journal open over the table.
+// Fourteen settled hands of every kind, some with the coach's lines, the journal open over the
+// table.
 void open_journal(BlackjackVelmoraMaster& game) {
+    const std::vector<std::string> one_hint{"İpucu: KAL daha iyiydi (-%15.4, KART ÇEK -%18.0)"};
+    const std::vector<std::string> two_hints{"İpucu: KAL daha iyiydi (-%15.2, KART ÇEK -%21.9)",
+                                             "İpucu: KAL daha iyiydi (+%12.2, KART ÇEK -%35.3)"};
     const JournalEntry kinds[] = {
-        {0, "KAZANDI", 100, "+100", "20", 18, "Klasik"}, {0, "KAYBETTİ", 50, "-50", "17", 19, "Klasik"},
-        {0, "BERABERE", 100, "+0", "19", 19, "Run"},     {0, "BUST", 200, "-200", "24", 10, "Run"},
-        {0, "PES", 100, "-50", "16", 10, "Klasik"},      {0, "KAZANDI", 200, "+0", "21/22", 20, "Klasik"},
+        {0, "KAZANDI", 100, "+100", "20", 18, "Klasik"},
+        {0, "KAYBETTİ", 50, "-50", "17", 19, "Klasik"},
+        {0, "BERABERE", 100, "+0", "19", 19, "Run"},
+        {0, "BUST", 200, "-200", "24", 10, "Run", one_hint},
+        {0, "PES", 100, "-50", "16", 10, "Klasik"},
+        {0, "KAZANDI", 200, "+0", "21/22", 20, "Klasik", two_hints},
         {0, "KAZANDI", 100, "+150", "21", 17, "Yarış"},
     };
     for (int no = 1; no <= 14; ++no) {

@@ -6,6 +6,7 @@
 #include "game/coach.h"
 #include "scene/panel_items.h"
 #include "ui/round_rect.h"
+#include "ui/ui_panels.h"
 
 namespace orvik::coach_panel {
 
@@ -17,10 +18,12 @@ constexpr double PANEL_WIDTH = 250;
 constexpr double RIGHT_MARGIN = 30;
 // Below the shoe, whose cards reach 210 px down the table.
 constexpr double PANEL_TOP = 226;
-constexpr double ROWS_TOP = 40;
-constexpr double ROW_HEIGHT = 24;
-constexpr double FOOT_HEIGHT = 36;
-constexpr double INSET = 16;
+// The frame's seams run 16 px inside its top and bottom edges: the lines keep clear of them.
+constexpr double TITLE_Y = 30;
+constexpr double ROWS_TOP = 44;
+constexpr double ROW_HEIGHT = 23;
+constexpr double FOOT_HEIGHT = 48;
+constexpr double INSET = 18;
 constexpr std::string_view TITLE = "İPUCU";
 constexpr std::string_view ACCENT = "#d4af37";
 constexpr std::string_view BEST_FILL = "#1d6b3a";
@@ -37,22 +40,21 @@ Font values_font() {
 
 void draw(Canvas& canvas, const Rect& box, const std::vector<Row>& rows, const std::string& bust_line) {
     const Tags tags{std::string(COACH_PANEL_TAG)};
-    draw_round_rect(canvas, box.x + 4, box.y + 5, box.w, box.h, 12, shape("#000000", "", tags));
-    draw_round_rect(canvas, box.x, box.y, box.w, box.h, 12, shape("#0b141c", ACCENT, tags, 2));
-    canvas.create_text(box.x + INSET, box.y + 20,
+    ui_panels::draw_panel(canvas, box, "", ACCENT, tags, "#0b141c");
+    canvas.create_text(box.x + INSET, box.y + TITLE_Y,
                        label(std::string(TITLE), "gold", georgia(11), tags, Anchor::W));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const double y = box.y + ROWS_TOP + ROW_HEIGHT * static_cast<double>(i);
         const Row& row = rows[i];
         if (row.best)
-            draw_round_rect(canvas, box.x + 8, y, box.w - 16, ROW_HEIGHT - 2, 6, shape(BEST_FILL, "", tags));
+            draw_round_rect(canvas, box.x + 10, y, box.w - 20, ROW_HEIGHT - 2, 6, shape(BEST_FILL, "", tags));
         const std::string_view ink = row.best ? "gold" : "#fff7df";
         const double cy = y + (ROW_HEIGHT - 2) / 2;
         canvas.create_text(box.x + INSET, cy, label(row.label, ink, segoe(11), tags, Anchor::W));
         canvas.create_text(box.right() - INSET, cy, label(row.value, ink, values_font(), tags, Anchor::E));
     }
     const double foot = box.bottom() - FOOT_HEIGHT;
-    canvas.create_line({box.x + INSET, foot + 4, box.right() - INSET, foot + 4}, shape("#3a3320", "", tags));
+    canvas.create_line({box.x + INSET, foot + 5, box.right() - INSET, foot + 5}, shape("#3a3320", "", tags));
     canvas.create_text(box.x + INSET, foot + 20,
                        label(bust_line, "#a9c7d9", segoe(9, false), tags, Anchor::W));
 }

@@ -200,7 +200,7 @@ void draw_hand_journal_overlay(const TableView& view, double w, double h) {
     }
     // Newest first, down the left page and then the right; an entry with the coach's lines takes
     // the room they need, and what no longer fits is left to the save.
-    const double column_w = pw / 2 - 48;
+    const double column_w = pw / 2 - 56;
     const double first = py + ENTRIES_TOP;
     const double bottom = py + ph - ENTRIES_BOTTOM;
     const auto left = [&](std::size_t column) {

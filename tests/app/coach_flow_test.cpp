@@ -17,7 +17,7 @@ namespace {
 using hand_rules::Move;
 using testing::cards;
 
-class Coach : public testing::TableTest {
+class CoachFlow : public testing::TableTest {
 protected:
     std::int64_t decisions() const { return game.progress.stats.decisions; }
     std::int64_t best() const { return game.progress.stats.best_decisions; }
@@ -39,7 +39,7 @@ struct DecisionCase {
 
 // The counters move once for each decision, at the click, whether the coach is shown or not; a
 // decision that was not the best leaves its line for the hand's journal entry.
-TEST_F(Coach, EveryDecisionIsWeighedOnceAsItIsMade) {
+TEST_F(CoachFlow, EveryDecisionIsWeighedOnceAsItIsMade) {
     const std::vector<DecisionCase> cases{
         {"hit 16 against a 9",
          {"10", "9", "6", "7", "2"},
@@ -88,7 +88,7 @@ TEST_F(Coach, EveryDecisionIsWeighedOnceAsItIsMade) {
 
 // A move that is the only one (a split hand's card before anything else, a natural standing),
 // or one refused, is no decision.
-TEST_F(Coach, OnlyChoicesCount) {
+TEST_F(CoachFlow, OnlyChoicesCount) {
     bet(100);
     deal(cards({"8", "6", "8", "10", "3", "9", "2"}));
     game.game_actions.player_split(); // 1
@@ -120,7 +120,7 @@ TEST_F(Coach, OnlyChoicesCount) {
     EXPECT_FALSE(game.round.decision);
 }
 
-TEST_F(Coach, NoDecisionCountsInTheRace) {
+TEST_F(CoachFlow, NoDecisionCountsInTheRace) {
     game.profile.settings.hint_on = true;
     enter("RACE");
     bet(100);
@@ -137,7 +137,7 @@ TEST_F(Coach, NoDecisionCountsInTheRace) {
 }
 
 // The lines go into the hand's journal entry, which keeps them, and leave the table with it.
-TEST_F(Coach, HintsGoToTheHandsJournalEntry) {
+TEST_F(CoachFlow, HintsGoToTheHandsJournalEntry) {
     bet(100);
     deal(cards({"10", "9", "6", "7", "3", "2"}));
     game.game_actions.hit(); // 19
@@ -156,7 +156,7 @@ TEST_F(Coach, HintsGoToTheHandsJournalEntry) {
 }
 
 // A hand left mid-way keeps its lines and counters in the save, and has them back on the table.
-TEST_F(Coach, AHandLeftMidWayKeepsItsLines) {
+TEST_F(CoachFlow, AHandLeftMidWayKeepsItsLines) {
     bet(100);
     deal(cards({"10", "9", "6", "7", "2"}));
     game.game_actions.hit();
@@ -173,7 +173,7 @@ TEST_F(Coach, AHandLeftMidWayKeepsItsLines) {
 
 // The panel follows the hand: after the deal, every card, the split hand's turn and the answer to
 // the offer, once the worker has the odds in.
-TEST_F(Coach, PanelFollowsEveryCardSplitHandAndAnswer) {
+TEST_F(CoachFlow, PanelFollowsEveryCardSplitHandAndAnswer) {
     game.profile.settings.hint_on = true;
     bet(100);
     deal(cards({"8", "6", "8", "10", "3", "9", "2", "5"}));
@@ -209,22 +209,22 @@ TEST_F(Coach, PanelFollowsEveryCardSplitHandAndAnswer) {
 
 // Odds that come once the hand has moved on are dropped: a stand ending the turn, the table
 // left, a new hand, another profile.
-TEST_F(Coach, OddsThatComeLateAreDropped) {
+TEST_F(CoachFlow, OddsThatComeLateAreDropped) {
     struct Case {
         const char* name;
-        std::function<void(Coach&)> move_on;
+        std::function<void(BlackjackVelmoraMaster&)> move_on;
     };
     const std::vector<Case> cases{
-        {"the turn over", [](Coach& c) { c.game.game_actions.stay(); }},
-        {"the table left", [](Coach& c) { c.game.game_actions.back_to_menu(); }},
+        {"the turn over", [](BlackjackVelmoraMaster& g) { g.game_actions.stay(); }},
+        {"the table left", [](BlackjackVelmoraMaster& g) { g.game_actions.back_to_menu(); }},
         {"a new hand",
-         [](Coach& c) {
-             c.game.game_actions.surrender();
-             c.game.game_actions.prepare_next_hand();
+         [](BlackjackVelmoraMaster& g) {
+             g.game_actions.surrender();
+             g.game_actions.prepare_next_hand();
          }},
         {"another profile",
-         [](Coach& c) {
-             profile_flow::apply_profile_data(c.game, save_manager::get_default_profile_data("B"));
+         [](BlackjackVelmoraMaster& g) {
+             profile_flow::apply_profile_data(g, save_manager::get_default_profile_data("B"));
          }},
     };
     for (const Case& c : cases) {
@@ -234,7 +234,7 @@ TEST_F(Coach, OddsThatComeLateAreDropped) {
         bet(100);
         deal(cards({"10", "9", "6", "7", "5"}));
         ASSERT_EQ(t.worker->pending(), 1u);
-        c.move_on(*this);
+        c.move_on(game);
         t.worker->finish();
         EXPECT_FALSE(game.coach.worked);
         EXPECT_FALSE(game.coach.pending);
@@ -243,7 +243,7 @@ TEST_F(Coach, OddsThatComeLateAreDropped) {
 }
 
 // T switches the coach at the table and saves it with the profile; the panel comes and goes.
-TEST_F(Coach, TheTKeySwitchesAndSavesTheCoach) {
+TEST_F(CoachFlow, TheTKeySwitchesAndSavesTheCoach) {
     bet(100);
     deal(cards({"10", "9", "6", "7"}));
     EXPECT_FALSE(panel_shown());
