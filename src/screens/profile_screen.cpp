@@ -227,22 +227,14 @@ QFrame* achievement_card(QWidget* parent, const ProgressState& progress, const g
     return card;
 }
 
-// The arrows are drawn as gold triangles (borders meeting at a point): a styled bar left with
-// Qt's own arrow buttons would show them as plain white squares.
+// A styled bar keeps Qt's own arrow buttons, plain white squares on the dark list: the bar has
+// none, its handle and the wheel scroll it.
 constexpr const char* SCROLLBAR_STYLE =
-    "QScrollBar:vertical { width: 16px; background: #050505; margin: 16px 0 16px 0; }"
+    "QScrollBar:vertical { width: 16px; background: #050505; margin: 0; }"
     "QScrollBar::handle:vertical { background: #151515; min-height: 24px; }"
     "QScrollBar::handle:vertical:hover { background: #d4af37; }"
     "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"
-    "QScrollBar::sub-line:vertical, QScrollBar::add-line:vertical { background: #151515; height: 16px;"
-    " subcontrol-origin: margin; }"
-    "QScrollBar::sub-line:vertical { subcontrol-position: top; }"
-    "QScrollBar::add-line:vertical { subcontrol-position: bottom; }"
-    "QScrollBar::sub-line:vertical:hover, QScrollBar::add-line:vertical:hover { background: #2a2413; }"
-    "QScrollBar::up-arrow:vertical { width: 0; height: 0; border-left: 5px solid transparent;"
-    " border-right: 5px solid transparent; border-bottom: 6px solid #d4af37; }"
-    "QScrollBar::down-arrow:vertical { width: 0; height: 0; border-left: 5px solid transparent;"
-    " border-right: 5px solid transparent; border-top: 6px solid #d4af37; }";
+    "QScrollBar::sub-line:vertical, QScrollBar::add-line:vertical { height: 0; border: none; }";
 
 QWidget* achievement_list(const MenuView& view, QWidget* parent, int width, int height) {
     auto* holder = new QFrame(parent);
