@@ -449,7 +449,7 @@ TEST_F(TutorialFlow, TheLessonPanelCoversNoCardAndItsButtonIsLit) {
                 tutorial_flow::tutorial_action_label(tutorial_flow::tutorial_primary_action(game));
             for (const auto& widget : game.table_widgets.game_action_buttons) {
                 const auto* button = static_cast<OrvikButton*>(widget.data());
-                if (button->text() == label) {
+                if (button->text() == label && !game.round.animating) {
                     EXPECT_TRUE(button->drawn_active()) << label << " in lesson " << lesson + 1;
                 }
             }

@@ -88,10 +88,10 @@ TEST_F(ResultPanels, BorderFollowsThePlayersOwnResult) {
              {"1. EL: WIN\n2. EL: WIN\n+80 XP", "gold"},
              {"1. EL: PUSH\n2. EL: WIN\n+40 XP", "gold"},
              {"1. EL: LOSE\n2. EL: PUSH\n-10 XP", "#e74c3c"},
-             {"SEN: KAZANDIN +$200  +6 P\nMuhammed: KAYBETTİ\nAyşe: BERABERE\n+30 XP", "gold"},
+             {"SEN: KAZANDIN +$200 +6 P\nMuhammed: KAYBETTİ\nAyşe: BERABERE\n+30 XP", "gold"},
              {"SEN: KAYBETTİN\nMuhammed: BERABERE\nAyşe: KAZANDI +$100\n-10 XP", "#e74c3c"},
              {"SEN: BERABERE\nMuhammed: KAYBETTİ\nAyşe: KAYBETTİ\n+0 XP", "#3498db"},
-             {"YARIŞI KAZANDIN!\nRakiplerin elendi, masada sen kaldın.", "gold"},
+             {"YARIŞI KAZANDIN!\n+250 bonus", "gold"},
          }) {
         settle_hand(c.status);
         EXPECT_EQ(border(), c.border) << c.status;

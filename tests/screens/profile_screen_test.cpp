@@ -1,7 +1,6 @@
 #include "screens/profile_screen.h"
 
 #include <cmath>
-#include <cstring>
 
 #include <QKeyEvent>
 #include <QScrollArea>
@@ -142,9 +141,8 @@ TEST_F(ProfileScreen, LevelBarShowsTheShareItsLabelReads) {
         if (item->type == ItemType::Text && item->options.text.starts_with("Tecrübe / seviye: "))
             label = item;
     ASSERT_NE(label, nullptr);
-    const auto* next = std::strstr(label->options.text.c_str(), "/ ");
-    ASSERT_NE(next, nullptr);
-    const double needed = std::stod(std::string(next + 2));
+    const std::string& words = label->options.text;
+    const double needed = std::stod(words.substr(words.rfind("/ ") + 2));
     EXPECT_NE(text("%" + std::to_string(static_cast<int>(std::lround(830 / needed * 100)))), nullptr)
         << label->options.text;
 }
