@@ -48,6 +48,9 @@ void wire_game_actions(BlackjackVelmoraMaster& game) {
     tutorial.primary_action = [&game] { return tutorial_flow::tutorial_primary_action(game); };
     tutorial.lesson_count = [] { return static_cast<int>(game_data::tutorial_scenarios().size()); };
     tutorial.action_label = tutorial_flow::tutorial_action_label;
+    tutorial.takes = [&game](const std::string& action) {
+        return tutorial_flow::tutorial_action_open(game, action);
+    };
     tutorial.ensure_glow = [&game] { tutorial_flow::ensure_tutorial_button_glow(game); };
     actions.transition_to_game = [&game](const std::string& mode) {
         screen_flow::transition_to_game(game, mode);

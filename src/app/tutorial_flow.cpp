@@ -132,11 +132,17 @@ void finish_tutorial(BlackjackVelmoraMaster& game) {
     screen_flow::back_to_menu(game);
 }
 
-bool tutorial_action_allowed(BlackjackVelmoraMaster& game, const std::string& action) {
-    if (!in_tutorial(game) || game.tutorial.allowed_actions.contains(action))
+bool tutorial_action_open(const BlackjackVelmoraMaster& game, const std::string& action) {
+    if (!in_tutorial(game))
         return true;
-    if (game.tutorial.stage == "play" && action == lesson(game).move) {
-        game.tutorial.allowed_actions.insert(action);
+    return game.tutorial.allowed_actions.contains(action) ||
+           (game.tutorial.stage == "play" && action == lesson(game).move);
+}
+
+bool tutorial_action_allowed(BlackjackVelmoraMaster& game, const std::string& action) {
+    if (tutorial_action_open(game, action)) {
+        if (in_tutorial(game))
+            game.tutorial.allowed_actions.insert(action);
         return true;
     }
     game.round.status_message.clear();

@@ -32,6 +32,9 @@ void next_tutorial_lesson(BlackjackVelmoraMaster& game);
 // Gives the player's balance back, saves, and returns to the main menu.
 void finish_tutorial(BlackjackVelmoraMaster& game);
 
+// Whether the lesson would take the action now, asked without touching anything: the buttons
+// it would refuse are drawn dimmed. Outside the tutorial always.
+bool tutorial_action_open(const BlackjackVelmoraMaster& game, const std::string& action);
 // Whether the action may happen now; outside the tutorial always. A refusal shows the hint.
 bool tutorial_action_allowed(BlackjackVelmoraMaster& game, const std::string& action);
 // Whether a chip of `value` may join the lesson's bet: a lesson whose move stakes the bet once

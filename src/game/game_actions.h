@@ -92,6 +92,9 @@ struct TutorialQueries {
     std::function<int()> lesson_count;
     // The game screen's label of an action, "" for none.
     std::function<std::string(const std::string& action)> action_label;
+    // Whether the lesson takes this action ("hit", "bet", "start_round" …) now; unset, every
+    // action is the table's own to allow.
+    std::function<bool(const std::string& action)> takes;
     // A lesson panel on the table keeps the buttons' glow running.
     std::function<void()> ensure_glow;
 };

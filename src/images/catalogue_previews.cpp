@@ -366,8 +366,12 @@ QImage draw_card_grid_badge(std::string_view theme_id, const ThemeRecord& theme,
                         Style{_blend(bg, back, 0.22).with_alpha(),
                               _blend(border, WHITE, 0.18).with_alpha(190), static_cast<double>(K)});
     const QColor hatch = _blend(bg, border, 0.38).with_alpha(90);
+    // The hatching runs above and below the name, never through it.
+    const double label_top = H / 2.0 - (BADGE_FONT_PX / 2.0 + 3) * K;
+    const double label_bottom = H / 2.0 + (BADGE_FONT_PX / 2.0 + 3) * K;
     repeat(static_cast<int>(inner.y0 + 10 * K), 13 * K, static_cast<int>(inner.y1 - 8 * K), [&](int y) {
-        d.line({QPointF(inner.x0 + 8 * K, y), QPointF(inner.x1 - 8 * K, y + 4 * K)}, hatch, K);
+        if (y + 5 * K < label_top || y - K > label_bottom)
+            d.line({QPointF(inner.x0 + 8 * K, y), QPointF(inner.x1 - 8 * K, y + 4 * K)}, hatch, K);
     });
 
     QFont font = face;

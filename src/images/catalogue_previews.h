@@ -37,13 +37,13 @@ struct ThemeRecord {
 std::string badge_label(std::string_view theme_id, int run_level);
 
 // A dark plaque with the theme's short name in its border colour, drawn at three times
-// `size` (device pixels); the caller scales it down.
+// `size` (logical pixels); the caller scales it down to the device pixels of the screen.
 QImage draw_card_grid_badge(std::string_view theme_id, const ThemeRecord& theme, QSize size,
                             const QFont& face);
 
 // A miniature pair of cards in the theme, an ace face up and the back beside it over its right
-// part, both tilted, in a thin frame; drawn at three times `size` (device pixels) for the caller
-// to scale down.
+// part, both tilted, in a thin frame; drawn at three times `size` (logical pixels) for the caller
+// to scale down to the device pixels of the screen.
 QImage draw_card_theme_pair(std::string_view theme_id, const ThemeRecord& theme, QSize size,
                             const QFont& face);
 

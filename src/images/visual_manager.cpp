@@ -383,8 +383,8 @@ std::optional<QPixmap> VisualManager::create_card_grid_badge(std::string_view th
         {id, size.width(), size.height(), theme.bg, theme.back, theme.border, level, theme.devil_level}};
     try {
         if (auto badge = cached(key, [&] {
-                const QImage big = drawn(catalogue_previews::draw_card_grid_badge(
-                    id, theme, size * device_pixel_ratio_, label_face()));
+                const QImage big =
+                    drawn(catalogue_previews::draw_card_grid_badge(id, theme, size, label_face()));
                 return drawn(finish_supersampled(big, size.width(), size.height()));
             }))
             return badge;
@@ -405,8 +405,8 @@ std::optional<QPixmap> VisualManager::create_card_theme_preview(std::string_view
                         std::clamp(theme.devil_level, 1, 5)}};
     try {
         if (auto pair = cached(key, [&] {
-                const QImage big = drawn(catalogue_previews::draw_card_theme_pair(
-                    id, theme, size * device_pixel_ratio_, label_face()));
+                const QImage big =
+                    drawn(catalogue_previews::draw_card_theme_pair(id, theme, size, label_face()));
                 return drawn(finish_supersampled(big, size.width(), size.height()));
             }))
             return pair;

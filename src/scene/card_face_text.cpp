@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "scene/card_look.h"
 
@@ -65,11 +67,13 @@ struct ShadedText {
     double symbol_b;
 };
 
-constexpr std::array<ShadedText, 3> SHADED_TEXTS{{
+constexpr std::array<ShadedText, 2> SHADED_TEXTS{{
     {"RETRO", "#000000", "#101020", 47, 75, 73},
-    {"ALTIN", "#fff0a8", "#fff0a8", 47, 74, 72},
     {"RUN_KARTI", "#000000", "#000000", 48, 100, 99},
 }};
+// ALTIN's gold ranks on cream read at table size only with a rim all round, in its own dark ink.
+constexpr std::string_view ALTIN_RIM = "#2b2110";
+constexpr double ALTIN_SYMBOL_B = 72;
 
 constexpr std::array<std::string_view, 5> RUN_INKS{"#00d084", "#00bcd4", "#3498db", "#9b59b6", "#d4af37"};
 
@@ -149,6 +153,15 @@ void draw_face_text(const CardPen& pen, const CardLook& look, const Card& card) 
         symbol(shaded->symbol_shade_a, shaded->symbol_shade_b, shaded->symbol_shade);
         symbol(47, shaded->symbol_b, style.ink);
         rank(78, 110, shaded->shade);
+        rank(77, 109, style.ink);
+    } else if (look.is("ALTIN")) {
+        for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+            rank(18 + dx, 27 + dy, ALTIN_RIM);
+            symbol(47 + dx, ALTIN_SYMBOL_B + dy, ALTIN_RIM);
+            rank(77 + dx, 109 + dy, ALTIN_RIM);
+        }
+        rank(18, 27, style.ink);
+        symbol(47, ALTIN_SYMBOL_B, style.ink);
         rank(77, 109, style.ink);
     } else if (look.is("SPQR")) {
         rank(18, 27, style.ink);

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include <QPainter>
+
 #include "images/button_plate.h"
 #include "images/visual_manager.h"
 #include "platform/text.h"
@@ -24,6 +26,9 @@ constexpr std::string_view GLOW_FRAME = "#fff7b0";
 constexpr std::string_view HOVER_HIGHLIGHT = "#fff0a8";
 constexpr std::string_view CHIP_GLOW_INNER = "#2ecc71";
 constexpr std::string_view CHIP_RIM = "#1a1a1a";
+constexpr std::string_view LABEL_INK_DIMMED = "#8c8674";
+// How dark a button that cannot act is drawn, of 255.
+constexpr int DIM_ALPHA = 150;
 
 std::string background_of(const QWidget* parent) {
     return parent ? parent->palette().color(QPalette::Window).name().toStdString() : "#000000";
@@ -32,6 +37,19 @@ std::string background_of(const QWidget* parent) {
 // The glow phase as the whole step count the pulse widths are taken from.
 std::int64_t whole_phase(const std::function<double()>& phase) {
     return phase ? static_cast<std::int64_t>(std::floor(phase())) : 0;
+}
+
+bool is_available(const std::function<bool()>& available) {
+    return !available || available();
+}
+
+// A picture darkened where it is drawn, its transparent corners kept.
+QPixmap dimmed(const QPixmap& picture) {
+    QPixmap shade = picture;
+    QPainter painter(&shade);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    painter.fillRect(QRectF(QPointF(0, 0), shade.deviceIndependentSize()), QColor(0, 0, 0, DIM_ALPHA));
+    return shade;
 }
 
 ItemOptions outline_only(std::string_view colour, double width, std::string tag = {}) {
@@ -123,20 +141,32 @@ OrvikButton::OrvikButton(VisualManager& vm, QWidget* parent, std::string text, s
     render("normal");
 }
 
+void OrvikButton::refresh() {
+    if (is_available(available) != drawn_active_)
+        render(state_);
+}
+
 void OrvikButton::render(const std::string& state) {
     state_ = state;
     delete_items("all");
-    const double offset = state == "pressed" ? 2 : 0;
+    const bool active = is_available(available);
+    drawn_active_ = active;
+    set_cursor(active ? CursorShape::Hand : CursorShape::Default);
+    // A button that cannot act looks the same under the mouse and under a press.
+    const std::string look = active ? state : "normal";
+    const double offset = look == "pressed" ? 2 : 0;
     const double w = w_;
     const double h = h_;
 
     ItemOptions plate;
     plate.anchor = Anchor::NW;
-    plate.image = vm_.create_casino_button_image(w_, h_, color_, scheme_, state);
+    plate.image = vm_.create_casino_button_image(w_, h_, color_, scheme_, look);
+    if (!active)
+        plate.image = dimmed(plate.image);
     plate.tags = {"button_bg"};
     create_image(0, 0, plate);
 
-    if (should_glow && should_glow(text_)) {
+    if (active && should_glow && should_glow(text_)) {
         const std::int64_t p = whole_phase(glow_phase);
         const double inset = 2 + p % 3;
         draw_round_rect(*this, inset, inset, w - 2 * inset, h - 2 * inset, 9,
@@ -144,7 +174,7 @@ void OrvikButton::render(const std::string& state) {
         create_rectangle(12, 8, w - 12, h - 8, outline_only(GLOW_FRAME, 1, "tutorial_glow"));
     }
 
-    const bool hover = state == "hover";
+    const bool hover = look == "hover";
     if (hover) {
         ItemOptions glow_line;
         glow_line.fill = std::string(scheme_.glow);
@@ -169,7 +199,7 @@ void OrvikButton::render(const std::string& state) {
     ink.fill = std::string(LABEL_SHADOW);
     ink.tags = {"shadow_text"};
     create_text(cx + 1, cy + 2, ink);
-    ink.fill = std::string(hover ? LABEL_INK_HOVER : LABEL_INK);
+    ink.fill = std::string(!active ? LABEL_INK_DIMMED : hover ? LABEL_INK_HOVER : LABEL_INK);
     ink.tags = {"text"};
     create_text(cx, cy, ink);
 }
@@ -197,9 +227,18 @@ ChipButton::ChipButton(QWidget* parent, std::int64_t value, std::string color, s
     render("normal");
 }
 
+void ChipButton::refresh() {
+    if (is_available(available) != drawn_active_)
+        render(state_);
+}
+
 void ChipButton::render(const std::string& state) {
     state_ = state;
     delete_items("all");
+    const bool active = is_available(available);
+    drawn_active_ = active;
+    set_cursor(active ? CursorShape::Hand : CursorShape::Default);
+    const bool hover = active && state == "hover";
 
     ItemOptions shadow;
     shadow.fill = "black";
@@ -208,40 +247,39 @@ void ChipButton::render(const std::string& state) {
     shadow.tags = {"shadow"};
     create_oval(3, 3, 67, 67, shadow);
 
-    if (should_glow && should_glow()) {
-        const std::int64_t p = whole_phase(glow_phase);
-        create_oval(2, 2, 66, 66, outline_only(GLOW_FRAME, 2 + p % 4, "tutorial_glow"));
-        create_oval(7, 7, 61, 61, outline_only(CHIP_GLOW_INNER, 1, "tutorial_glow"));
-    }
-
     ItemOptions base;
     base.fill = "black";
     base.outline = std::string(CHIP_RIM);
     base.width = 2;
     create_oval(1, 1, 67, 67, base);
 
-    const bool hover = state == "hover";
-    if (hover) {
-        for (int i = 3; i >= 1; --i)
-            create_oval(5 - i, 5 - i, 63 + i, 63 + i, outline_only(scheme_.glow, 1));
-    }
-
     if (image_ && !image_->isNull()) {
         ItemOptions picture;
-        picture.image = *image_;
+        picture.image = active ? *image_ : dimmed(*image_);
         create_image(34, 34, picture);
-        return;
+    } else {
+        ItemOptions face;
+        face.fill = active ? color_ : std::string(CHIP_RIM);
+        face.outline = std::string(active ? scheme_.light : LABEL_INK_DIMMED);
+        face.width = 2;
+        create_oval(5, 5, 63, 63, face);
+        ItemOptions label;
+        label.text = "$" + std::to_string(value_);
+        label.fill = !active ? std::string(LABEL_INK_DIMMED) : hover ? "white" : std::string(scheme_.light);
+        label.font = ui_controls::label_font(9);
+        create_text(34, 34, label);
     }
-    ItemOptions face;
-    face.fill = color_;
-    face.outline = std::string(scheme_.light);
-    face.width = 2;
-    create_oval(5, 5, 63, 63, face);
-    ItemOptions label;
-    label.text = "$" + std::to_string(value_);
-    label.fill = hover ? "white" : std::string(scheme_.light);
-    label.font = ui_controls::label_font(9);
-    create_text(34, 34, label);
+
+    // The rings go over the chip's face, where they show, on its outer edge.
+    if (hover) {
+        for (int i = 0; i < 3; ++i)
+            create_oval(1 + i, 1 + i, 67 - i, 67 - i, outline_only(scheme_.glow, 1, "hover_ring"));
+    }
+    if (active && should_glow && should_glow()) {
+        const std::int64_t p = whole_phase(glow_phase);
+        create_oval(2, 2, 66, 66, outline_only(GLOW_FRAME, 2 + p % 4, "tutorial_glow"));
+        create_oval(7, 7, 61, 61, outline_only(CHIP_GLOW_INNER, 1, "tutorial_glow"));
+    }
 }
 
 } // namespace orvik

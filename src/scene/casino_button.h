@@ -32,6 +32,13 @@ public:
     // and the phase of the pulse. Unset, the button never glows.
     std::function<bool(const std::string& label)> should_glow;
     std::function<double()> glow_phase;
+    // Whether a press would act now, asked at every drawing; unset, always. A button that cannot
+    // act is drawn dimmed and shows no hover, yet still passes its press on, so that the game can
+    // refuse it aloud where it does.
+    std::function<bool()> available;
+    // Draws the button again when whether it can act has changed since it was last drawn.
+    void refresh();
+    bool drawn_active() const { return drawn_active_; }
 
 private:
     VisualManager& vm_;
@@ -42,6 +49,7 @@ private:
     int w_;
     int h_;
     std::string state_ = "normal";
+    bool drawn_active_ = true;
 };
 
 // A 68 x 68 chip of the rail: the 65 px chip image, or a drawn chip when there is none.
@@ -59,6 +67,10 @@ public:
     // phase of the pulse. Unset, the chip never glows.
     std::function<bool()> should_glow;
     std::function<double()> glow_phase;
+    // As the casino button's: a chip that cannot go onto the bet now is dimmed without hover.
+    std::function<bool()> available;
+    void refresh();
+    bool drawn_active() const { return drawn_active_; }
 
 private:
     std::int64_t value_;
@@ -68,6 +80,7 @@ private:
     std::function<void()> right_click_cmd_;
     std::optional<QPixmap> image_;
     std::string state_ = "normal";
+    bool drawn_active_ = true;
 };
 
 namespace casino_button {

@@ -17,6 +17,7 @@
 #include "platform/diagnostics.h"
 #include "platform/text.h"
 #include "scene/casino_button.h"
+#include "scene/table_actions.h"
 #include "scene/table_keys.h"
 #include "services/progression_service.h"
 
@@ -148,7 +149,9 @@ std::string mode_line(const TableView& view) {
 }
 
 std::string bet_line(const TableView& view) {
-    std::string line = "BAHİS: " + text::dollars(view.round.current_bet);
+    // Split hands are each staked with the one bet: both stakes are out.
+    const std::string stake = text::dollars(view.round.current_bet);
+    std::string line = "BAHİS: " + (view.round.is_split ? stake + " + " + stake : stake);
     if (view.round.insurance_bet > 0)
         line += "\nSİGORTA: " + text::dollars(view.round.insurance_bet);
     return line;
@@ -224,6 +227,8 @@ void build_bottom_bar(const TableView& view, QBoxLayout& column) {
         OrvikButton* button =
             casino_button_for(view, actions, spec.text, spec.color, action(view, spec.command),
                               bar_spec.width, ACTION_BUTTON_HEIGHT);
+        button->available = [&view, command = spec.command] { return table_actions::can_act(view, command); };
+        button->render(button->state());
         view.widgets.game_action_buttons.emplace_back(button);
         pack(*buttons, button, {bar_spec.margin, 2, bar_spec.margin, 2});
     }
@@ -305,6 +310,15 @@ void rerender_buttons(const TableView& view) {
             chip->render(chip->state());
 }
 
+void refresh_buttons(const TableView& view) {
+    if (!view.widgets.bot_ui)
+        return;
+    for (OrvikButton* button : view.widgets.bot_ui->findChildren<OrvikButton*>())
+        button->refresh();
+    for (ChipButton* chip : view.widgets.bot_ui->findChildren<ChipButton*>())
+        chip->refresh();
+}
+
 void setup_game_ui(const TableView& view) {
     QWidget& container = *view.window.main_container;
     // The previous screen's layout, if it left one, goes now; its widgets are already gone.
@@ -379,6 +393,7 @@ void build_chip_controls(const TableView& view) {
             return ask && ask() == "bet";
         };
         button->glow_phase = [&view] { return view.tutorial.glow_phase; };
+        button->available = [&view, value = chip.value] { return table_actions::can_bet(view, value); };
         button->render(button->state());
         button->bind_canvas(CanvasEventType::Wheel, wheel);
         inner_row->addWidget(button);
@@ -426,9 +441,11 @@ void build_chip_controls(const TableView& view) {
     QWidget* reset_box = frame(chips, BOTTOM_BAR_BG);
     auto* reset_row = bare_layout<QHBoxLayout>(reset_box);
     reset_row->setContentsMargins(RESET_MARGINS);
-    reset_row->addWidget(casino_button_for(view, reset_box, "SIFIRLA", "#c0392b",
-                                           action(view, &GameActions::clear_all_bet), RESET_BUTTON_WIDTH,
-                                           52));
+    OrvikButton* reset = casino_button_for(view, reset_box, "SIFIRLA", "#c0392b",
+                                           action(view, &GameActions::clear_all_bet), RESET_BUTTON_WIDTH, 52);
+    reset->available = [&view] { return table_actions::can_act(view, &GameActions::clear_all_bet); };
+    reset->render(reset->state());
+    reset_row->addWidget(reset);
     row->addWidget(reset_box, 0, Qt::AlignVCenter);
 }
 
@@ -444,6 +461,7 @@ void update_labels(const TableView& view) {
             view.widgets.lbl_title->setText(q(progression_service::get_progression_label(view.progress)));
         if (view.widgets.lbl_run)
             view.widgets.lbl_run->setText(q(mode_line(view)));
+        refresh_buttons(view);
     } catch (const std::exception& e) {
         log_line(std::string("[HATA] Etiket güncelleme hatası: ") + e.what());
     }

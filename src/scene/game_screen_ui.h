@@ -50,6 +50,9 @@ void render_scene(const TableView& view, bool show_all = false);
 // that is gone is skipped.
 void rerender_buttons(const TableView& view);
 
+// Dims the action buttons and chips that cannot act now and lights the others again.
+void refresh_buttons(const TableView& view);
+
 // Scrolls the rail by `units` tenths of its visible width, kept within its contents.
 void scroll_rail(Canvas& rail, int units);
 

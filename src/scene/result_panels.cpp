@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/game_config.h"
+#include "scene/card_spots.h"
 #include "scene/panel_items.h"
 #include "scene/panel_widgets.h"
 #include "scene/result_dressing.h"
@@ -19,6 +20,8 @@ using canvas_text::fit_canvas_text;
 using canvas_text::FittedText;
 
 constexpr double MODAL_MARGIN = 34;
+// Between the panel's shadow and the top of the player's cards.
+constexpr double CARDS_GAP = 16;
 // The result text starts this far below the panel's top, and as much room is kept under it.
 constexpr double TEXT_TOP = 38;
 constexpr double CONTENT_INSET = 90;
@@ -31,16 +34,34 @@ bool has_level_reward(const TableView& view) {
     return view.round.level_reward_message && !view.round.level_reward_message->empty();
 }
 
-// Tested in this order, a later match overriding: a win, a push, a surrender, a dressed look.
+bool has(const std::string& status, std::string_view part) {
+    return status.find(part) != std::string::npos;
+}
+
+// Gold for a win, blue for money back, grey for a surrender, red for a loss; a dressed look over
+// all. Only the player's own result counts: a race's opponents have lines of their own, and split
+// hands weigh their wins against their losses.
 std::string border_color(const std::string& status, const result_dressing::ResultDressing& dressing) {
-    std::string color = status.find("TEBRİKLER") != std::string::npos ? "gold" : "#e74c3c";
-    if (status.find("BERABERE") != std::string::npos)
-        color = "#3498db";
-    if (status.find("PES") != std::string::npos)
-        color = "#a0a0a0";
     if (dressing.dressed())
-        color = dressing.color;
-    return color;
+        return dressing.color;
+    if (has(status, "PES ETTİN"))
+        return "#a0a0a0";
+    if (has(status, "1. EL: ")) {
+        int balance = 0;
+        for (const std::string_view hand : {"1. EL: ", "2. EL: "}) {
+            const std::size_t at = status.find(hand);
+            if (at == std::string::npos)
+                continue;
+            const std::string_view result = std::string_view(status).substr(at + hand.size());
+            balance += result.starts_with("WIN") ? 1 : result.starts_with("PUSH") ? 0 : -1;
+        }
+        return balance > 0 ? "gold" : balance == 0 ? "#3498db" : "#e74c3c";
+    }
+    if (has(status, "TEBRİKLER") || has(status, "KAZANDIN"))
+        return "gold";
+    if (status.starts_with("BERABERE") || has(status, "SEN: BERABERE"))
+        return "#3498db";
+    return "#e74c3c";
 }
 
 void draw_level_reward_block(Canvas& canvas, const Rect& panel, double top, const FittedText& reward,
@@ -77,7 +98,11 @@ void draw_result_panel(const TableView& view, double w, double h) {
     const double reward_area = reward ? 50 + reward_text.height + 8 : 0;
     const double panel_h = std::min(
         h - 80, std::max(MIN_PANEL_HEIGHT, TEXT_TOP + result.height + reward_area + button_area + 38));
-    const Rect panel = ui_layout::canvas_modal_rect(w, h, panel_w, panel_h, MODAL_MARGIN, MODAL_MARGIN);
+    // The player's cards stay in sight below the panel whenever the panel fits above them.
+    const double above_cards = card_spots::PLAYER_ROW_RISE + CARDS_GAP;
+    const bool fits_above = panel_h <= h - MODAL_MARGIN - above_cards;
+    const Rect panel = ui_layout::canvas_modal_rect(w, h, panel_w, panel_h, MODAL_MARGIN,
+                                                    fits_above ? above_cards : MODAL_MARGIN);
     const double content_w = panel.w - CONTENT_INSET;
     const double cx = panel.cx();
 

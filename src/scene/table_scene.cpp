@@ -103,6 +103,7 @@ void remove_floating_canvases(const TableView& view) {
 void render_scene(const TableView& view, bool show_all) {
     if (view.screen.in_menu || !view.widgets.canvas)
         return;
+    refresh_buttons(view);
     Canvas& canvas = *view.widgets.canvas;
     panel_widgets::clear_result_widgets(view.widgets);
     if (view.window.main_container)

@@ -140,7 +140,8 @@ void open_card_preview_window(const MenuView& view, std::string_view theme_id,
         .run_level = run_level.value_or(std::max<std::int64_t>(1, view.progress.stats.run_card_level))};
     const bool run = is_run_card(state.card_preview);
 
-    auto* layer = new Canvas(container, "#050505");
+    // Clear, so that the veil shades the screen beneath instead of hiding it.
+    auto* layer = new Canvas(container, "");
     layer->setGeometry(0, 0, w, h);
     state.card_preview_window = layer;
     ItemOptions veil = shape_options("#000000", "");

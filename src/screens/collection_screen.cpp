@@ -24,6 +24,9 @@ namespace orvik::collection_screen {
 
 namespace {
 
+// A grid card's rarity line, clear above its frame's lower seam and below the name.
+constexpr double GRID_META_ROW = 113;
+
 using menu_screen::segoe;
 using menu_screen::write;
 using ui_sorting::InventoryItem;
@@ -256,19 +259,29 @@ void draw_grid_card(const MenuView& view, Canvas& canvas, const InventoryItem& i
     draw_round_rect(canvas, x, y, 112, 132, 9,
                     shape_options(selected ? "#101b26" : "#0b121a", rarity.color, selected ? 3 : 2, t));
     if (selected)
-        canvas.create_rectangle(x + 8, y + 120, x + 104, y + 124, shape_options(rarity.color, "", 1, t));
+        canvas.create_rectangle(x + 8, y + 118, x + 104, y + 121, shape_options(rarity.color, "", 1, t));
     canvas.create_rectangle(x + 8, y + 8, x + 104, y + 88, shape_options("#050505", "#1d3143", 1, t));
     put_image(canvas,
               catalogue_items::item_preview(*view.assets.vm, view.progress, category_of(item), item.id,
                                             catalogue_previews::GRID_BADGE),
               x + 56, y + 48, t);
-    write(canvas, x + 10, y + 100, ui_layout::trim_label(catalogue_items::display_name(item.id), 14),
-          "#ffffff", segoe(8), Anchor::W, t);
-    write(canvas, x + 10, y + 120, rarity.label, rarity.color, segoe(7), Anchor::W, t);
-    if (selected)
+    // The name gives way to the SEÇİLİ tag beside it: smaller first, cut only at the smallest size.
+    double name_room = 94;
+    if (selected) {
         write(canvas, x + 104, y + 100, "SEÇİLİ", "#8fb6d3", segoe(6), Anchor::E, t);
+        name_room -= canvas.measure("SEÇİLİ", segoe(6)) + 6;
+    }
+    const std::string full = catalogue_items::display_name(item.id);
+    std::string name = ui_layout::trim_label(full, 14);
+    int name_size = 8;
+    while (name_size > 6 && canvas.measure(name, segoe(name_size)) > name_room)
+        --name_size;
+    for (int chars = 13; chars > 3 && canvas.measure(name, segoe(name_size)) > name_room; --chars)
+        name = ui_layout::trim_label(full, chars);
+    write(canvas, x + 10, y + 100, name, "#ffffff", segoe(name_size), Anchor::W, t);
+    write(canvas, x + 10, y + GRID_META_ROW, rarity.label, rarity.color, segoe(7), Anchor::W, t);
     if (is_equipped(view, item))
-        write(canvas, x + 104, y + 120, "AKTİF", "gold", segoe(7), Anchor::E, t);
+        write(canvas, x + 104, y + GRID_META_ROW, "AKTİF", "gold", segoe(7), Anchor::E, t);
 
     canvas.bind(grid_tag, CanvasEventType::LeftPress, [&view, item](const CanvasEvent&) {
         view.widgets.catalogue.inventory_selected = item;

@@ -109,7 +109,8 @@ void open_shop_item_detail(const MenuView& view, const std::string& item_id, con
     const Verdict v = verdict(progress, item_id);
 
     const Rect modal = ui_layout::canvas_modal_rect(w, h, 1180, 760, 54, 54);
-    auto* canvas = new Canvas(container, "#050505");
+    // Clear, so that the veil shades the screen beneath instead of hiding it.
+    auto* canvas = new Canvas(container, "");
     canvas->setGeometry(0, 0, w, h);
     view.widgets.catalogue.shop_detail_overlay = canvas;
 

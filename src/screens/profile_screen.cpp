@@ -213,11 +213,28 @@ QFrame* achievement_card(QWidget* parent, const ProgressState& progress, const g
     column->addSpacing(7);
     auto* bar = new Canvas(card, "#151d26");
     bar->setFixedHeight(9);
-    bar->create_rectangle(0, 1, 360, 8, shape_options("#26313d", ""));
-    bar->create_rectangle(0, 1, std::floor(360 * ratio), 8, shape_options(done ? "#2ecc71" : "#f1c40f", ""));
+    // Drawn to the width the card gives it, so that a full bar reaches the end.
+    const auto fill = [bar, ratio, done](const CanvasEvent&) {
+        const double w = bar->width();
+        bar->delete_items("all");
+        bar->create_rectangle(0, 1, w, 8, shape_options("#26313d", ""));
+        bar->create_rectangle(0, 1, std::floor(w * ratio), 8,
+                              shape_options(done ? "#2ecc71" : "#f1c40f", ""));
+    };
+    fill({});
+    bar->bind_canvas(CanvasEventType::Resize, fill);
     column->addWidget(bar);
     return card;
 }
+
+// A styled bar keeps Qt's own arrow buttons, plain white squares on the dark list: the bar has
+// none, its handle and the wheel scroll it.
+constexpr const char* SCROLLBAR_STYLE =
+    "QScrollBar:vertical { width: 16px; background: #050505; margin: 0; }"
+    "QScrollBar::handle:vertical { background: #151515; min-height: 24px; }"
+    "QScrollBar::handle:vertical:hover { background: #d4af37; }"
+    "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"
+    "QScrollBar::sub-line:vertical, QScrollBar::add-line:vertical { height: 0; border: none; }";
 
 QWidget* achievement_list(const MenuView& view, QWidget* parent, int width, int height) {
     auto* holder = new QFrame(parent);
@@ -230,9 +247,7 @@ QWidget* achievement_list(const MenuView& view, QWidget* parent, int width, int 
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->verticalScrollBar()->setStyleSheet("QScrollBar:vertical { width: 16px; background: #050505; }"
-                                               "QScrollBar::handle:vertical { background: #151515; } "
-                                               "QScrollBar::handle:vertical:hover { background: #d4af37; }");
+    scroll->verticalScrollBar()->setStyleSheet(SCROLLBAR_STYLE);
     auto* grid_host = new QWidget(scroll);
     auto* grid = new QGridLayout(grid_host);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -317,7 +332,12 @@ void show_stats_panel(const MenuView& view) {
     write(canvas, header.right() - 24, header.top() + 55,
           "KARİYER PUANI: " + std::to_string(stats.career_points), "#00ff99", segoe(10), Anchor::E, tags());
     const progression_service::LevelProgress level = progression_service::get_level_progress(progress);
-    draw_progress_bar(canvas, header.left() + 24, header.top() + 82, header.w - 48, level.fraction,
+    // The bar fills as far as its label reads: the experience earned of what the next level asks.
+    const double earned =
+        level.next > level.floor
+            ? static_cast<double>(std::max<std::int64_t>(0, stats.xp)) / static_cast<double>(level.next)
+            : 1.0;
+    draw_progress_bar(canvas, header.left() + 24, header.top() + 82, header.w - 48, earned,
                       "Tecrübe / seviye: " + level.label);
 
     const double body_top = content.top() + 118;

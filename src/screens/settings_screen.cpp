@@ -196,6 +196,9 @@ void apply_window_mode(const MenuView& view) {
         } else {
             set_frameless(window, false);
             window.setWindowState(window.windowState() & ~Qt::WindowFullScreen);
+            // A window that was windowed already keeps the size and place the player gave it.
+            if (!view.window.is_borderless_fullscreen)
+                return;
             const Geometry geometry =
                 parse_geometry(view.window.windowed_geometry)
                     .value_or(Geometry{constants::WINDOW_WIDTH, constants::WINDOW_HEIGHT, {}});

@@ -26,6 +26,9 @@ namespace orvik::shop_screen {
 
 namespace {
 
+// A grid card's rarity line, clear above its frame's lower seam and below the name.
+constexpr double GRID_META_ROW = 113;
+
 using menu_screen::segoe;
 using menu_screen::write;
 
@@ -198,9 +201,9 @@ void draw_grid_card(const MenuView& view, Canvas& canvas, const themes::ShopItem
     }
     write(canvas, x + 10, y + 100, ui_layout::trim_label(catalogue_items::display_name(id), 14), "#ffffff",
           segoe(8), Anchor::W, t);
-    write(canvas, x + 10, y + 120, rarity.label, rarity.color, segoe(7), Anchor::W, t);
+    write(canvas, x + 10, y + GRID_META_ROW, rarity.label, rarity.color, segoe(7), Anchor::W, t);
     const Status status = grid_status(view.progress, item);
-    write(canvas, x + 104, y + 120, status.text, status.color, segoe(7), Anchor::E, t);
+    write(canvas, x + 104, y + GRID_META_ROW, status.text, status.color, segoe(7), Anchor::E, t);
 
     canvas.bind(grid_tag, CanvasEventType::LeftPress, [&view, id, category](const CanvasEvent&) {
         view.widgets.catalogue.shop_selected_item = id;

@@ -1,6 +1,7 @@
 #include "ui/ui_panels.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/canvas.h"
 #include "platform/colors.h"
@@ -102,6 +103,9 @@ void draw_title_plate(Canvas& canvas, double cx, double cy, std::string_view tit
     canvas.create_text(cx, y, words);
 }
 
+// Room kept around a panel's title, clear of the frames' lines.
+constexpr double TITLE_PLATE_PAD = 4;
+
 Rect draw_panel(Canvas& canvas, const Rect& rect, std::string_view title, std::string_view accent,
                 const std::vector<std::string>& tags, std::string_view fill, bool inner, int title_size) {
     canvas.create_rectangle(rect.left() + 5, rect.top() + 6, rect.right() + 5, rect.bottom() + 6,
@@ -116,7 +120,15 @@ Rect draw_panel(Canvas& canvas, const Rect& rect, std::string_view title, std::s
         ItemOptions t =
             title_text(title, ui_layout::standard_title_size(title, title_size, 10), "gold", tags);
         t.anchor = Anchor::W;
-        canvas.create_text(rect.left() + 18, rect.top() + 22, t);
+        const double x = rect.left() + 18;
+        const double y = rect.top() + 22;
+        // The frames' seams stop beside the title instead of running through it.
+        const QMarginsF ink = canvas.ink_extent(t.text, t.font);
+        canvas.create_rectangle(x - TITLE_PLATE_PAD, y - std::ceil(ink.top()) - TITLE_PLATE_PAD,
+                                x + canvas.measure(t.text, t.font) + TITLE_PLATE_PAD,
+                                y + std::ceil(ink.bottom()) + TITLE_PLATE_PAD,
+                                shape_options(inner ? PANEL_INNER_BG : fill, "", 1, tags));
+        canvas.create_text(x, y, t);
     }
     return rect;
 }

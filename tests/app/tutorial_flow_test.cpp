@@ -418,5 +418,50 @@ TEST_F(TutorialFlow, RandomPressesNeverStickOrChangeALesson) {
     }
 }
 
+// Through every lesson, press by press: the lesson panel leaves every card and the marker over
+// the hand in play in sight, and the button the lesson asks for is never drawn dimmed.
+TEST_F(TutorialFlow, TheLessonPanelCoversNoCardAndItsButtonIsLit) {
+    Canvas& canvas = table();
+    const auto panel_box = [&]() -> std::optional<QRectF> {
+        std::optional<QRectF> box;
+        for (const CanvasItem* item : canvas.items(Target("tutorial_panel")))
+            if (item->fill() == "#071018" && item->type == ItemType::Rectangle)
+                box = box ? box->united(*canvas.bbox(item->id)) : *canvas.bbox(item->id);
+        return box;
+    };
+    game.game_actions.start_tutorial();
+    std::size_t looked = 0;
+    for (std::size_t lesson = 0; lesson < game_data::tutorial_scenarios().size(); ++lesson) {
+        for (int press = 0; press < 40 && !game.tutorial.round_result; ++press) {
+            game_screen_ui::render_scene(game.table);
+            if (const auto panel = panel_box()) {
+                for (const CanvasItem* item : canvas.items()) {
+                    const bool card = item->has_tag("card");
+                    const bool marker =
+                        item->type == ItemType::Text && item->options.text == "▼ ŞU ANKİ EL ▼";
+                    if (!card && !marker)
+                        continue;
+                    ++looked;
+                    EXPECT_FALSE(panel->intersects(*canvas.bbox(item->id)))
+                        << "lesson " << lesson + 1 << ", press " << press;
+                }
+            }
+            const std::string label =
+                tutorial_flow::tutorial_action_label(tutorial_flow::tutorial_primary_action(game));
+            for (const auto& widget : game.table_widgets.game_action_buttons) {
+                const auto* button = static_cast<OrvikButton*>(widget.data());
+                if (button->text() == label && !game.round.animating) {
+                    EXPECT_TRUE(button->drawn_active()) << label << " in lesson " << lesson + 1;
+                }
+            }
+            press_primary();
+        }
+        ASSERT_TRUE(game.tutorial.round_result) << "lesson " << lesson + 1 << " got stuck";
+        game.game_actions.next_tutorial_lesson();
+        settle();
+    }
+    EXPECT_GT(looked, 0u);
+}
+
 } // namespace
 } // namespace orvik

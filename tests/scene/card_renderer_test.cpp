@@ -218,10 +218,9 @@ TEST_F(CardRendererTest, FaceFontsByThemeAndRarity) {
                 EXPECT_EQ(t.font, c.symbol_font);
             }
         }
-        // Shaded themes draw the symbol twice.
-        const bool shaded =
-            c.theme == "RETRO" || c.theme == "ALTIN" || c.theme == "RUN_KARTI" || c.theme == "ELMAS";
-        EXPECT_EQ(std::ranges::count(found, c.symbol, &Text::text), shaded ? 2 : 1);
+        // Shaded themes draw the symbol twice; ALTIN rims it on four sides under its ink.
+        const bool shaded = c.theme == "RETRO" || c.theme == "RUN_KARTI" || c.theme == "ELMAS";
+        EXPECT_EQ(std::ranges::count(found, c.symbol, &Text::text), c.theme == "ALTIN" ? 5 : shaded ? 2 : 1);
     }
 }
 

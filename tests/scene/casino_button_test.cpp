@@ -225,10 +225,12 @@ TEST_F(CasinoButton, ChipWithoutImageIsDrawnAndClicksBothWays) {
     EXPECT_EQ(chip->state(), "hover");
     items = chip->items();
     ASSERT_EQ(items.size(), 7u);
-    EXPECT_EQ(items[2]->coords, (std::vector<double>{2, 2, 66, 66}));
-    EXPECT_EQ(items[4]->coords, (std::vector<double>{4, 4, 64, 64}));
-    EXPECT_EQ(items[4]->outline(), "#ffcc00");
-    EXPECT_EQ(items.back()->fill(), "white");
+    EXPECT_EQ(items[3]->fill(), "white");
+    // The rings go over the face, on its outer edge, where they show.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(items[4 + i]->coords, (std::vector<double>{1.0 + i, 1.0 + i, 67.0 - i, 67.0 - i}));
+        EXPECT_EQ(items[4 + i]->outline(), "#ffcc00");
+    }
 
     chip->dispatch(CanvasEventType::LeftPress, 30, 30);
     EXPECT_EQ(chip->state(), "pressed");
@@ -254,9 +256,11 @@ TEST_F(CasinoButton, ChipShowsItsImageAndGlowsForBetting) {
     EXPECT_EQ(glow[0]->coords, (std::vector<double>{2, 2, 66, 66}));
     EXPECT_EQ(glow[0]->options.width, 4); // 2 + 2 mod 4
     EXPECT_EQ(glow[1]->outline(), "#2ecc71");
-    EXPECT_EQ(items.back()->type, ItemType::Image);
-    EXPECT_EQ(items.back()->coords, (std::vector<double>{34, 34}));
-    EXPECT_EQ(items.back()->options.anchor, Anchor::Center);
+    // The glow goes over the chip's picture, where it shows.
+    EXPECT_EQ(items[2]->type, ItemType::Image);
+    EXPECT_EQ(items[2]->coords, (std::vector<double>{34, 34}));
+    EXPECT_EQ(items[2]->options.anchor, Anchor::Center);
+    EXPECT_EQ(items.back(), glow.back());
 }
 
 } // namespace

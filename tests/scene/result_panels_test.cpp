@@ -74,7 +74,7 @@ protected:
     }
 };
 
-TEST_F(ResultPanels, BorderFollowsTheResultText) {
+TEST_F(ResultPanels, BorderFollowsThePlayersOwnResult) {
     struct Case {
         std::string status;
         std::string border;
@@ -84,7 +84,14 @@ TEST_F(ResultPanels, BorderFollowsTheResultText) {
              {"KASA KAZANDI\n-10 XP", "#e74c3c"},
              {"BERABERE\nİADE EDİLDİ\nXP degismedi", "#3498db"},
              {"PES ETTİN\n$50 iade edildi\n-$50 kayıp\n-6 XP", "#a0a0a0"},
-             {"1. EL: WIN\n2. EL: LOSE\n+40 XP", "#e74c3c"},
+             {"1. EL: WIN\n2. EL: LOSE\n+40 XP", "#3498db"},
+             {"1. EL: WIN\n2. EL: WIN\n+80 XP", "gold"},
+             {"1. EL: PUSH\n2. EL: WIN\n+40 XP", "gold"},
+             {"1. EL: LOSE\n2. EL: PUSH\n-10 XP", "#e74c3c"},
+             {"SEN: KAZANDIN +$200 +6 P\nMuhammed: KAYBETTİ\nAyşe: BERABERE\n+30 XP", "gold"},
+             {"SEN: KAYBETTİN\nMuhammed: BERABERE\nAyşe: KAZANDI +$100\n-10 XP", "#e74c3c"},
+             {"SEN: BERABERE\nMuhammed: KAYBETTİ\nAyşe: KAYBETTİ\n+0 XP", "#3498db"},
+             {"YARIŞI KAZANDIN!\n+250 bonus", "gold"},
          }) {
         settle_hand(c.status);
         EXPECT_EQ(border(), c.border) << c.status;
@@ -254,6 +261,37 @@ TEST_F(ResultPanels, TheJournalNeverHidesAResultNorShowsItsButtonThrough) {
         if (widget) {
             EXPECT_FALSE(widget->isVisible());
         }
+    }
+}
+
+TEST_F(ResultPanels, PlayersCardsStayInSightBelowThePanel) {
+    struct Case {
+        std::string name;
+        std::vector<Hand> hands;
+        std::string status;
+    };
+    for (const Case& c :
+         {Case{"one hand", {{card("10", "♦"), card("Q", "♣")}}, WIN_TEXT},
+          Case{"five cards",
+               {{card("2", "♦"), card("3", "♣"), card("4", "♥"), card("5", "♠"), card("6", "♦")}},
+               WIN_TEXT},
+          Case{"split hands",
+               {{card("8", "♦"), card("3", "♣"), card("10", "♥")}, {card("8", "♠"), card("9", "♦")}},
+               "1. EL: WIN\n2. EL: WIN\n+80 XP"}}) {
+        settle_hand(c.status);
+        game.round.player_hands = c.hands;
+        game.round.is_split = c.hands.size() > 1;
+        redraw();
+        const Rect panel = body("#151515");
+        std::size_t cards = 0;
+        for (const CanvasItem* item : items("card")) {
+            const auto box = table().bbox(item->id);
+            if (!box || box->center().y() < h() / 2) // the dealer's row
+                continue;
+            ++cards;
+            EXPECT_LT(panel.bottom() + 7, box->top()) << c.name; // the shadow too
+        }
+        EXPECT_GE(cards, c.hands.size()) << c.name;
     }
 }
 

@@ -1,10 +1,13 @@
 #include "screens/profile_screen.h"
 
+#include <cmath>
+
 #include <QKeyEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include "data/achievements.h"
 #include "menu_fixture.h"
 
 namespace orvik {
@@ -113,6 +116,45 @@ TEST_F(ProfileScreen, AchievementListOpensOverTheScreenAndCloses) {
     press("profile_modal_close");
     EXPECT_FALSE(has("profile_modal"));
     EXPECT_TRUE(has("profile"));
+}
+
+// A finished achievement's bar is full to the end, a half-way one half full, whatever width the
+// list gives the bars.
+TEST_F(ProfileScreen, AchievementBarsFillAsFarAsTheirCount) {
+    const game_data::Achievement& first = game_data::ACHIEVEMENTS[0];
+    game.progress.achievements[std::string(first.key)] = true;
+    if (std::int64_t* stat = game.progress.stats.counter(first.stat))
+        *stat = first.goal;
+    open();
+    press("profile_achievements_btn");
+    settle();
+    const auto bars = game.window.main_container->findChildren<Canvas*>();
+    std::size_t full = 0;
+    for (const Canvas* bar : bars) {
+        if (bar->height() != 9)
+            continue;
+        const auto items = bar->items();
+        ASSERT_EQ(items.size(), 2u);
+        EXPECT_EQ(items[0]->coords[2], bar->width());
+        full += items[1]->fill() == "#2ecc71" && items[1]->coords[2] == bar->width() ? 1 : 0;
+    }
+    EXPECT_EQ(full, 1u);
+}
+
+// The level bar fills as far as its label reads: the experience of the next level's.
+TEST_F(ProfileScreen, LevelBarShowsTheShareItsLabelReads) {
+    game.progress.stats.xp = 830;
+    game.progress.current_level = 4; // from 600 to 1000
+    open();
+    const CanvasItem* label = nullptr;
+    for (const CanvasItem* item : menu().items())
+        if (item->type == ItemType::Text && item->options.text.starts_with("Tecrübe / seviye: "))
+            label = item;
+    ASSERT_NE(label, nullptr);
+    const std::string& words = label->options.text;
+    const double needed = std::stod(words.substr(words.rfind("/ ") + 2));
+    EXPECT_NE(text("%" + std::to_string(static_cast<int>(std::lround(830 / needed * 100)))), nullptr)
+        << label->options.text;
 }
 
 // Three units of a tenth of the view per notch, a touchpad's small deltas added up to notches;

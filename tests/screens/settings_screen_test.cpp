@@ -133,6 +133,15 @@ TEST_F(Settings, BorderlessModeCoversTheScreenAndGivesTheWindowBack) {
     EXPECT_EQ(saved()["global_settings"]["borderless_fullscreen"], false);
 }
 
+TEST_F(Settings, AWindowedWindowKeepsThePlayersSize) {
+    open();
+    t.root.resize(1000, 700);
+    settle();
+    apply_window_mode(game.menus);
+    settle();
+    EXPECT_EQ(t.root.size(), QSize(1000, 700));
+}
+
 TEST_F(Settings, SaveAndReturnGoesBackToTheMainMenu) {
     open();
     click("KAYDET VE DÖN");

@@ -234,5 +234,30 @@ TEST_F(UiPanels, PanelTitleIsGoldAndShrinks) {
     }
 }
 
+TEST_F(UiPanels, NoFrameLineCrossesAPanelTitle) {
+    for (const bool inner : {false, true}) {
+        canvas.delete_items("all");
+        draw_panel(canvas, {40, 60, 300, 200}, "İSTATİSTİK", "gold", {"panel"}, "#0b121a", inner, 11);
+        const auto all = canvas.items();
+        const auto title =
+            std::ranges::find_if(all, [](const CanvasItem* item) { return item->type == ItemType::Text; });
+        ASSERT_NE(title, all.end());
+        const QRectF words = *canvas.bbox((*title)->id);
+        // Under the title, a plate of the ground it stands on hides every line drawn before it.
+        const CanvasItem* plate = *(title - 1);
+        EXPECT_TRUE(plate->outline().empty());
+        EXPECT_EQ(plate->fill(), inner ? std::string(PANEL_INNER_BG) : "#0b121a");
+        const QRectF under(QPointF(plate->coords[0], plate->coords[1]),
+                           QPointF(plate->coords[2], plate->coords[3]));
+        EXPECT_TRUE(under.contains(words)) << inner;
+        // Every seam of the frames runs through the title's box only where the plate hides it.
+        bool seam_under_title = false;
+        for (auto it = all.begin(); it != title - 1; ++it)
+            if ((*it)->type == ItemType::Rectangle && !(*it)->outline().empty())
+                seam_under_title |= words.top() < (*it)->coords[1] && (*it)->coords[1] < words.bottom();
+        EXPECT_TRUE(seam_under_title) << "the case shows the fault it guards against";
+    }
+}
+
 } // namespace
 } // namespace orvik::ui_panels
