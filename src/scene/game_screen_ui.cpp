@@ -151,7 +151,8 @@ std::string mode_line(const TableView& view) {
 std::string bet_line(const TableView& view) {
     // Split hands are each staked with the one bet: both stakes are out.
     const std::string stake = text::dollars(view.round.current_bet);
-    std::string line = "BAHİS: " + (view.round.is_split ? stake + " + " + stake : stake);
+    const bool two_stakes = view.round.is_split && view.round.current_bet > 0;
+    std::string line = "BAHİS: " + (two_stakes ? stake + " + " + stake : stake);
     if (view.round.insurance_bet > 0)
         line += "\nSİGORTA: " + text::dollars(view.round.insurance_bet);
     return line;

@@ -23,6 +23,8 @@ constexpr std::size_t NAME_CHARACTERS = 8;
 constexpr double ROW_SPACING = 17;
 constexpr double LABEL_OFFSET = 86;
 constexpr double BOARD_HEIGHT = 92;
+// Small enough that the frame's seams pass above the title row and below the last row.
+constexpr double BOARD_RADIUS = 8;
 // Half the width of a seat's longest line ("EL: 21   $10000   BAHİS: $10000"), with room.
 constexpr double LINE_HALF_WIDTH = 170;
 
@@ -129,9 +131,9 @@ void draw_race_scoreboard(const TableView& view, double w, double /*h*/) {
         std::move(shown), [&](Canvas& canvas) {
             const double x = board.x;
             const double y = board.y;
-            draw_round_rect(canvas, x + 4, y + 5, board.width, BOARD_HEIGHT, 14,
+            draw_round_rect(canvas, x + 4, y + 5, board.width, BOARD_HEIGHT, BOARD_RADIUS,
                             shape("#000000", "", tags()));
-            draw_round_rect(canvas, x, y, board.width, BOARD_HEIGHT, 14,
+            draw_round_rect(canvas, x, y, board.width, BOARD_HEIGHT, BOARD_RADIUS,
                             shape("#05090d", "#d4af37", tags(), 2));
             canvas.create_text(x + 14, y + 10, label(title, "gold", georgia(10), tags(), Anchor::NW));
             canvas.create_text(x + board.width - 14, y + 11,

@@ -253,6 +253,22 @@ TEST_F(GameScreen, LabelsShowMoneyPointsLevelAndMode) {
     }
 }
 
+TEST_F(GameScreen, BetLabelShowsBothStakesOfASplitInPlay) {
+    open();
+    struct Case {
+        bool split;
+        std::int64_t bet;
+        std::string line;
+    };
+    for (const Case& c : {Case{false, 100, "BAHİS: $100"}, Case{true, 100, "BAHİS: $100 + $100"},
+                          Case{true, 0, "BAHİS: $0"}}) {
+        game.round.is_split = c.split;
+        game.round.current_bet = c.bet;
+        update_labels(game.table);
+        EXPECT_EQ(game.table_widgets.lbl_bet->text().toStdString(), c.line);
+    }
+}
+
 TEST_F(GameScreen, LabelsOfALeftScreenAreSkipped) {
     open();
     game.table_widgets.lbl_bal->deleteLater();
