@@ -25,7 +25,7 @@ struct TableHand {
     Hand dealer_hand;
     Hand deck;
     // The coach's lines for the hand so far.
-    std::vector<std::string> hints;
+    std::vector<std::string> hints{};
 
     bool operator==(const TableHand&) const = default;
 };
