@@ -27,6 +27,12 @@ namespace {
 constexpr std::string_view FRAME_BG = "#080808";
 constexpr std::string_view FRAME_BORDER = "#555";
 constexpr std::string_view LABEL_INK = "#d0d0d0";
+// Room above and below a switch's name and its button: with the sound, the coach and the window
+// mode the frame stays within the screen's panel.
+constexpr int LABEL_PAD = 6;
+constexpr int SWITCH_PAD = 8;
+// The frame's centre lies this far below the screen's, clear of the title plate.
+constexpr double FRAME_DROP = 30;
 
 struct Geometry {
     int width;
@@ -114,27 +120,27 @@ QFrame* build_frame(const MenuView& view, Canvas& canvas) {
     const bool sound = view.profile.settings.sound_on;
     const bool hint = view.profile.settings.hint_on;
     const bool borderless = view.profile.settings.borderless_fullscreen;
-    stack(*column, label(frame, "SES SEVİYESİ"), 10);
+    stack(*column, label(frame, "SES SEVİYESİ"), LABEL_PAD);
     stack(*column,
           button(view, frame, std::string("SES: ") + (sound ? "AÇIK" : "KAPALI"),
                  sound ? "#2ecc71" : "#c0392b", 240, 55,
                  change_then_redraw(view, action_command(view.actions, &GameActions::toggle_sound))),
-          10);
-    stack(*column, label(frame, "İPUCU"), 10);
+          SWITCH_PAD);
+    stack(*column, label(frame, "İPUCU"), LABEL_PAD);
     stack(*column,
           button(view, frame, hint ? "AÇIK" : "KAPALI", hint ? "#2ecc71" : "#c0392b", 240, 55,
                  change_then_redraw(view, action_command(view.actions, &GameActions::toggle_hint))),
-          10);
+          SWITCH_PAD);
     stack(*column,
           button(view, frame, std::string("PENCERESİZ FULLSCREEN: ") + (borderless ? "AÇIK" : "KAPALI"),
                  borderless ? "#2ecc71" : "#444", 340, 55,
                  change_then_redraw(
                      view, action_command(view.actions, &GameActions::toggle_borderless_fullscreen))),
-          10);
-    stack(*column, label(frame, "DESTE SAYISI: " + std::to_string(view.profile.settings.deck_count)), 20);
+          SWITCH_PAD);
+    stack(*column, label(frame, "DESTE SAYISI: " + std::to_string(view.profile.settings.deck_count)), 12);
     stack(*column, deck_row(view, frame), 0);
-    // An empty row two text lines high.
-    column->addSpacing(2 * frame->fontMetrics().lineSpacing());
+    // An empty row a text line high.
+    column->addSpacing(frame->fontMetrics().lineSpacing());
     QLabel* keys = label(frame, "MASADA KLAVYE\n" + std::string(table_keys::HELP_TEXT));
     keys->setFont(to_qfont(menu_screen::segoe(10)));
     stack(*column, keys, 0);
@@ -144,7 +150,7 @@ QFrame* build_frame(const MenuView& view, Canvas& canvas) {
                      if (const auto back = view.actions.back_to_menu)
                          back();
                  }),
-          30);
+          20);
     return frame;
 }
 
@@ -168,7 +174,7 @@ void open_settings(const MenuView& view) {
 
     QFrame* frame = build_frame(view, canvas);
     view.widgets.sett_f = frame;
-    menu_screen::embed(canvas, frame, w / 2.0, h / 2.0 + 60);
+    menu_screen::embed(canvas, frame, w / 2.0, h / 2.0 + FRAME_DROP);
     // A switch of the window mode changes the canvas's size after this drawing: draw again then.
     menu_screen::redraw_on_resize(canvas, [&view] {
         if (view.widgets.sett_f && !view.widgets.sett_f->isHidden())

@@ -38,12 +38,13 @@ TEST_F(Settings, ScreenShowsTheCurrentChoices) {
     game.profile.settings.deck_count = 4;
     open();
     EXPECT_FALSE(game.screen.in_menu);
-    EXPECT_EQ(button_labels(), (std::vector<std::string>{"SES: AÇIK", "KAPALI", "PENCERESİZ FULLSCREEN: KAPALI",
-                                                         "1", "4", "6", "8", "KAYDET VE DÖN"}));
+    EXPECT_EQ(button_labels(),
+              (std::vector<std::string>{"SES: AÇIK", "KAPALI", "PENCERESİZ FULLSCREEN: KAPALI", "1", "4", "6",
+                                        "8", "KAYDET VE DÖN"}));
     EXPECT_TRUE(text("AYARLAR") != nullptr);
     const QRect frame = game.menu_widgets.sett_f->geometry();
     EXPECT_NEAR(frame.center().x(), 700, 1);
-    EXPECT_NEAR(frame.center().y(), 475 + 60, 1);
+    EXPECT_NEAR(frame.center().y(), 475 + 30, 1);
 }
 
 TEST_F(Settings, SoundSwitchSavesAtOnceAndSilencesAllButTheRefusal) {
