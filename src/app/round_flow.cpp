@@ -203,27 +203,6 @@ void deal_hand(BlackjackVelmoraMaster& game) {
     deal_cycle(game, 0);
 }
 
-// The press of `move`, as the player makes it.
-void play(BlackjackVelmoraMaster& game, hand_rules::Move move) {
-    using hand_rules::Move;
-    switch (move) {
-    case Move::Hit:
-        return hit(game);
-    case Move::Stand:
-        return stay(game);
-    case Move::Double:
-        return player_double(game);
-    case Move::Split:
-        return player_split(game);
-    case Move::Surrender:
-        return surrender(game);
-    case Move::TakeInsurance:
-        return insurance::take_insurance(game);
-    case Move::DeclineInsurance:
-        return insurance::decline_insurance(game);
-    }
-}
-
 } // namespace
 
 void keep_shoe_filled(BlackjackVelmoraMaster& game) {
@@ -273,6 +252,26 @@ void commit_decision(BlackjackVelmoraMaster& game, std::optional<hand_rules::Mov
     // the next wait plays the decision on, and weighs it, once.
     if (decision)
         coach_flow::judge(game, *decision);
+}
+
+void play(BlackjackVelmoraMaster& game, hand_rules::Move move) {
+    using hand_rules::Move;
+    switch (move) {
+    case Move::Hit:
+        return hit(game);
+    case Move::Stand:
+        return stay(game);
+    case Move::Double:
+        return player_double(game);
+    case Move::Split:
+        return player_split(game);
+    case Move::Surrender:
+        return surrender(game);
+    case Move::TakeInsurance:
+        return insurance::take_insurance(game);
+    case Move::DeclineInsurance:
+        return insurance::decline_insurance(game);
+    }
 }
 
 void resume_decision(BlackjackVelmoraMaster& game) {

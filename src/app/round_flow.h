@@ -62,6 +62,8 @@ void prepare_next_hand(BlackjackVelmoraMaster& game);
 // The hand waits for the player: it is saved as it stands, so that a game ended now in any way,
 // even by closing the window, starts again with this hand on the table instead of undoing it.
 void await_player(BlackjackVelmoraMaster& game);
+// The player's press of `move`, with every check the button has.
+void play(BlackjackVelmoraMaster& game, hand_rules::Move move);
 // A decision is final once made: the table as it stands, with the decision (none: the deal), is
 // saved before anything of it moves, and every save keeps it until the hand waits for the player
 // again or is settled. A race's or a lesson's hand is not kept, so not saved.

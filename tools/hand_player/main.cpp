@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include "app/blackjack_velmora_master.h"
+#include "app/round_flow.h"
 #include "app/screen_flow.h"
 #include "game/hand_rules.h"
 #include "platform/beeper.h"
@@ -55,27 +56,6 @@ Move strategy(const RoundState& round) {
     return total < 17 || hand_rules::needs_card_first(round) ? Move::Hit : Move::Stand;
 }
 
-void press(BlackjackVelmoraMaster& game, Move move) {
-    say("karar " + std::string(hand_rules::move_key(move)));
-    GameActions& act = game.game_actions;
-    switch (move) {
-    case Move::Hit:
-        return act.hit();
-    case Move::Stand:
-        return act.stay();
-    case Move::Double:
-        return act.player_double();
-    case Move::Split:
-        return act.player_split();
-    case Move::Surrender:
-        return act.surrender();
-    case Move::TakeInsurance:
-        return act.take_insurance();
-    case Move::DeclineInsurance:
-        return act.decline_insurance();
-    }
-}
-
 // One look at the table: the hand's end, the empty table's deal, or the player's turn.
 void play(BlackjackVelmoraMaster& game) {
     RoundState& round = game.round;
@@ -93,7 +73,9 @@ void play(BlackjackVelmoraMaster& game) {
         game.game_actions.add_bet(100, "#c0392b");
         game.game_actions.start_round();
     } else {
-        press(game, strategy(round));
+        const Move move = strategy(round);
+        say("karar " + std::string(hand_rules::move_key(move)));
+        round_flow::play(game, move);
     }
 }
 
