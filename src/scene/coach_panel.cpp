@@ -75,25 +75,26 @@ void draw_coach_panel(const TableView& view, double w, double h) {
     if (advice.choices.empty())
         return;
 
+    // The picture is named by its lines, the lit ones marked.
     std::vector<Row> rows;
     Tags names{std::string(COACH_PANEL_TAG), text_picture_tag(std::string(TITLE))};
-    QString key = QStringLiteral("coach_panel");
+    std::string key = "coach_panel";
     for (const coach::Choice& choice : advice.choices) {
         Row row{std::string(coach::move_label(choice.move)), coach::signed_percent(choice.value),
                 coach::is_best(advice, choice.move)};
-        names.push_back(text_picture_tag(row.label + "  " + row.value));
-        key += QStringLiteral("|%1 %2 %3")
-                   .arg(QString::fromStdString(row.label), QString::fromStdString(row.value))
-                   .arg(row.best);
+        const std::string line = row.label + "  " + row.value;
+        key += (row.best ? "|*" : "|") + line;
+        names.push_back(text_picture_tag(line));
         rows.push_back(std::move(row));
     }
     const std::string bust_line = "Kasa batma olasılığı: " + coach::percent(advice.dealer_bust);
     names.push_back(text_picture_tag(bust_line));
-    key += "|" + QString::fromStdString(bust_line);
+    key += "|" + bust_line;
 
     const Rect box = panel_box(w, h, rows.size());
-    still_pictures(view).place(*view.widgets.canvas, key, QRectF(box.x - 2, box.y - 2, box.w + 9, box.h + 10),
-                               std::move(names), [&](Canvas& blank) { draw(blank, box, rows, bust_line); });
+    still_pictures(view).place(*view.widgets.canvas, QString::fromStdString(key),
+                               QRectF(box.x - 2, box.y - 2, box.w + 9, box.h + 10), std::move(names),
+                               [&](Canvas& blank) { draw(blank, box, rows, bust_line); });
 }
 
 } // namespace orvik::coach_panel

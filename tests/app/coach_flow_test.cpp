@@ -76,8 +76,9 @@ TEST_F(CoachFlow, EveryDecisionIsWeighedOnceAsItIsMade) {
             EXPECT_EQ(decisions(), 1);
             EXPECT_EQ(best(), c.best ? 1 : 0);
             ASSERT_EQ(game.round.hints.size(), c.best ? 0u : 1u);
-            if (!c.best)
+            if (!c.best) {
                 EXPECT_TRUE(game.round.hints.front().starts_with(c.hint)) << game.round.hints.front();
+            }
             // What follows by itself (a card, a split hand's first card, the peek) is no decision.
             finish();
             t.worker->finish();
