@@ -370,6 +370,10 @@ QImage gaussian_blur(const QImage& image, double radius) {
 
 QImage lanczos_resize(const QImage& image, int width, int height) {
     const QImage src = image.convertToFormat(QImage::Format_ARGB32);
+    // At its own size every tap but the centre one weighs nothing: filtering would only cost
+    // time (the menu backdrop is one full-HD picture) and round the translucent pixels.
+    if (src.size() == QSize(width, height))
+        return src;
     return lanczos_resize(
         src.size(), [&src](int y) { return reinterpret_cast<const QRgb*>(src.constScanLine(y)); }, width,
         height);

@@ -14,7 +14,8 @@ namespace orvik::raster {
 QImage gaussian_blur(const QImage& image, double radius);
 
 // Lanczos-3 resize to exactly width by height (aspect ratio ignored). Samples are weighted in
-// premultiplied space so that transparent neighbours do not darken the edges of a shape.
+// premultiplied space so that transparent neighbours do not darken the edges of a shape. An
+// image already of that size comes back as it is.
 QImage lanczos_resize(const QImage& image, int width, int height);
 
 // Hands out the rows of an image top to bottom: row(y) points at the pixels of row y, valid

@@ -90,6 +90,17 @@ TEST(RasterLanczos, FlatAreasStayFlatUpAndDown) {
     expect_all(raster::lanczos_resize(filled(7, 5, colour), 31, 22), colour);
 }
 
+TEST(RasterLanczos, AtItsOwnSizeTheImageComesBackUnchanged) {
+    // Translucent pixels too: a premultiplied round trip would round them.
+    QImage image(23, 11, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            image.setPixel(x, y, qRgba(x * 11, y * 23, (x * y) % 256, (x * 37 + y * 5) % 256));
+        }
+    }
+    EXPECT_EQ(raster::lanczos_resize(image, 23, 11), image);
+}
+
 TEST(RasterLanczos, HalvingAOnePixelCheckerGivesMidGrey) {
     QImage checker(40, 40, QImage::Format_ARGB32);
     for (int y = 0; y < 40; ++y) {
