@@ -40,18 +40,23 @@ std::variant<QImage, ReadFailure> read_image(const std::filesystem::path& path) 
         return ReadFailure{true, "No such file or directory: '" + path.string() + "'"};
     }
     QImageReader reader(to_qstring(path));
-    const QImage image = reader.read();
+    QImage image = reader.read();
     if (image.isNull()) {
         return ReadFailure{false, reader.errorString().toStdString() + ": '" + path.string() + "'"};
     }
-    return image.convertToFormat(QImage::Format_ARGB32);
+    // In place where it can be (an opaque picture is ARGB32 already in all but name): a copy of a
+    // full-HD picture is thousands of fresh pages to fault in at start-up.
+    image.convertTo(QImage::Format_ARGB32);
+    return image;
 }
 
 // Plain RGB at a quarter of the brightness; transparency is dropped, the stored colour kept.
+// Darkened in place when `image` is its pixels' only owner.
 QImage darkened_opaque(QImage image) {
+    const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             row[x] = qRgb(qRed(row[x]) / 4, qGreen(row[x]) / 4, qBlue(row[x]) / 4);
         }
     }
@@ -187,8 +192,11 @@ std::optional<QPixmap> VisualManager::load_panel_background() const {
                                       : "[HATA] Panel deseni yükleme hatası: " + failure->error);
             return std::nullopt;
         }
-        QImage backdrop = raster::lanczos_resize(darkened_opaque(std::get<QImage>(loaded)), BACKDROP_WIDTH,
-                                                 BACKDROP_HEIGHT);
+        QImage backdrop = raster::lanczos_resize(darkened_opaque(std::get<QImage>(std::move(loaded))),
+                                                 BACKDROP_WIDTH, BACKDROP_HEIGHT);
+        // Opaque through and through: told so, the screen takes its pixels as they are instead
+        // of a premultiplied copy.
+        backdrop.reinterpretAsFormat(QImage::Format_RGB32);
         log_line("[OK] Panel deseni yüklendi.");
         return to_canvas_pixmap(std::move(backdrop));
     } catch (const std::exception& e) {
