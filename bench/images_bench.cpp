@@ -28,11 +28,19 @@ void make_plates(VisualManager& vm) {
     }
 }
 
+// The rail's and the flying bets' chips, at both sizes.
+void make_chips(VisualManager& vm) {
+    for (const game_config::Chip& chip : game_config::LEVEL_CHIPS) {
+        benchmark::DoNotOptimize(vm.chip_image(chip.value, constants::CHIP_SIZE));
+        benchmark::DoNotOptimize(vm.chip_image(chip.value, constants::MINI_CHIP_SIZE));
+    }
+}
+
 // Every iteration starts with an empty cache, as the program does.
 void BM_StartupChips(benchmark::State& state) {
     for (auto _ : state) {
         VisualManager vm(".", 1.0);
-        benchmark::DoNotOptimize(vm.load_chip_images());
+        make_chips(vm);
     }
 }
 BENCHMARK(BM_StartupChips)->Unit(benchmark::kMillisecond);
@@ -49,7 +57,7 @@ BENCHMARK(BM_GameScreenPlates)->Unit(benchmark::kMillisecond);
 void BM_StartupImagesTotal(benchmark::State& state) {
     for (auto _ : state) {
         VisualManager vm(".", 1.0);
-        benchmark::DoNotOptimize(vm.load_chip_images());
+        make_chips(vm);
         make_plates(vm);
     }
 }

@@ -7,6 +7,7 @@
 #include "app/profile_flow.h"
 #include "data/constants.h"
 #include "platform/diagnostics.h"
+#include "platform/startup_phases.h"
 #include "services/dealer_persona.h"
 #include "services/save_manager.h"
 #include "ui/notices.h"
@@ -75,6 +76,7 @@ BlackjackVelmoraMaster::BlackjackVelmoraMaster(QWidget& root_window, Platform pl
     dealer_persona::dealer_say(dealer, random, "welcome");
 
     profile_flow::load_game(*this);
+    startup_phases::mark("kayıt");
     profile_flow::ensure_profile_fields(*this);
     engine.deck_count = static_cast<int>(profile.settings.deck_count);
 
@@ -87,6 +89,7 @@ BlackjackVelmoraMaster::BlackjackVelmoraMaster(QWidget& root_window, Platform pl
     window.fit = new WindowFit(root, *window.main_container, QSize(WINDOW_WIDTH, WINDOW_HEIGHT));
 
     action_wiring::wire_game_actions(*this);
+    startup_phases::mark("oyun");
 }
 
 // The label is where the writer's thread reports a failed save, so it goes only once every

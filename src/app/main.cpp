@@ -18,6 +18,7 @@
 #include "app/screenshot.h"
 #include "platform/allocator.h"
 #include "platform/fonts.h"
+#include "platform/startup_phases.h"
 
 namespace {
 
@@ -75,7 +76,9 @@ int main(int argc, char** argv) {
 
     return orvik::run_guarded([&] {
         OrvikApplication app(argc, argv);
+        orvik::startup_phases::mark("Qt");
         orvik::install_font_substitutions();
+        orvik::startup_phases::mark("yazı tipleri");
         QWidget root;
         // Screenshots neither show nor touch the player's own save.
         std::optional<QTemporaryDir> screenshot_saves;
@@ -99,6 +102,7 @@ int main(int argc, char** argv) {
             orvik::quit_after_first_frame(*first, [first] { return !first->items().empty(); });
         }
         root.show();
+        orvik::startup_phases::mark("ilk ekran");
         return app.exec();
     });
 }

@@ -68,7 +68,8 @@ inline constexpr Option OPTIONS[] = {
      "",
      {},
      Group::developer,
-     "İlk ekran çizilir çizilmez çıkar; açılış süresi dışarıdan ölçülsün diye."},
+     "İlk ekran çizilir çizilmez çıkar; açılış süresi dışarıdan ölçülsün diye. Çıkarken açılışın "
+     "aşamalarının sürelerini yazar."},
     {"odds",
      "",
      "",

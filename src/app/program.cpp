@@ -10,6 +10,7 @@
 
 #include "platform/diagnostics.h"
 #include "platform/file_writer.h"
+#include "platform/startup_phases.h"
 #include "platform/stop_signals.h"
 
 namespace orvik {
@@ -31,8 +32,14 @@ protected:
         if (event->type() == QEvent::Paint && !quitting_ && drawn_()) {
             quitting_ = true;
             // Queued, so that it runs once this paint is done.
-            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [] {
+                    startup_phases::mark("ilk kare");
+                    log_line(startup_phases::summary());
+                    QCoreApplication::quit();
+                },
+                Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }

@@ -152,6 +152,7 @@ void show_first_screen(BlackjackVelmoraMaster& game, const std::optional<std::st
         transition_to_game(game, *mode);
     else
         press_start_screen::show_press_start_screen(game.menus);
+    paint_ahead(game.assets, game.scheduler);
 }
 
 void back_to_menu(BlackjackVelmoraMaster& game) {

@@ -163,6 +163,14 @@ QPixmap VisualManager::create_chip_image(std::int64_t value, const std::string& 
     });
 }
 
+std::optional<QPixmap> VisualManager::chip_image(std::int64_t value, int size) {
+    for (const game_config::Chip& chip : game_config::LEVEL_CHIPS) {
+        if (chip.value == value)
+            return create_chip_image(value, std::string(chip.color), size);
+    }
+    return std::nullopt;
+}
+
 QPixmap VisualManager::create_casino_button_image(int w, int h, const std::string& colour,
                                                   const constants::ButtonColors& scheme,
                                                   const std::string& state) {
@@ -171,17 +179,6 @@ QPixmap VisualManager::create_casino_button_image(int w, int h, const std::strin
                         std::string(scheme.led), std::string(scheme.light), state}};
     return *cached(key,
                    [&] { return finish_supersampled(draw_button_plate(w, h, colour, scheme, state), w, h); });
-}
-
-ChipImages VisualManager::load_chip_images() {
-    ChipImages images;
-    for (const game_config::Chip& chip : game_config::LEVEL_CHIPS) {
-        const std::string colour(chip.color);
-        images.chip_images[chip.value] = create_chip_image(chip.value, colour, constants::CHIP_SIZE);
-        images.mini_chip_images[chip.value] =
-            create_chip_image(chip.value, colour, constants::MINI_CHIP_SIZE);
-    }
-    return images;
 }
 
 std::optional<QPixmap> VisualManager::load_panel_background() const {

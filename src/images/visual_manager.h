@@ -36,12 +36,6 @@ struct ImageKey {
     auto operator<=>(const ImageKey&) const = default;
 };
 
-// The chip images made at start-up, by chip value.
-struct ChipImages {
-    std::map<std::int64_t, QPixmap> chip_images;      // CHIP_SIZE pixels
-    std::map<std::int64_t, QPixmap> mini_chip_images; // MINI_CHIP_SIZE pixels
-};
-
 // Scaled card backs of the card preview window, by (file name, width, height).
 using PreviewBackCache = std::map<std::tuple<std::string, int, int>, QPixmap>;
 
@@ -67,6 +61,8 @@ public:
     // When `make` gives nothing or throws, nothing is kept. The pixmap handed out shares the
     // cached pixels, which are never changed: the same key always yields the same image.
     std::optional<QPixmap> cached(const ImageKey& key, const std::function<std::optional<QImage>()>& make);
+    // How many images are kept now.
+    std::size_t cached_images() const { return cache_.size(); }
     // The same for a product made anew for every size it is asked for: of the images whose keys
     // share the kind and the first `group` values, only the `keep` last asked for stay cached.
     // (A canvas that shows one of the others keeps its pixels alive.)
@@ -80,6 +76,9 @@ public:
     QImage finish_supersampled(QSize big_size, const raster::RowSource& rows, int w, int h) const;
 
     QPixmap create_chip_image(std::int64_t value, const std::string& colour, int size);
+    // The chip of `value` in its own colour at `size` (CHIP_SIZE on the rail, MINI_CHIP_SIZE in
+    // flight); nothing for a value no chip has.
+    std::optional<QPixmap> chip_image(std::int64_t value, int size);
     // `scheme` is constants::button_colors(colour) unless the caller has its own.
     QPixmap create_casino_button_image(int w, int h, const std::string& colour,
                                        const constants::ButtonColors& scheme,
@@ -90,7 +89,6 @@ public:
     const QFont& label_face();
 
     // Start-up images. Missing or unreadable files print their diagnostic and give nothing.
-    ChipImages load_chip_images();
     // The darkened menu backdrop "submenu_background1.png" at 1920 by 1080.
     std::optional<QPixmap> load_panel_background() const;
     // A card-back file scaled to CARD_SIZE with nearest-neighbour sampling.

@@ -225,9 +225,8 @@ void animate_chip(const TableView& view, std::int64_t val, const std::string& co
 
     ItemOptions chip;
     chip.tags = {tag, std::string(BET_CHIP_TAG), bet_chip_value_tag(val)};
-    if (const auto image = view.assets.mini_chip_images.find(val);
-        image != view.assets.mini_chip_images.end()) {
-        chip.image = image->second;
+    if (const auto image = view.assets.vm->chip_image(val, constants::MINI_CHIP_SIZE)) {
+        chip.image = *image;
         canvas->create_image(sx, sy, chip);
     } else {
         chip.fill = color;

@@ -383,10 +383,7 @@ void build_chip_controls(const TableView& view) {
     view.widgets.game_chip_buttons.clear();
     for (const game_config::Chip& chip : chips_here) {
         const std::string color(chip.color);
-        std::optional<QPixmap> image;
-        if (const auto found = view.assets.chip_images.find(chip.value);
-            found != view.assets.chip_images.end())
-            image = found->second;
+        const std::optional<QPixmap> image = view.assets.vm->chip_image(chip.value, constants::CHIP_SIZE);
         ChipButton* button = casino_button::create_chip_button(
             inner, chip.value, color, bet(view, chip.value, color), bet(view, -chip.value, color), image);
         button->should_glow = [&view] {

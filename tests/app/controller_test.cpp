@@ -61,10 +61,6 @@ TEST(Controller, StartsWithEveryDefault) {
     EXPECT_EQ(g.profile.active_profile_slot, "1");
     EXPECT_EQ(g.profile.player_name, "Oyuncu 1");
     EXPECT_EQ(g.profile.global_settings, (nlohmann::ordered_json{{"borderless_fullscreen", false}}));
-    EXPECT_EQ(g.assets.chip_images.size(), 7u);
-    EXPECT_EQ(g.assets.mini_chip_images.size(), 7u);
-    EXPECT_EQ(g.assets.chip_images.at(5000).deviceIndependentSize().toSize(), QSize(65, 65));
-    EXPECT_EQ(g.assets.mini_chip_images.at(10).deviceIndependentSize().toSize(), QSize(32, 32));
     ASSERT_TRUE(g.window.main_container);
 }
 

@@ -91,24 +91,23 @@ TEST_F(VisualManagerTest, CacheKeepsNothingForAbsentOrFailedImages) {
     EXPECT_EQ(made, 2);
 }
 
-TEST_F(VisualManagerTest, StartUpChipsForEveryValueAtBothSizes) {
-    const ChipImages chips = vm.load_chip_images();
-    ASSERT_EQ(chips.chip_images.size(), game_config::LEVEL_CHIPS.size());
-    ASSERT_EQ(chips.mini_chip_images.size(), game_config::LEVEL_CHIPS.size());
+TEST_F(VisualManagerTest, ChipsForEveryValueAtBothSizes) {
     for (const auto& chip : game_config::LEVEL_CHIPS) {
-        const QPixmap& big = chips.chip_images.at(chip.value);
-        const QPixmap& mini = chips.mini_chip_images.at(chip.value);
-        EXPECT_EQ(big.size(), QSize(constants::CHIP_SIZE, constants::CHIP_SIZE)) << chip.value;
-        EXPECT_EQ(mini.size(), QSize(constants::MINI_CHIP_SIZE, constants::MINI_CHIP_SIZE)) << chip.value;
+        const std::optional<QPixmap> big = vm.chip_image(chip.value, constants::CHIP_SIZE);
+        const std::optional<QPixmap> mini = vm.chip_image(chip.value, constants::MINI_CHIP_SIZE);
+        ASSERT_TRUE(big && mini) << chip.value;
+        EXPECT_EQ(big->size(), QSize(constants::CHIP_SIZE, constants::CHIP_SIZE)) << chip.value;
+        EXPECT_EQ(mini->size(), QSize(constants::MINI_CHIP_SIZE, constants::MINI_CHIP_SIZE)) << chip.value;
         // The chip sits on a transparent square: opaque inside (beside its label), clear in the
         // corner.
-        const QImage pixels = big.toImage();
+        const QImage pixels = big->toImage();
         EXPECT_EQ(qAlpha(pixels.pixel(32, 20)), 255);
         EXPECT_EQ(qAlpha(pixels.pixel(0, 0)), 0);
-        // Asking again is a cache hit on the same image.
+        // Asking again is a cache hit on the same image, in the chip's own colour.
         EXPECT_EQ(vm.create_chip_image(chip.value, std::string(chip.color), constants::CHIP_SIZE).cacheKey(),
-                  big.cacheKey());
+                  big->cacheKey());
     }
+    EXPECT_EQ(vm.chip_image(7, constants::CHIP_SIZE), std::nullopt);
 }
 
 TEST_F(VisualManagerTest, ChipsStaySharpAtTheScreensDensity) {
