@@ -20,6 +20,16 @@ constexpr std::size_t SPRITE_CACHE_KEYS = 4096;
 // Far more distinct texts than any screen shows.
 constexpr std::size_t TEXT_LAYOUTS = 2048;
 
+// Which item lies over which: restacking that leaves it as it was (the menu puts its falling
+// cards back over the backdrop at every frame) repaints nothing.
+template <class Entries> std::vector<const void*> stacking_order(const Entries& entries) {
+    std::vector<const void*> order;
+    order.reserve(entries.size());
+    for (const auto& entry : entries)
+        order.push_back(entry.get());
+    return order;
+}
+
 } // namespace
 
 ItemOptions shape_options(std::string_view fill, std::string_view outline, double width,
@@ -105,13 +115,6 @@ Canvas::Entry* Canvas::find(ItemId id) const {
     return it == by_id_.end() ? nullptr : it->second;
 }
 
-QRectF Canvas::ink_of(const Target& target) const {
-    QRectF area;
-    for (const Entry* entry : matching(target))
-        area |= entry->ink;
-    return area;
-}
-
 std::vector<Canvas::Entry*> Canvas::matching(const Target& target) const {
     std::vector<Entry*> found;
     for (const auto& entry : entries_) {
@@ -122,43 +125,37 @@ std::vector<Canvas::Entry*> Canvas::matching(const Target& target) const {
 }
 
 // An item changes only the pixels it covered before and covers now: a card in flight repaints
-// its own path, not the whole table, which is most of what a frame costs on screen. The changes
-// up to the next paint are repainted as one rectangle: painting through a region of many small
-// ones (a menu full of falling cards) costs more than painting their bounds.
+// its own path, not the whole table, which is most of what a frame costs on screen.
 void Canvas::changed(const std::optional<QRectF>& area) {
-    if (!area) {
+    if (!area)
         update();
-    } else if (!area->isEmpty()) {
-        unpainted_ |= *area;
-        update(unpainted_.toAlignedRect().adjusted(-1, -1, 1, 1));
-    }
+    else if (!area->isEmpty())
+        update(area->toAlignedRect().adjusted(-1, -1, 1, 1));
     schedule_repick();
 }
 
+// Each item's pixels are repainted on their own, not the bounds of them all: the menu's falling
+// cards, taken away and put back a little lower at every frame, lie all over the window.
 void Canvas::delete_items(const Target& target) {
     bool any = false;
-    QRectF area;
     for (auto& entry : entries_) {
         if (target.matches(entry->item)) {
-            area |= entry->ink;
+            changed(entry->ink);
             release(*entry);
             by_id_.erase(entry->item.id);
             entry.reset();
             any = true;
         }
     }
-    if (!any)
-        return;
-    std::erase(entries_, nullptr);
-    changed(area);
+    if (any)
+        std::erase(entries_, nullptr);
 }
 
 void Canvas::move(const Target& target, double dx, double dy) {
     // A move by whole pixels keeps the drawn look, only shifted.
     const bool whole = dx == std::floor(dx) && dy == std::floor(dy);
-    QRectF area;
     for (Entry* entry : matching(target)) {
-        area |= entry->ink;
+        const QRectF area = entry->ink;
         auto& c = entry->item.coords;
         for (std::size_t i = 0; i + 1 < c.size(); i += 2) {
             c[i] += dx;
@@ -171,17 +168,15 @@ void Canvas::move(const Target& target, double dx, double dy) {
             entry->sprite_at += QPointF(dx, dy);
         }
         place(*entry);
-        area |= entry->ink;
+        changed(area | entry->ink);
     }
-    changed(area);
 }
 
 void Canvas::scale(const Target& target, double ox, double oy, double sx, double sy) {
     if (sx == 1 && sy == 1)
         return;
-    QRectF area;
     for (Entry* entry : matching(target)) {
-        area |= entry->ink;
+        const QRectF area = entry->ink;
         auto& c = entry->item.coords;
         for (std::size_t i = 0; i + 1 < c.size(); i += 2) {
             c[i] = ox + (c[i] - ox) * sx;
@@ -189,9 +184,8 @@ void Canvas::scale(const Target& target, double ox, double oy, double sx, double
         }
         derive_geometry(*entry);
         place(*entry);
-        area |= entry->ink;
+        changed(area | entry->ink);
     }
-    changed(area);
 }
 
 void Canvas::raise(const Target& target, const std::optional<Target>& above) {
@@ -200,14 +194,19 @@ void Canvas::raise(const Target& target, const std::optional<Target>& above) {
     if (above && std::none_of(entries_.begin(), entries_.end(), is_mark))
         return;
     // The raised items go to the end in their own order, then back down to just above the mark.
+    const std::vector<const void*> before = stacking_order(entries_);
     auto moving =
         std::stable_partition(entries_.begin(), entries_.end(), [&](const auto& e) { return !is_moving(e); });
     if (above) {
         auto mark = std::find_if(std::make_reverse_iterator(moving), entries_.rend(), is_mark);
         std::rotate(mark.base(), moving, entries_.end());
     }
+    if (stacking_order(entries_) == before)
+        return;
     restack_widgets();
-    changed(ink_of(target)); // only where the restacked items lie can the order show
+    // Only where a restacked item lies can the order show.
+    for (const Entry* entry : matching(target))
+        changed(entry->ink);
 }
 
 void Canvas::lower(const Target& target, const std::optional<Target>& below) {
@@ -216,11 +215,16 @@ void Canvas::lower(const Target& target, const std::optional<Target>& below) {
     if (below && std::none_of(entries_.begin(), entries_.end(), is_mark))
         return;
     // The lowered items go to the front in their own order, then up to just below the mark.
+    const std::vector<const void*> before = stacking_order(entries_);
     auto staying = std::stable_partition(entries_.begin(), entries_.end(), is_moving);
     if (below)
         std::rotate(entries_.begin(), staying, std::find_if(staying, entries_.end(), is_mark));
+    if (stacking_order(entries_) == before)
+        return;
     restack_widgets();
-    changed(ink_of(target)); // only where the restacked items lie can the order show
+    // Only where a restacked item lies can the order show.
+    for (const Entry* entry : matching(target))
+        changed(entry->ink);
 }
 
 std::vector<double> Canvas::coords(const Target& target) const {

@@ -276,7 +276,6 @@ private:
     ItemId add(ItemType type, std::vector<double> coords, ItemOptions options);
     Entry* find(ItemId id) const;
     std::vector<Entry*> matching(const Target& target) const;
-    QRectF ink_of(const Target& target) const; // every pixel the matching items may touch
     // Repaints the canvas, or only `area` when given, and lets the pointer see what is now under it.
     void changed(const std::optional<QRectF>& area = std::nullopt);
 
@@ -318,7 +317,6 @@ private:
     std::unordered_map<ItemId, Entry*> by_id_;
     ItemId next_id_ = 1;
     QColor background_;
-    QRectF unpainted_; // what changed since the last paint
     CursorShape cursor_shape_ = CursorShape::Default;
     mutable QImage scratch_; // where sprites are drawn
     mutable SpriteCache sprites_;

@@ -2,6 +2,7 @@
 // hit testing.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include <QFontMetrics>
@@ -22,6 +23,13 @@ constexpr double CLOSE_ENOUGH = 1.0;
 
 // Larger shapes (a ring round the whole table) are drawn directly rather than kept as images.
 constexpr double MAX_SPRITE_SIDE = 2048;
+
+// Past this many rectangles a region's bounds cost less to paint than its pieces.
+constexpr int MAX_SEPARATE_RECTS = 1000;
+
+// Qt's raster engine keeps glyphs up to this many pixels high in its glyph cache and draws larger
+// ones as outlines.
+constexpr double OUTLINED_TEXT_PIXELS = 64;
 
 // Where a picture goes under a scaling transform (a window too small for its screen). One made
 // at the density it is shown at lands on whole device pixels and is copied as it is, rather than
@@ -419,7 +427,19 @@ SpriteKey Canvas::sprite_key(const Entry& e, QPointF at, QSize pixels, qreal pix
         for (std::size_t i = 0; i + 1 < e.item.coords.size(); i += 2)
             n.insert(n.end(), {e.item.coords[i] - at.x(), e.item.coords[i + 1] - at.y()});
         break;
-    case ItemType::Text:
+    case ItemType::Text: {
+        // What the letters are and where they stand; the pen's colour is in already.
+        const auto hashed = [&n](const std::string& text) {
+            const std::size_t h = std::hash<std::string>{}(text);
+            n.insert(n.end(), {double(h >> 32), double(h & 0xffffffffu)});
+        };
+        hashed(o.text);
+        hashed(o.font.family);
+        n.insert(n.end(), {o.font.size, double(o.font.bold), double(o.font.italic), e.origin.x() - at.x(),
+                           e.origin.y() - at.y(), e.line_height, e.ascent});
+        n.insert(n.end(), e.line_x.begin(), e.line_x.end());
+        break;
+    }
     case ItemType::Image:
     case ItemType::Window:
         break;
@@ -483,9 +503,13 @@ void Canvas::paint(QPainter& painter, const QRectF& exposed, std::optional<QColo
             continue;
         // Rectangles fill fast and images are pixels already. Text places its shaped glyphs
         // straight: Qt blends glyph edges against what lies under them, which a transparent
-        // sprite would not have, and the letters would come out a shade different.
-        const bool cached = e.item.type != ItemType::Rectangle && e.item.type != ItemType::Image &&
-                            e.item.type != ItemType::Text &&
+        // sprite would not have, and the letters would come out a shade different. Not so
+        // letters drawn as outlines (a logo's), which Qt loads and fills anew at every paint.
+        const bool outlined =
+            e.item.type == ItemType::Text &&
+            resolve(e.item.options.font).qfont.pixelSize() * pixel_ratio >= OUTLINED_TEXT_PIXELS;
+        const bool cached = (outlined || (e.item.type != ItemType::Rectangle &&
+                                          e.item.type != ItemType::Image && e.item.type != ItemType::Text)) &&
                             std::max(e.ink.width(), e.ink.height()) * pixel_ratio <= MAX_SPRITE_SIDE;
         if (cached && !e.sprite.isNull() && e.sprite.devicePixelRatio() == pixel_ratio) {
             painter.drawImage(place_picture(painter, e.sprite_at, e.sprite.devicePixelRatio()), e.sprite);
@@ -625,11 +649,21 @@ QImage Canvas::render_area(const QRectF& area, qreal pixel_ratio, std::optional<
     return image;
 }
 
+// Scattered changes (cards falling all over the menu) are painted rectangle by rectangle, each
+// with only the few items under it, where their bounds would be most of the window. Past a
+// point the rectangles are so many and so small that their bounds cost less.
 void Canvas::paintEvent(QPaintEvent* event) {
-    unpainted_ = QRectF();
     QPainter painter(this);
     // A transparent background fills nothing: the surface beneath shows through.
-    paint(painter, event->rect(), background_);
+    const QRegion& region = event->region();
+    if (region.rectCount() > MAX_SEPARATE_RECTS) {
+        paint(painter, event->rect(), background_);
+        return;
+    }
+    for (const QRect& rect : region) {
+        painter.setClipRect(rect);
+        paint(painter, rect, background_);
+    }
 }
 
 } // namespace orvik

@@ -1,5 +1,7 @@
 #include "platform/canvas.h"
 
+#include <cstdlib>
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
@@ -294,6 +296,35 @@ TEST(CanvasGlyphs, LooksAsQtDrawsIt) {
         painter.end();
         EXPECT_TRUE(painted == expected) << c.font.family;
     }
+}
+
+// Letters as large as a logo's are outlines Qt fills anew at each paint; from the second paint
+// on they come from a picture of them, which looks the same but for the rounding of edges.
+TEST(CanvasGlyphs, OutlinedLettersLookTheSameFromTheirPicture) {
+    Canvas canvas(nullptr, "#0a3d19");
+    canvas.resize(700, 300);
+    // Two words alike in all but their letters: each has a picture of its own.
+    for (const auto& [word, y] : {std::pair{"BLACKJACK", 10.0}, std::pair{"KCAJKCALB", 150.0}}) {
+        ItemOptions o = text(word);
+        o.fill = "gold";
+        o.font = {"Georgia", 86, true};
+        canvas.create_text(20.5, y, o);
+    }
+    const QImage drawn = canvas.render_to_image();
+    canvas.render_to_image();
+    const QImage pictured = canvas.render_to_image();
+    int inked = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QColor a = drawn.pixelColor(x, y), b = pictured.pixelColor(x, y);
+            ASSERT_LE(std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                          std::abs(a.blue() - b.blue()),
+                      3)
+                << "at " << x << "," << y;
+            inked += a != QColor("#0a3d19");
+        }
+    }
+    EXPECT_GT(inked, 10000);
 }
 
 // Finds the leftmost dark pixel in a band of rows.
@@ -609,7 +640,7 @@ TEST(CanvasRepaint, AChangeRepaintsOnlyWhatItTouched) {
         {"move", [&] { canvas.move(card, 10, 0); }, QRect(10, 10, 70, 80)},
         {"hide", [&] { canvas.configure(chip, [](ItemOptions& o) { o.hidden = true; }); },
          QRect(290, 190, 60, 60)},
-        {"raise", [&] { canvas.raise(chip); }, QRect(290, 190, 60, 60)},
+        {"lower", [&] { canvas.lower(chip); }, QRect(290, 190, 60, 60)},
         {"delete", [&] { canvas.delete_items(card); }, QRect(20, 10, 60, 80)},
         {"create",
          [&] {
@@ -626,6 +657,49 @@ TEST(CanvasRepaint, AChangeRepaintsOnlyWhatItTouched) {
             << step.what << ": " << spy.painted.boundingRect().x() << "," << spy.painted.boundingRect().y()
             << " " << spy.painted.boundingRect().width() << "x" << spy.painted.boundingRect().height();
     }
+}
+
+// Changes all over the canvas (cards falling over a menu) repaint each its own pixels, not the
+// bounds of them all; a restacking that leaves the order as it was repaints nothing.
+TEST(CanvasRepaint, ScatteredChangesRepaintTheirOwnPiecesAndAnIdleRestackNothing) {
+    Canvas canvas(nullptr, "#000000");
+    canvas.resize(400, 300);
+    canvas.show();
+    const ItemId backdrop = canvas.create_rectangle(0, 0, 400, 300, with("#204020", ""));
+    const ItemId left = canvas.create_rectangle(10, 10, 50, 70, with("#ffffff", ""));
+    const ItemId right = canvas.create_rectangle(340, 220, 380, 280, with("#ff0000", ""));
+    QApplication::processEvents();
+    PaintSpy spy;
+    canvas.installEventFilter(&spy);
+
+    canvas.move(left, 0, 5);
+    canvas.move(right, 0, 5);
+    canvas.delete_items(backdrop);
+    const ItemId new_backdrop = canvas.create_rectangle(0, 0, 400, 300, with("#204020", ""));
+    canvas.lower(new_backdrop);
+    QApplication::processEvents();
+    // The backdrop was taken away and put back, so all of it is repainted: the moves alone are not.
+    EXPECT_TRUE(spy.painted.contains(QPoint(200, 150)));
+
+    spy.painted = QRegion();
+    canvas.move(left, 0, 5);
+    canvas.move(right, 0, 5);
+    QApplication::processEvents();
+    EXPECT_TRUE(spy.painted.contains(QPoint(30, 50)));
+    EXPECT_TRUE(spy.painted.contains(QPoint(360, 260)));
+    EXPECT_FALSE(spy.painted.contains(QPoint(200, 150))) << "the bounds of both moves were repainted";
+
+    spy.painted = QRegion();
+    canvas.raise(right);
+    canvas.lower(new_backdrop);
+    QApplication::processEvents();
+    EXPECT_TRUE(spy.painted.isEmpty()) << "a restack that changed nothing repainted";
+
+    spy.painted = QRegion();
+    canvas.lower(right);
+    QApplication::processEvents();
+    EXPECT_TRUE(spy.painted.contains(QPoint(360, 260)));
+    EXPECT_FALSE(spy.painted.contains(QPoint(200, 150)));
 }
 
 // Painting starts at the topmost opaque picture that covers what is painted; a picture with
