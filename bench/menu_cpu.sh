@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # CPU the main menu costs at rest: the game in a real window under Xvfb, past the press-start
 # screen, its falling cards running; prints the share of one core over SECONDS (10 by default).
-# Goal: under 5 %.   bench/menu_cpu.sh [DISPLAY_NUMBER] [SECONDS]
+# Goal: at most 1.5 %.   bench/menu_cpu.sh [DISPLAY_NUMBER] [SECONDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${2:-10}"
