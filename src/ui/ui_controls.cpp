@@ -18,6 +18,9 @@ constexpr std::string_view LABEL_OUTLINE = "#050505";
 constexpr std::string_view LABEL_FILL = "#fff3c4";
 constexpr std::string_view TAB_BG = "#050505";
 constexpr std::string_view TAB_IDLE_COLOR = "#444";
+constexpr double STUD_INSET = 10;
+constexpr double STUD_SIZE = 6;
+constexpr double STUD_CLEARANCE = 2;
 
 std::string join_lines(const std::vector<std::string>& lines) {
     std::string out;
@@ -74,13 +77,20 @@ void draw_canvas_button(Canvas& canvas, double x, double y, double w, double h, 
     canvas.create_rectangle(x + 6, y + 5, x + w - 6, y + h - 5,
                             shape_options(INNER_PLATE_FILL, INNER_PLATE_LINE, 1, tags));
     const double mid = y + h / 2;
-    canvas.create_oval(x + 10, mid - 3, x + 16, mid + 3, shape_options(color, DOT_LINE, 1, tags));
-    canvas.create_oval(x + w - 16, mid - 3, x + w - 10, mid + 3, shape_options(color, DOT_LINE, 1, tags));
-
     const int max_width = std::max(20, static_cast<int>(w - 30));
     const int max_height = std::max(12, static_cast<int>(h - 10));
     const int largest = std::min(12, static_cast<int>(0.42 * h));
     const FittedLabel label = fit_button_label(canvas, text, max_width, max_height, largest);
+    // The studs stand beside the label; a button too narrow for both shows the label alone.
+    double label_width = 0;
+    for (const auto& line : label.lines)
+        label_width = std::max(label_width, canvas.measure(line, label.font));
+    if (label_width / 2 + STUD_CLEARANCE <= w / 2 - STUD_INSET - STUD_SIZE) {
+        canvas.create_oval(x + STUD_INSET, mid - STUD_SIZE / 2, x + STUD_INSET + STUD_SIZE,
+                           mid + STUD_SIZE / 2, shape_options(color, DOT_LINE, 1, tags));
+        canvas.create_oval(x + w - STUD_INSET - STUD_SIZE, mid - STUD_SIZE / 2, x + w - STUD_INSET,
+                           mid + STUD_SIZE / 2, shape_options(color, DOT_LINE, 1, tags));
+    }
 
     ItemOptions ink;
     ink.text = join_lines(label.lines);
