@@ -34,6 +34,8 @@ constexpr int CHIP_TOP_MARGIN = 8;
 constexpr int CHIP_GAP = 6;
 constexpr int RESET_BUTTON_WIDTH = 96;
 constexpr int STRIP_RIGHT_MARGIN = 4;
+// The rail's pager arrows: wide enough that each reads as a button of its own, not as a stud.
+constexpr int PAGER_WIDTH = 60;
 const QMargins ACTIONS_MARGINS{10, 0, 5, 0};
 const QMargins CHIPS_MARGINS{5, 0, 10, 0};
 const QMargins RESET_MARGINS{7, 8, 4, 8};
@@ -414,7 +416,7 @@ void build_chip_controls(const TableView& view) {
             if (rail_ref)
                 scroll_rail(*rail_ref, units);
         };
-        OrvikButton* button = casino_button_for(view, strip, text, "#444", scroll, 46, 52);
+        OrvikButton* button = casino_button_for(view, strip, text, "#444", scroll, PAGER_WIDTH, 52);
         pack(*strip_row, button, margins);
         return QPointer<QWidget>(button);
     };
