@@ -362,6 +362,11 @@ TEST_F(GameScreen, PlayerTotalsAndTheSplitMarker) {
     EXPECT_EQ(marker->fill(), "gold");
     EXPECT_EQ(marker->options.font, (Font{.family = "Segoe UI", .size = 12, .bold = true}));
     EXPECT_EQ(text("OYUNCU"), nullptr);
+    // Settled, neither hand is the one in play.
+    game.round.game_over = true;
+    render_scene(game.table);
+    EXPECT_EQ(text("▼"), nullptr);
+    EXPECT_NE(text("EL 2"), nullptr);
 }
 
 TEST_F(GameScreen, InsuranceSummaryOnlyWhileTheHandIsPlayed) {
