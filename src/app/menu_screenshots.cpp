@@ -23,12 +23,6 @@ namespace {
 // Enough ticks for the first cards to have reached the bottom.
 constexpr int FALLING_TICKS = 400;
 
-// Shows the window and lets the layouts give the menu canvas its size.
-void show(QWidget& root) {
-    root.show();
-    QApplication::processEvents();
-}
-
 void rain(BlackjackVelmoraMaster& game) {
     for (int tick = 0; tick < FALLING_TICKS; ++tick) {
         if (game.menu_widgets.menu_animation_job)
@@ -51,36 +45,43 @@ void add_profile(BlackjackVelmoraMaster& game, const std::string& slot, const st
 
 } // namespace
 
+void show_settled(QWidget& root) {
+    constexpr int PASSES = 4;
+    root.show();
+    for (int pass = 0; pass < PASSES; ++pass)
+        QApplication::processEvents();
+}
+
 std::optional<QImage> render(BlackjackVelmoraMaster& game, QWidget& root, const std::string& screen) {
     if (screen == "press_start") {
         press_start_screen::show_press_start_screen(game.menus);
-        show(root);
+        show_settled(root);
         press_start_screen::draw_press_start_content(game.menus);
     } else if (screen == "main_menu") {
         main_menu::show_main_menu(game.menus);
-        show(root);
+        show_settled(root);
         main_menu::draw_menu_content(game.menus);
         rain(game);
     } else if (screen == "play_menu" || screen == "mode_info") {
         main_menu::show_main_menu(game.menus);
-        show(root);
+        show_settled(root);
         play_menu::open_play_menu(game.menus);
         if (screen == "mode_info")
             play_menu::toggle_mode_info_panel(game.menus);
     } else if (screen == "settings") {
         main_menu::show_main_menu(game.menus);
-        show(root);
+        show_settled(root);
         settings_screen::open_settings(game.menus);
     } else if (screen == "profiles") {
         add_profile(game, "2", "Deniz", 4200, 3, 1, 860);
         add_profile(game, "4", "Ayşe Nur", 12500, 6, 2, 2140);
         main_menu::show_main_menu(game.menus);
-        show(root);
+        show_settled(root);
         profile_slots_screen::open_profile_slots(game.menus);
     } else if (screen == "shop" || screen == "shop_accessories" || screen == "shop_shard" ||
                screen == "detail" || screen == "card_preview") {
         main_menu::show_main_menu(game.menus);
-        show(root);
+        show_settled(root);
         const std::string category = screen == "shop_accessories" ? "ACCESSORY"
                                      : screen == "shop_shard"     ? "SHARD"
                                                                   : "CARD";
@@ -97,7 +98,7 @@ std::optional<QImage> render(BlackjackVelmoraMaster& game, QWidget& root, const 
         game.progress.accessory_slots[1] = "VISKI";
         game.progress.unlocked_accessories.push_back("VISKI");
         main_menu::show_main_menu(game.menus);
-        show(root);
+        show_settled(root);
         profile_screen::show_stats_panel(game.menus);
         if (screen == "achievements")
             profile_screen::show_achievements_window(game.menus);
@@ -107,7 +108,7 @@ std::optional<QImage> render(BlackjackVelmoraMaster& game, QWidget& root, const 
         game.progress.stats.xp = 1730;
         game.progress.stats.prestige = 1;
         main_menu::show_main_menu(game.menus);
-        show(root);
+        show_settled(root);
         profile_screen::show_stats_panel(game.menus);
         if (screen == "prestige_confirm")
             prestige_panel::show_prestige_confirm(game.menus);
@@ -115,7 +116,7 @@ std::optional<QImage> render(BlackjackVelmoraMaster& game, QWidget& root, const 
             game.game_actions.perform_prestige();
     } else if (screen == "inventory") {
         main_menu::show_main_menu(game.menus);
-        show(root);
+        show_settled(root);
         collection_screen::open_inventory(game.menus, "TABLE");
     } else {
         return std::nullopt;

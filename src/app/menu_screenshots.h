@@ -15,6 +15,10 @@ class BlackjackVelmoraMaster;
 // beside the player's).
 namespace menu_screenshots {
 
+// Shows the window and lets it settle: a window smaller than the screens' room fits its content
+// in passes of its own after the first layout, and the picture must wait for them.
+void show_settled(QWidget& root);
+
 // The window showing `screen`, or nothing when it is not a menu screen.
 std::optional<QImage> render(BlackjackVelmoraMaster& game, QWidget& root, const std::string& screen);
 

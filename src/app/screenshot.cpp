@@ -189,9 +189,7 @@ bool write(const QImage& image, const std::string& file) {
 // its rise.
 int shown_table(BlackjackVelmoraMaster& game, QWidget& root, const std::string& file,
                 std::optional<int> puff_frame = std::nullopt) {
-    root.show();
-    // Lets the layouts place every widget before the picture is taken.
-    QApplication::processEvents();
+    menu_screenshots::show_settled(root);
     game_screen_ui::render_scene(game.table);
     if (puff_frame)
         table_accessories::animate_cigarette_puff(game.table, *puff_frame);
@@ -211,8 +209,7 @@ int coached_table(BlackjackVelmoraMaster& game, QWidget& root, const std::string
     game.profile.settings.hint_on = true;
     game.screen.in_menu = false;
     game_screen_ui::setup_game_ui(game.table);
-    root.show();
-    QApplication::processEvents();
+    menu_screenshots::show_settled(root);
     coach_flow::follow_hand(game);
     constexpr int WAIT_STEP_MS = 10;
     constexpr int WAIT_LIMIT_MS = 5000;
@@ -236,8 +233,7 @@ int accessories(BlackjackVelmoraMaster& game, const std::string& file) {
 int toast(BlackjackVelmoraMaster& game, QWidget& root, const std::string& file) {
     game.screen.in_menu = false;
     game_screen_ui::setup_game_ui(game.table);
-    root.show();
-    QApplication::processEvents();
+    menu_screenshots::show_settled(root);
     game.round.balance = 900;
     game.round.current_bet = 100;
     game.round.dealer_hand = {card("K", "♠"), card("7", "♥")};

@@ -64,6 +64,12 @@ int end_cap_width(int w) {
     return std::max(10, static_cast<int>(w * 0.07));
 }
 
+// A plate too narrow for its end caps and a label between them (a pager arrow) has neither caps
+// nor the lights along its rim: its face is the label's.
+bool has_end_caps(int w) {
+    return w - 2 * (PLATE_SIDE + RIM) >= 4 * end_cap_width(w);
+}
+
 } // namespace
 
 QSize plate_label_room(int w, int h) {
@@ -72,8 +78,8 @@ QSize plate_label_room(int w, int h) {
     const int inner_height = h - PLATE_TOP - PLATE_BOTTOM - 2 * RIM;
     // A line's spacing includes its leading, which may overhang the inner rim a little.
     constexpr int LEADING = 4;
-    return {std::max(12, inner_width - 2 * (end_cap_width(w) + CLEARANCE)),
-            std::max(12, inner_height + LEADING)};
+    const int caps = has_end_caps(w) ? end_cap_width(w) : 0;
+    return {std::max(12, inner_width - 2 * (caps + CLEARANCE)), std::max(12, inner_height + LEADING)};
 }
 
 QImage draw_button_plate(int w, int h, std::string_view colour, const constants::ButtonColors& scheme,
@@ -117,6 +123,8 @@ QImage draw_button_plate(int w, int h, std::string_view colour, const constants:
     // End caps with a rivet each.
     const double cw = end_cap_width(w) * k;
     for (const double cx : {inner.x0 + cw / 2, inner.x1 - cw / 2}) {
+        if (!has_end_caps(w))
+            break;
         const Box cap{cx - cw / 2, inner.y0 + 5 * k, cx + cw / 2, inner.y1 - 5 * k};
         draw.rounded_rectangle(cap, 5 * k, Style{QColor(8, 8, 8, 140), col.gold.with_alpha(180), 1.0 * k});
         draw.ellipse(Box::circle(cx, (cap.y0 + cap.y1) / 2, 3 * k),
@@ -127,7 +135,7 @@ QImage draw_button_plate(int w, int h, std::string_view colour, const constants:
                     inner.y0 + static_cast<int>((inner.y1 - inner.y0) * 0.43)};
     composite(canvas, shine_layer(W, H, shine, r, k));
 
-    const int leds = std::max(2, std::min(6, w / 42));
+    const int leds = has_end_caps(w) ? std::max(2, std::min(6, w / 42)) : 0;
     const double step = (inner.x1 - inner.x0 - 40 * k) / std::max(1, leds - 1);
     for (int i = 0; i < leds; ++i) {
         const double x = inner.x0 + 20 * k + i * step;

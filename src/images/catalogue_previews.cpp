@@ -23,6 +23,9 @@ namespace {
 
 constexpr int K = 3; // supersampling of the badge
 constexpr int BADGE_FONT_PX = 14;
+// A long label shrinks down to this size to fit between the inner frame's sides before it is cut.
+constexpr int MIN_BADGE_FONT_PX = 7;
+constexpr double BADGE_LABEL_CLEARANCE = 2;
 constexpr std::string_view DEFAULT_CLOTH = "#0a3d19";
 constexpr std::string_view DEFAULT_ACCENT = "#00ff66";
 
@@ -333,6 +336,31 @@ void lay_over(QImage& base, const QImage& layer, QPointF at) {
     painter.drawImage(at, layer);
 }
 
+struct FittedLabel {
+    QString text;
+    QFont font;
+};
+
+// The label at the largest size whose glyphs fit `room` (pixels of the drawing); a label too
+// wide even at the smallest size loses characters from its end until it fits.
+FittedLabel fit_label(const std::string& label, const QFont& face, double room) {
+    QFont font = face;
+    const auto width = [&](const QString& words, int px) {
+        font.setPixelSize(px * K);
+        return text_bbox(words, font).width();
+    };
+    const QString whole = QString::fromStdString(label);
+    for (int px = BADGE_FONT_PX; px >= MIN_BADGE_FONT_PX; --px)
+        if (width(whole, px) <= room)
+            return {whole, font};
+    for (std::size_t keep = text::length(label); keep > 1; --keep) {
+        const QString cut = QString::fromStdString(text::cut(label, keep - 1));
+        if (width(cut, MIN_BADGE_FONT_PX) <= room)
+            return {cut, font};
+    }
+    return {QString::fromStdString(text::cut(label, 1)), font};
+}
+
 } // namespace
 
 std::string badge_label(std::string_view theme_id, int run_level) {
@@ -342,7 +370,7 @@ std::string badge_label(std::string_view theme_id, int run_level) {
         return std::string(*label);
     std::string name(theme_id);
     std::replace(name.begin(), name.end(), '_', ' ');
-    return text::cut(name, 8);
+    return name;
 }
 
 QImage draw_card_grid_badge(std::string_view theme_id, const ThemeRecord& theme, QSize size,
@@ -366,19 +394,20 @@ QImage draw_card_grid_badge(std::string_view theme_id, const ThemeRecord& theme,
                         Style{_blend(bg, back, 0.22).with_alpha(),
                               _blend(border, WHITE, 0.18).with_alpha(190), static_cast<double>(K)});
     const QColor hatch = _blend(bg, border, 0.38).with_alpha(90);
+    const FittedLabel label = fit_label(badge_label(theme_id, theme.run_level), face,
+                                        inner.width() - 2 * BADGE_LABEL_CLEARANCE * K);
     // The hatching runs above and below the name, never through it.
-    const double label_top = H / 2.0 - (BADGE_FONT_PX / 2.0 + 3) * K;
-    const double label_bottom = H / 2.0 + (BADGE_FONT_PX / 2.0 + 3) * K;
+    const double label_px = label.font.pixelSize();
+    const double label_top = H / 2.0 - label_px / 2.0 - 3 * K;
+    const double label_bottom = H / 2.0 + label_px / 2.0 + 3 * K;
     repeat(static_cast<int>(inner.y0 + 10 * K), 13 * K, static_cast<int>(inner.y1 - 8 * K), [&](int y) {
         if (y + 5 * K < label_top || y - K > label_bottom)
             d.line({QPointF(inner.x0 + 8 * K, y), QPointF(inner.x1 - 8 * K, y + 4 * K)}, hatch, K);
     });
 
-    QFont font = face;
-    font.setPixelSize(BADGE_FONT_PX * K);
-    const QString label = QString::fromStdString(badge_label(theme_id, theme.run_level));
-    d.centred_text(QPointF(W / 2.0 + K, H / 2.0 + K), label, font, BLACK.with_alpha(190));
-    d.centred_text(QPointF(W / 2.0, H / 2.0), label, font, _blend(border, WHITE, 0.18).with_alpha());
+    d.centred_text(QPointF(W / 2.0 + K, H / 2.0 + K), label.text, label.font, BLACK.with_alpha(190));
+    d.centred_text(QPointF(W / 2.0, H / 2.0), label.text, label.font,
+                   _blend(border, WHITE, 0.18).with_alpha());
 
     const double y = H - 14.0 * K;
     d.line({QPointF(inner.x0 + 16 * K, y), QPointF(inner.x1 - 16 * K, y)}, border.with_alpha(145), K);

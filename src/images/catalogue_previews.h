@@ -33,7 +33,7 @@ struct ThemeRecord {
 };
 
 // The badge's label: a short name per theme, "RUN {level}" for the run card (level held within
-// 1..5), else the id with blanks for underscores cut to eight characters.
+// 1..5), else the id with blanks for underscores. The badge draws it smaller where it is too wide.
 std::string badge_label(std::string_view theme_id, int run_level);
 
 // A dark plaque with the theme's short name in its border colour, drawn at three times

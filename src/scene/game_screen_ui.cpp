@@ -1,6 +1,7 @@
 #include "scene/game_screen_ui.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <memory>
 
@@ -34,6 +35,8 @@ constexpr int CHIP_TOP_MARGIN = 8;
 constexpr int CHIP_GAP = 6;
 constexpr int RESET_BUTTON_WIDTH = 96;
 constexpr int STRIP_RIGHT_MARGIN = 4;
+// The rail's pager arrows: wide enough that each reads as a button of its own, not as a stud.
+constexpr int PAGER_WIDTH = 60;
 const QMargins ACTIONS_MARGINS{10, 0, 5, 0};
 const QMargins CHIPS_MARGINS{5, 0, 10, 0};
 const QMargins RESET_MARGINS{7, 8, 4, 8};
@@ -347,6 +350,21 @@ void scroll_rail(Canvas& rail, int units) {
     rail.move("all", origin - target, 0);
 }
 
+namespace {
+
+// Whether the rail can scroll further towards its start (a negative direction) or its end.
+bool rail_can_scroll(const Canvas& rail, int direction) {
+    constexpr double SLACK = 0.5;
+    const auto contents = rail.bbox("all");
+    if (!contents)
+        return false;
+    const double origin = -contents->left();
+    const double furthest = std::max(0.0, contents->width() - rail.width());
+    return direction < 0 ? origin > SLACK : origin < furthest - SLACK;
+}
+
+} // namespace
+
 void build_chip_controls(const TableView& view) {
     QWidget* chips = view.widgets.chip_f;
     if (!chips)
@@ -370,9 +388,19 @@ void build_chip_controls(const TableView& view) {
     rail->setMinimumWidth(CHIP_SIDE_MARGIN * 2 + casino_button::CHIP_BUTTON_SIZE);
     rail->setMaximumWidth(contents_width);
     const QPointer<Canvas> rail_ref = rail;
-    const auto wheel = [rail_ref](const CanvasEvent& event) {
-        if (rail_ref && event.wheel_delta != 0)
-            scroll_rail(*rail_ref, event.wheel_delta > 0 ? -RAIL_SCROLL_UNITS : RAIL_SCROLL_UNITS);
+    // The pager arrows are dimmed at the rail's ends: they are drawn again whenever it moves.
+    const auto pagers = std::make_shared<std::array<QPointer<OrvikButton>, 2>>();
+    const auto scroll = [rail_ref, pagers](int units) {
+        if (!rail_ref)
+            return;
+        scroll_rail(*rail_ref, units);
+        for (const QPointer<OrvikButton>& pager : *pagers)
+            if (pager)
+                pager->refresh();
+    };
+    const auto wheel = [scroll](const CanvasEvent& event) {
+        if (event.wheel_delta != 0)
+            scroll(event.wheel_delta > 0 ? -RAIL_SCROLL_UNITS : RAIL_SCROLL_UNITS);
     };
     rail->bind_canvas(CanvasEventType::Wheel, wheel);
 
@@ -407,29 +435,28 @@ void build_chip_controls(const TableView& view) {
     strip_row->addWidget(rail, 0, Qt::AlignVCenter);
 
     const auto arrow = [&](std::string_view text, int units, QMargins margins) {
-        const auto scroll = [rail_ref, units] {
-            if (rail_ref)
-                scroll_rail(*rail_ref, units);
-        };
-        OrvikButton* button = casino_button_for(view, strip, text, "#444", scroll, 46, 52);
+        OrvikButton* button = casino_button_for(
+            view, strip, text, "#444", [scroll, units] { scroll(units); }, PAGER_WIDTH, 52);
+        button->available = [rail_ref, units] { return rail_ref && rail_can_scroll(*rail_ref, units); };
         pack(*strip_row, button, margins);
-        return QPointer<QWidget>(button);
+        return QPointer<OrvikButton>(button);
     };
-    const QPointer<QWidget> left = arrow("<", -RAIL_SCROLL_UNITS, {4, 15, 2, 15});
-    const QPointer<QWidget> right = arrow(">", RAIL_SCROLL_UNITS, {2, 15, 0, 15});
+    const QPointer<OrvikButton> left = arrow("<", -RAIL_SCROLL_UNITS, {4, 15, 2, 15});
+    const QPointer<OrvikButton> right = arrow(">", RAIL_SCROLL_UNITS, {2, 15, 0, 15});
+    *pagers = {left, right};
     // The arrows show only while some chip would be out of view: the bar's width decides, less
     // the action buttons and SIFIRLA beside the rail, so nothing the arrows do to the layout
     // can undo the choice.
     const QPointer<QWidget> bar = view.widgets.bot_ui;
     const int beside = beside_the_rail(view.round.game_mode);
-    const auto fit = [bar, rail_ref, left, right, contents_width, beside] {
+    const auto fit = [bar, rail_ref, left, right, contents_width, beside, scroll] {
         if (!bar || !rail_ref || !left || !right)
             return;
         const bool scrolls = bar->contentsRect().width() - beside < contents_width;
         left->setVisible(scrolls);
         right->setVisible(scrolls);
-        if (!scrolls)
-            scroll_rail(*rail_ref, 0);
+        // Held within the chips, which a wider rail may now show whole.
+        scroll(0);
     };
     fit();
     if (bar)

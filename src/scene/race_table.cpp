@@ -19,7 +19,10 @@ namespace {
 using namespace panel_items;
 
 constexpr std::string_view UI_TEXT = "ui_text";
-constexpr std::size_t NAME_CHARACTERS = 8;
+constexpr double NAME_SIZE = 8;
+constexpr double NAME_SMALLEST = 6;
+// From the name's left edge to the balance's, less a gap.
+constexpr double NAME_WIDTH = 68;
 constexpr double ROW_SPACING = 17;
 constexpr double LABEL_OFFSET = 86;
 constexpr double BOARD_HEIGHT = 92;
@@ -33,11 +36,21 @@ const Tags& tags() {
     return ui;
 }
 
-// A long name is cut by characters, with a dot, so that the board keeps its columns.
-std::string board_name(const std::string& name) {
-    if (text::length(name) <= NAME_CHARACTERS)
-        return name;
-    return text::cut(name, NAME_CHARACTERS - 1) + ".";
+struct BoardName {
+    std::string text;
+    Font font;
+};
+
+// A name at the largest size down to NAME_SMALLEST that fits its column, so that the board keeps
+// its columns; a name too long even then is cut by characters, with a dot.
+BoardName board_name(const Canvas& canvas, const std::string& name) {
+    for (double size = NAME_SIZE; size >= NAME_SMALLEST; --size)
+        if (canvas.measure(name, segoe(size)) <= NAME_WIDTH)
+            return {name, segoe(size)};
+    std::string cut = name;
+    while (text::length(cut) > 1 && canvas.measure(cut + ".", segoe(NAME_SMALLEST)) > NAME_WIDTH)
+        cut = text::cut(cut, text::length(cut) - 1);
+    return {cut + ".", segoe(NAME_SMALLEST)};
 }
 
 // Light text over a black copy one pixel down and right, readable on any cloth; kept as a
@@ -68,9 +81,10 @@ struct BoardRow {
 };
 
 void draw_row(Canvas& canvas, double x, double y, double panel_w, const BoardRow& row, std::int64_t target) {
-    canvas.create_text(
-        x + 14, y,
-        label(board_name(row.name), row.player ? "#fff7df" : "#b8d7ff", segoe(8), tags(), Anchor::NW));
+    // A smaller name keeps the row's middle line.
+    const BoardName name = board_name(canvas, row.name);
+    canvas.create_text(x + 14, y + canvas.line_spacing(segoe(NAME_SIZE)) / 2,
+                       label(name.text, row.player ? "#fff7df" : "#b8d7ff", name.font, tags(), Anchor::W));
     canvas.create_text(x + 86, y, label(text::dollars(row.balance), "#f1c40f", segoe(8), tags(), Anchor::NW));
     const double bx = x + 154;
     const double bw = std::max(96.0, panel_w - 172);
@@ -123,7 +137,7 @@ void draw_race_scoreboard(const TableView& view, double w, double /*h*/) {
     Tags shown{std::string(UI_TEXT), text_picture_tag(title), text_picture_tag(goal)};
     for (const BoardRow& row : rows) {
         key += QStringLiteral("|%1|%2").arg(QString::fromStdString(row.name)).arg(row.balance);
-        shown.push_back(text_picture_tag(board_name(row.name)));
+        shown.push_back(text_picture_tag(board_name(*view.widgets.canvas, row.name).text));
         shown.push_back(text_picture_tag(text::dollars(row.balance)));
     }
     still_pictures(view).place(

@@ -80,6 +80,12 @@ bool result_panel_active(const TableView& view) {
            view.round.game_over && (view.round.awaiting_new_bet || view.round.is_bankrupt);
 }
 
+Rect panel_above_hand(double w, double h, double panel_w, double panel_h, double margin) {
+    const double above_cards = card_spots::PLAYER_ROW_RISE + CARDS_GAP;
+    const bool fits_above = panel_h <= h - margin - above_cards;
+    return ui_layout::canvas_modal_rect(w, h, panel_w, panel_h, margin, fits_above ? above_cards : margin);
+}
+
 void draw_result_panel(const TableView& view, double w, double h) {
     Canvas& canvas = *view.widgets.canvas;
     const Tags tags{std::string(RESULT_PANEL_TAG)};
@@ -98,11 +104,7 @@ void draw_result_panel(const TableView& view, double w, double h) {
     const double reward_area = reward ? 50 + reward_text.height + 8 : 0;
     const double panel_h = std::min(
         h - 80, std::max(MIN_PANEL_HEIGHT, TEXT_TOP + result.height + reward_area + button_area + 38));
-    // The player's cards stay in sight below the panel whenever the panel fits above them.
-    const double above_cards = card_spots::PLAYER_ROW_RISE + CARDS_GAP;
-    const bool fits_above = panel_h <= h - MODAL_MARGIN - above_cards;
-    const Rect panel = ui_layout::canvas_modal_rect(w, h, panel_w, panel_h, MODAL_MARGIN,
-                                                    fits_above ? above_cards : MODAL_MARGIN);
+    const Rect panel = panel_above_hand(w, h, panel_w, panel_h, MODAL_MARGIN);
     const double content_w = panel.w - CONTENT_INSET;
     const double cx = panel.cx();
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "scene/table_view.h"
+#include "ui/ui_layout.h"
 
 namespace orvik {
 
@@ -20,6 +21,10 @@ inline constexpr std::string_view BANKRUPT_PANEL_TAG = "bankrupt_panel";
 // Whether the scene shows a result panel: a settled hand outside the tutorial, waiting for the
 // next bet or ended by bankruptcy.
 bool result_panel_active(const TableView& view);
+
+// A result panel of panel_w by panel_h on a table of w by h: above the player's cards whenever it
+// fits there, so that the hand it speaks of stays in sight, else centred between the margins.
+Rect panel_above_hand(double w, double h, double panel_w, double panel_h, double margin);
 
 // The hand result with the next-hand button ("YENİ EL", or "YENİ RUN" after a completed run).
 void draw_result_panel(const TableView& view, double w, double h);

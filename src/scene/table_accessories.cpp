@@ -21,6 +21,9 @@ constexpr std::array<std::string_view, 4> SMOKABLE_ACCESSORIES{"MARLBORO_GOLD", 
 // Slot centres from the canvas's centre line and bottom edge.
 constexpr std::array<QPointF, ACCESSORY_SLOT_COUNT> SLOT_OFFSETS{
     {{-270, 70}, {-135, 66}, {135, 66}, {270, 70}}};
+// A split hand's totals stand where the slots would: the slots make room on either side of them.
+constexpr std::array<QPointF, ACCESSORY_SLOT_COUNT> SPLIT_SLOT_OFFSETS{
+    {{-300, 70}, {-66, 66}, {66, 66}, {300, 70}}};
 
 // The slot's own shadow, under the accessory's.
 constexpr double SLOT_SHADOW_HALF_WIDTH = 54;
@@ -163,8 +166,8 @@ std::string slot_tag(int slot) {
     return "accessory_slot_" + std::to_string(slot);
 }
 
-QPointF slot_centre(int slot, double w, double h) {
-    const QPointF offset = SLOT_OFFSETS[static_cast<std::size_t>(slot)];
+QPointF slot_centre(int slot, double w, double h, bool split) {
+    const QPointF offset = (split ? SPLIT_SLOT_OFFSETS : SLOT_OFFSETS)[static_cast<std::size_t>(slot)];
     return {w / 2 + offset.x(), h - offset.y()};
 }
 
@@ -184,7 +187,7 @@ void draw_table_accessories(const TableView& view, double w, double h) {
             continue;
         // An accessory stands still: it and its shadows are kept as one picture, which spares the
         // redraws of the moving card themes a look for its photo on disk.
-        const QPointF centre = slot_centre(slot, w, h);
+        const QPointF centre = slot_centre(slot, w, h, view.round.is_split);
         const std::string tag = slot_tag(slot);
         const QString key = QStringLiteral("accessory|%1|%2,%3")
                                 .arg(QString::fromStdString(text::upper(*id)))

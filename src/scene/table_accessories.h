@@ -28,8 +28,8 @@ inline constexpr int PUFF_CLEAR_MS = 220;
 
 // "accessory_slot_{slot}": every item of that slot, and its click area.
 std::string slot_tag(int slot);
-// The centre of slot 0 to 3 on a canvas of w by h.
-QPointF slot_centre(int slot, double w, double h);
+// The centre of slot 0 to 3 on a canvas of w by h; at a split table clear of the hands' totals.
+QPointF slot_centre(int slot, double w, double h, bool split = false);
 
 // The four cigarette packs, compared upper-cased.
 bool is_smokable_accessory(std::string_view accessory_id);

@@ -67,7 +67,9 @@ void draw_player_hands(const TableView& view, const CardDrawContext& cards, doub
         if (hand.empty())
             continue;
         const double offset = card_spots::hand_offset(view.round.is_split, k);
-        if (view.round.is_split && static_cast<int>(k) == view.round.active_hand_index)
+        // Once the hands are settled none is in play.
+        if (view.round.is_split && !view.round.game_over &&
+            static_cast<int>(k) == view.round.active_hand_index)
             cards.canvas.create_text(cx + offset, h - 290, ui_text("▼ ŞU ANKİ EL ▼", "gold", 12));
         for (std::size_t i = 0; i < hand.size(); ++i) {
             const QPointF spot = card_spots::player_card(w, h, view.round.is_split, k, i);

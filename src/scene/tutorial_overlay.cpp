@@ -7,6 +7,7 @@
 #include "scene/card_spots.h"
 #include "scene/panel_items.h"
 #include "scene/panel_widgets.h"
+#include "scene/result_panels.h"
 #include "ui/round_rect.h"
 #include "ui/ui_layout.h"
 #include "ui/ui_panels.h"
@@ -111,7 +112,7 @@ void draw_lesson(const TableView& view, Canvas& canvas, double w, double h) {
 void draw_result(const TableView& view, Canvas& canvas, double w, double h) {
     const TutorialResult& result = *view.tutorial.round_result;
     const Tags tags{std::string(RESULT_TAG)};
-    const Rect modal = ui_layout::canvas_modal_rect(w, h, 650, 260, 42, 42);
+    const Rect modal = result_panels::panel_above_hand(w, h, 650, 260, 42);
     dim_canvas(canvas, w, h, "black", Stipple::Gray75, tags);
     ui_panels::draw_panel(canvas, modal, "", GREEN, tags, PANEL_FILL, true);
     canvas.create_text(

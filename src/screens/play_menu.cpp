@@ -29,6 +29,7 @@ constexpr std::string_view ICON_TAG = "mode_info_icon";
 constexpr std::string_view INFO_TAG = "mode_info";
 constexpr std::string_view CLOSE_TAG = "mode_info_close";
 constexpr std::string_view MUTED_LINE = "#31475c";
+constexpr double FOOTER_RADIUS = 8;
 constexpr std::string_view BODY_INK = "#d8d0bb";
 
 struct ModeCard {
@@ -265,7 +266,8 @@ void toggle_mode_info_panel(const MenuView& view) {
     }
     draw_info_columns(*canvas, px, py, panel_w, panel_h);
 
-    draw_round_rect(*canvas, px + 90, py + panel_h - 72, panel_w - 180, 42, 12,
+    // Corners small enough that the band's seams pass above and below its line.
+    draw_round_rect(*canvas, px + 90, py + panel_h - 72, panel_w - 180, 42, FOOTER_RADIUS,
                     shape_options("#05090d", MUTED_LINE, 1, tags));
     ItemOptions footer =
         text("Klasik rahat gelişim, Run tek hedefli sıçrama, Yarış rakip baskısı için tasarlandı.", "#8fb6d3",

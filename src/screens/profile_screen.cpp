@@ -41,6 +41,7 @@ constexpr std::string_view TAG = "profile";
 constexpr std::string_view MODAL_TAG = "profile_modal";
 constexpr std::string_view LIST_NAME = "profile_achievement_list";
 constexpr std::string_view ACCENT = "#34495e";
+constexpr std::string_view HEADER_GROUND = "#0b121a";
 // The list scrolls in units of a tenth of what it shows, three units a wheel notch.
 constexpr int UNITS_PER_VIEW = 10;
 constexpr int UNITS_PER_NOTCH = 3;
@@ -320,10 +321,16 @@ void show_stats_panel(const MenuView& view) {
     const Rect content{panel.left() + 38, panel.top() + 26, panel.w - 76, panel.h - 92};
 
     const Rect header{content.left(), content.top(), content.w, 100};
-    ui_panels::draw_panel(canvas, header, "", "#2b3a47", tags(), "#0b121a", false);
+    ui_panels::draw_panel(canvas, header, "", "#2b3a47", tags(), HEADER_GROUND, false);
     const std::string name = text::upper(view.profile.player_name);
-    write(canvas, header.left() + 24, header.top() + 26, ui_layout::trim_label(name, 30), "#ffffff",
-          menu_screen::georgia(ui_layout::fit_font_size(name, 21, 21, 15)), Anchor::W, tags());
+    const std::string shown_name = ui_layout::trim_label(name, 30);
+    const Font name_font = menu_screen::georgia(ui_layout::fit_font_size(name, 21, 21, 15));
+    // The header's seam runs at the name's height: it stops beside the name.
+    ItemOptions name_words = menu_screen::text(shown_name, "#ffffff", name_font);
+    name_words.anchor = Anchor::W;
+    ui_panels::draw_text_ground(canvas, header.left() + 24, header.top() + 26, name_words, HEADER_GROUND,
+                                tags());
+    write(canvas, header.left() + 24, header.top() + 26, shown_name, "#ffffff", name_font, Anchor::W, tags());
     write(canvas, header.right() - 24, header.top() + 25,
           ui_layout::trim_label(progression_service::get_progression_label(progress), 36), "gold", segoe(11),
           Anchor::E, tags());

@@ -16,6 +16,7 @@
 #include "services/item_service.h"
 #include "services/progression_service.h"
 #include "services/purchase_service.h"
+#include "ui/canvas_text.h"
 #include "ui/round_rect.h"
 #include "ui/ui_controls.h"
 #include "ui/ui_layout.h"
@@ -42,6 +43,13 @@ struct BoxLook {
     std::string_view accent;
     std::string_view focus;
 };
+// The shard shelf's inner ground, and its result band: at least BAND_HEIGHT high, BAND_BOTTOM
+// above the shelf's bottom edge, its lines kept BAND_PAD inside the seams of its corners.
+constexpr std::string_view SHELF_GROUND = "#0d1720";
+constexpr double BAND_HEIGHT = 46;
+constexpr double BAND_BOTTOM = 12;
+constexpr double BAND_RADIUS = 10;
+constexpr double BAND_PAD = 2;
 constexpr std::array<BoxLook, 5> BOX_LOOKS{{
     {"AHSAP", "#d8a04f", "SIRADAN / HOS"},
     {"BRONZ", "#cd7f32", "HOS / ENDER"},
@@ -236,9 +244,13 @@ void draw_shard_boxes(const MenuView& view, Canvas& canvas, double w, double h) 
     const double py = content.top() + (content.h - panel_h) / 2;
     draw_round_rect(canvas, px, py, panel_w, panel_h, 18, shape_options("#071018", "#f1c40f", 3, tags()));
     draw_round_rect(canvas, px + 18, py + 18, panel_w - 36, panel_h - 36, 12,
-                    shape_options("#0d1720", "#31475c", 1, tags()));
-    write(canvas, cx, py + 34, "AKSESUAR SHARD KUTULARI", "gold", menu_screen::georgia(19), Anchor::Center,
-          tags());
+                    shape_options(SHELF_GROUND, "#31475c", 1, tags()));
+    // The inner frame's seam runs at the title's height: it stops beside the words.
+    const std::string title = "AKSESUAR SHARD KUTULARI";
+    ui_panels::draw_text_ground(canvas, cx, py + 34,
+                                menu_screen::text(title, "gold", menu_screen::georgia(19)), SHELF_GROUND,
+                                tags());
+    write(canvas, cx, py + 34, title, "gold", menu_screen::georgia(19), Anchor::Center, tags());
     write(canvas, cx, py + 59,
           "Her kutu 1 aksesuar shard'i verir. Kutu kalitesi arttikca nadir shard sansi artar.", "#d8d0bb",
           segoe(10), Anchor::Center, tags());
@@ -279,16 +291,20 @@ void draw_shard_boxes(const MenuView& view, Canvas& canvas, double w, double h) 
             "#0b1218");
     }
 
-    const double band_y = py + panel_h - 58;
     const std::string& message = view.widgets.catalogue.last_shard_box_message;
-    draw_round_rect(
-        canvas, px + 64, band_y, panel_w - 128, 46, 10,
-        shape_options("#050505", message.empty() ? "#31475c" : "#2ecc71", message.empty() ? 1 : 2, tags()));
-    if (message.empty())
-        write(canvas, cx, band_y + 23, "Kutular eksik aksesuarlar arasindan agirlikli secim yapar.",
-              "#8fb6d3", italic_segoe(11), Anchor::Center, tags(), panel_w - 170);
-    else
-        write(canvas, cx, band_y + 23, message, "#fff7cf", segoe(11), Anchor::Center, tags(), panel_w - 170);
+    const bool told = !message.empty();
+    const std::string words = told ? message : "Kutular eksik aksesuarlar arasindan agirlikli secim yapar.";
+    const Font font = told ? segoe(11) : italic_segoe(11);
+    const double wrap = panel_w - 170;
+    // The band grows with a drop's lines so that its corners' seams pass above and below them.
+    const double lines = static_cast<double>(canvas_text::wrap_canvas_text(canvas, words, font, wrap).size());
+    const double band_h =
+        std::max(BAND_HEIGHT, lines * canvas.line_spacing(font) + 2 * (BAND_RADIUS + BAND_PAD));
+    const double band_y = py + panel_h - BAND_BOTTOM - band_h;
+    draw_round_rect(canvas, px + 64, band_y, panel_w - 128, band_h, BAND_RADIUS,
+                    shape_options("#050505", told ? "#2ecc71" : "#31475c", told ? 2 : 1, tags()));
+    write(canvas, cx, band_y + band_h / 2, words, told ? "#fff7cf" : "#8fb6d3", font, Anchor::Center, tags(),
+          wrap);
 }
 
 void back_to_menu(const MenuView& view) {

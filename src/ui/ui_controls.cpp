@@ -18,6 +18,12 @@ constexpr std::string_view LABEL_OUTLINE = "#050505";
 constexpr std::string_view LABEL_FILL = "#fff3c4";
 constexpr std::string_view TAB_BG = "#050505";
 constexpr std::string_view TAB_IDLE_COLOR = "#444";
+constexpr double STUD_INSET = 10;
+constexpr double STUD_SIZE = 6;
+constexpr double STUD_CLEARANCE = 2;
+constexpr double PLATE_INSET_Y = 5;
+constexpr double LABEL_CLEARANCE = 1;
+constexpr int SMALLEST_LABEL = 7;
 
 std::string join_lines(const std::vector<std::string>& lines) {
     std::string out;
@@ -71,16 +77,32 @@ void draw_canvas_button(Canvas& canvas, double x, double y, double w, double h, 
 
     canvas.create_rectangle(x + 3, y + 4, x + w + 3, y + h + 4, shape_options("#000000", "", 1, tags));
     draw_round_rect(canvas, x, y, w, h, 8, shape_options(bg, color, 2, tags));
-    canvas.create_rectangle(x + 6, y + 5, x + w - 6, y + h - 5,
+    canvas.create_rectangle(x + 6, y + PLATE_INSET_Y, x + w - 6, y + h - PLATE_INSET_Y,
                             shape_options(INNER_PLATE_FILL, INNER_PLATE_LINE, 1, tags));
     const double mid = y + h / 2;
-    canvas.create_oval(x + 10, mid - 3, x + 16, mid + 3, shape_options(color, DOT_LINE, 1, tags));
-    canvas.create_oval(x + w - 16, mid - 3, x + w - 10, mid + 3, shape_options(color, DOT_LINE, 1, tags));
-
     const int max_width = std::max(20, static_cast<int>(w - 30));
     const int max_height = std::max(12, static_cast<int>(h - 10));
     const int largest = std::min(12, static_cast<int>(0.42 * h));
-    const FittedLabel label = fit_button_label(canvas, text, max_width, max_height, largest);
+    FittedLabel label = fit_button_label(canvas, text, max_width, max_height, largest);
+    // A dotted or accented capital (İ, Ü) reaches past a short plate's edge: a one-line label
+    // shrinks until its glyphs stand within the plate.
+    const double reach = h / 2 - PLATE_INSET_Y - LABEL_CLEARANCE;
+    while (label.lines.size() == 1 && label.font.size > SMALLEST_LABEL) {
+        const QMarginsF ink = canvas.ink_extent(label.lines.front(), label.font);
+        if (ink.top() <= reach && ink.bottom() <= reach)
+            break;
+        label.font = label_font(static_cast<int>(label.font.size) - 1);
+    }
+    // The studs stand beside the label; a button too narrow for both shows the label alone.
+    double label_width = 0;
+    for (const auto& line : label.lines)
+        label_width = std::max(label_width, canvas.measure(line, label.font));
+    if (label_width / 2 + STUD_CLEARANCE <= w / 2 - STUD_INSET - STUD_SIZE) {
+        canvas.create_oval(x + STUD_INSET, mid - STUD_SIZE / 2, x + STUD_INSET + STUD_SIZE,
+                           mid + STUD_SIZE / 2, shape_options(color, DOT_LINE, 1, tags));
+        canvas.create_oval(x + w - STUD_INSET - STUD_SIZE, mid - STUD_SIZE / 2, x + w - STUD_INSET,
+                           mid + STUD_SIZE / 2, shape_options(color, DOT_LINE, 1, tags));
+    }
 
     ItemOptions ink;
     ink.text = join_lines(label.lines);

@@ -33,6 +33,9 @@ std::string title_ink(std::string_view accent) {
     return ink.name().toStdString();
 }
 
+// The title plate's face.
+constexpr std::string_view PLATE_FACE = "#050505";
+
 } // namespace
 
 void draw_full_overlay(Canvas& canvas, const std::optional<QPixmap>& backdrop, std::string_view title,
@@ -83,6 +86,19 @@ void draw_full_overlay(Canvas& canvas, const std::optional<QPixmap>& backdrop, s
     }
 }
 
+// Room kept around a text on its ground, clear of the frames' lines.
+constexpr double TEXT_GROUND_PAD = 4;
+
+void draw_text_ground(Canvas& canvas, double x, double y, const ItemOptions& words, std::string_view ground,
+                      const std::vector<std::string>& tags) {
+    const QMarginsF ink = canvas.ink_extent(words.text, words.font);
+    const double width = canvas.measure(words.text, words.font);
+    const double left = words.anchor == Anchor::W ? x : x - width / 2;
+    canvas.create_rectangle(left - TEXT_GROUND_PAD, y - std::ceil(ink.top()) - TEXT_GROUND_PAD,
+                            left + width + TEXT_GROUND_PAD, y + std::ceil(ink.bottom()) + TEXT_GROUND_PAD,
+                            shape_options(ground, "", 1, tags));
+}
+
 void draw_title_plate(Canvas& canvas, double cx, double cy, std::string_view title, std::string_view accent,
                       const std::vector<std::string>& tags) {
     const int size = ui_layout::standard_title_size(title, 18, 14);
@@ -90,21 +106,20 @@ void draw_title_plate(Canvas& canvas, double cx, double cy, std::string_view tit
     const double width = std::min(420, std::max(230, 13 * chars + 86));
     const double left = cx - width / 2;
 
-    draw_round_rect(canvas, left, cy - 19, width, 38, 10, shape_options("#050505", accent, 2, tags));
+    draw_round_rect(canvas, left, cy - 19, width, 38, 10, shape_options(PLATE_FACE, accent, 2, tags));
     constexpr double RULE_TOP = 11, SHADOW = 2, CLEARANCE = 2;
-    ItemOptions bar = shape_options(accent, "", 1, tags);
-    bar.stipple = Stipple::Gray50;
-    canvas.create_rectangle(left + 22, cy + RULE_TOP, left + width - 22, cy + RULE_TOP + 3, bar);
-    // The title and its shadow stand above the rule whatever the face's metrics.
+    // The title and its shadow stand above the rule whatever the face's metrics, on a ground of
+    // the plate's face that stops the frame's seams beside them.
     const ItemOptions words = title_text(title, size, title_ink(accent), tags);
     const double ink_bottom = canvas.ink_extent(words.text, words.font).bottom();
     const double y = std::min(cy, cy + RULE_TOP - CLEARANCE - SHADOW - ink_bottom);
+    draw_text_ground(canvas, cx + SHADOW / 2, y + SHADOW / 2, words, PLATE_FACE, tags);
+    ItemOptions bar = shape_options(accent, "", 1, tags);
+    bar.stipple = Stipple::Gray50;
+    canvas.create_rectangle(left + 22, cy + RULE_TOP, left + width - 22, cy + RULE_TOP + 3, bar);
     canvas.create_text(cx + SHADOW, y + SHADOW, title_text(title, size, "#000000", tags));
     canvas.create_text(cx, y, words);
 }
-
-// Room kept around a panel's title, clear of the frames' lines.
-constexpr double TITLE_PLATE_PAD = 4;
 
 Rect draw_panel(Canvas& canvas, const Rect& rect, std::string_view title, std::string_view accent,
                 const std::vector<std::string>& tags, std::string_view fill, bool inner, int title_size) {
@@ -122,12 +137,7 @@ Rect draw_panel(Canvas& canvas, const Rect& rect, std::string_view title, std::s
         t.anchor = Anchor::W;
         const double x = rect.left() + 18;
         const double y = rect.top() + 22;
-        // The frames' seams stop beside the title instead of running through it.
-        const QMarginsF ink = canvas.ink_extent(t.text, t.font);
-        canvas.create_rectangle(x - TITLE_PLATE_PAD, y - std::ceil(ink.top()) - TITLE_PLATE_PAD,
-                                x + canvas.measure(t.text, t.font) + TITLE_PLATE_PAD,
-                                y + std::ceil(ink.bottom()) + TITLE_PLATE_PAD,
-                                shape_options(inner ? PANEL_INNER_BG : fill, "", 1, tags));
+        draw_text_ground(canvas, x, y, t, inner ? PANEL_INNER_BG : fill, tags);
         canvas.create_text(x, y, t);
     }
     return rect;

@@ -12,6 +12,7 @@
 namespace orvik {
 
 class Canvas;
+struct ItemOptions;
 
 // The full-window frame of the menu screens, title plates and framed panels, drawn as tagged items.
 namespace ui_panels {
@@ -34,6 +35,11 @@ void draw_full_overlay(Canvas& canvas, const std::optional<QPixmap>& backdrop, s
 // A title plate centred on (cx, cy), its font and width following the title's length.
 void draw_title_plate(Canvas& canvas, double cx, double cy, std::string_view title, std::string_view accent,
                       const std::vector<std::string>& tags = {"panel"});
+
+// A plate of `ground` under the one-line text `words` that is to be written at (x, y), anchored
+// at its left (W) or centre: the frame lines drawn before it stop beside the glyphs.
+void draw_text_ground(Canvas& canvas, double x, double y, const ItemOptions& words, std::string_view ground,
+                      const std::vector<std::string>& tags);
 
 // A framed panel with a drop shadow, an optional inner frame and a gold title at its top left.
 // Returns the panel's rectangle.

@@ -214,7 +214,7 @@ TEST_F(RaceFlow, AWinByEliminationDoesNotClaimTheTarget) {
         EXPECT_EQ(ai.result, "ELENDİ");
 }
 
-TEST_F(RaceFlow, ScoreboardAndPlacesDrawNamesWholeOrCutByCharacters) {
+TEST_F(RaceFlow, ScoreboardAndPlacesDrawNamesWholeAtTheSizeThatFits) {
     enter("RACE");
     game.race.ai_players[0].name = "Ayşegül";
     game.race.ai_players[1].name = "Muhammedali";
@@ -227,7 +227,7 @@ TEST_F(RaceFlow, ScoreboardAndPlacesDrawNamesWholeOrCutByCharacters) {
         });
     };
     EXPECT_TRUE(exact("Ayşegül"));
-    EXPECT_TRUE(exact("Muhamme."));
+    EXPECT_TRUE(exact("Muhammedali"));
     EXPECT_NE(text("Hedef $10000"), nullptr);
     EXPECT_NE(text("Ayşegül - " + game.race.ai_players[0].personality_label), nullptr);
     const RaceOpponent& left = game.race.ai_players[0];

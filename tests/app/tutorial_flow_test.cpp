@@ -463,5 +463,40 @@ TEST_F(TutorialFlow, TheLessonPanelCoversNoCardAndItsButtonIsLit) {
     EXPECT_GT(looked, 0u);
 }
 
+// Each lesson's result, the split lesson's two hands among them, stands above the player's cards
+// and totals, its shadow too, so that the hand it speaks of stays in sight.
+TEST_F(TutorialFlow, TheLessonsResultLeavesThePlayersHandInSight) {
+    Canvas& canvas = table();
+    game.game_actions.start_tutorial();
+    bool split_seen = false;
+    for (std::size_t lesson = 0; lesson < game_data::tutorial_scenarios().size(); ++lesson) {
+        play_lesson();
+        game_screen_ui::render_scene(game.table);
+        std::optional<QRectF> panel;
+        for (const CanvasItem* item : canvas.items(Target("tutorial_result")))
+            if (item->type == ItemType::Rectangle && item->fill() == "#071018")
+                panel = panel ? panel->united(*canvas.bbox(item->id)) : *canvas.bbox(item->id);
+        ASSERT_TRUE(panel) << "lesson " << lesson + 1;
+        const QRectF with_shadow = panel->adjusted(0, 0, 5, 6);
+        split_seen |= game.round.is_split;
+        std::size_t looked = 0;
+        for (const CanvasItem* item : canvas.items()) {
+            const auto box = canvas.bbox(item->id);
+            const bool card = item->has_tag("card") && box->center().y() > canvas.height() / 2.0;
+            const bool total = item->type == ItemType::Text && (item->options.text.starts_with("EL ") ||
+                                                                item->options.text.starts_with("OYUNCU: "));
+            if (!card && !total)
+                continue;
+            ++looked;
+            EXPECT_FALSE(with_shadow.intersects(*box))
+                << "lesson " << lesson + 1 << ": " << item->options.text;
+        }
+        EXPECT_GE(looked, game.round.is_split ? 6u : 3u) << "lesson " << lesson + 1;
+        game.game_actions.next_tutorial_lesson();
+        settle();
+    }
+    EXPECT_TRUE(split_seen);
+}
+
 } // namespace
 } // namespace orvik

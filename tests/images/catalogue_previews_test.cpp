@@ -14,7 +14,25 @@ TEST(CatalogueBadges, LabelsByThemeRunLevelAndCutIds) {
     EXPECT_EQ(badge_label("LAS_VEGAS", 1), "VEGAS");
     EXPECT_EQ(badge_label("RUN_KARTI", 0), "RUN 1");
     EXPECT_EQ(badge_label("RUN_KARTI", 9), "RUN 5");
-    EXPECT_EQ(badge_label("YARIS_CIKISI", 1), "YARIS CI");
+    EXPECT_EQ(badge_label("YARIS_CIKISI", 1), "YARIS CIKISI");
+}
+
+// A label too wide for its badge is drawn smaller, between the inner frame's sides: beside them,
+// at the label's height, the plaque's own ground shows.
+TEST(CatalogueBadges, LabelsStayWithinTheInnerFrame) {
+    VisualManager vm(std::filesystem::current_path(), 1.0);
+    const ThemeRecord plain{"#111111", "#222222", "#d4af37"};
+    for (const auto& [id, size] : {std::pair{"YARIS_CIKISI", GRID_BADGE}, std::pair{"KLASİK", EQUIPPED_ICON},
+                                   std::pair{"LAS_VEGAS", SHOWCASE_PREVIEW}}) {
+        const QImage badge = vm.create_card_grid_badge(id, plain, size)->toImage();
+        const int w = size.width();
+        for (int y = size.height() / 2 - 3; y <= size.height() / 2 + 3; ++y)
+            for (const int x : {7, 8, w - 11, w - 10}) {
+                const QColor ground = badge.pixelColor(x, y);
+                EXPECT_LT(std::max({ground.red(), ground.green(), ground.blue()}), 0x30)
+                    << id << " at " << x << "," << y;
+            }
+    }
 }
 
 TEST(CatalogueBadges, EachRunLevelIsItsOwnImageOfTheAskedSize) {

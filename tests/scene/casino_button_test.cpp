@@ -48,7 +48,9 @@ TEST_F(CasinoButton, LabelFitsOnOneLineAtTheLargestSizeThatFits) {
         int largest; // max(9, min(18, h * 0.34))
     };
     for (const Case& c : {Case{"dağıt", 200, 52, "DAĞIT", 17}, Case{"KAL", 150, 60, "KAL", 18},
-                          Case{"<", 80, 52, "<", 17}, Case{"MENÜ", 160, 60, "MENÜ", 18}}) {
+                          Case{"<", 80, 52, "<", 17}, Case{"MENÜ", 160, 60, "MENÜ", 18},
+                          // The rail's pager arrow: too narrow for end caps, its face is the label's.
+                          Case{">", 60, 52, ">", 17}}) {
         const auto fitted = fit_label(measurer, c.label, c.w, c.h);
         EXPECT_EQ(fitted.text, c.text) << c.label;
         EXPECT_EQ(fitted.font, georgia(c.largest)) << c.label;

@@ -362,6 +362,11 @@ TEST_F(GameScreen, PlayerTotalsAndTheSplitMarker) {
     EXPECT_EQ(marker->fill(), "gold");
     EXPECT_EQ(marker->options.font, (Font{.family = "Segoe UI", .size = 12, .bold = true}));
     EXPECT_EQ(text("OYUNCU"), nullptr);
+    // Settled, neither hand is the one in play.
+    game.round.game_over = true;
+    render_scene(game.table);
+    EXPECT_EQ(text("▼"), nullptr);
+    EXPECT_NE(text("EL 2"), nullptr);
 }
 
 TEST_F(GameScreen, InsuranceSummaryOnlyWhileTheHandIsPlayed) {
@@ -494,13 +499,27 @@ TEST_F(GameScreen, WheelAndArrowsScrollTheRailWithinItsChips) {
     EXPECT_EQ(rail_offset(), -furthest);
 
     OrvikButton* left = nullptr;
-    for (OrvikButton* button : game.table_widgets.chip_f->findChildren<OrvikButton*>())
+    OrvikButton* right = nullptr;
+    for (OrvikButton* button : game.table_widgets.chip_f->findChildren<OrvikButton*>()) {
         if (button->text() == "<")
             left = button;
+        if (button->text() == ">")
+            right = button;
+    }
     ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    // At the rail's end only the way back is lit.
+    EXPECT_TRUE(left->drawn_active());
+    EXPECT_FALSE(right->drawn_active());
     left->dispatch(CanvasEventType::LeftPress, 5, 5);
     left->dispatch(CanvasEventType::LeftRelease, 5, 5);
     EXPECT_EQ(rail_offset(), -(furthest - step));
+    EXPECT_TRUE(right->drawn_active());
+    for (int i = 0; i < 10; ++i)
+        strip.dispatch(CanvasEventType::Wheel, 20, 20, 120);
+    EXPECT_EQ(rail_offset(), 0);
+    EXPECT_FALSE(left->drawn_active());
+    EXPECT_TRUE(right->drawn_active());
 }
 
 } // namespace

@@ -97,6 +97,37 @@ TEST_F(TableAccessories, EachStandsInItsSlotWithTwoShadowsAtItsSize) {
     EXPECT_TRUE(items(std::string(ACCESSORY_TAG)).empty());
 }
 
+// The widest and the tallest photos stand clear of every hand's total, one hand or two.
+TEST_F(TableAccessories, NoPhotoMeetsAHandsTotal) {
+    using testing::card;
+    struct Case {
+        std::string name;
+        std::vector<Hand> hands;
+        std::string id;
+    };
+    const Hand eight{card("8", "♦"), card("3", "♣"), card("10", "♥")};
+    const Hand nine{card("8", "♠"), card("9", "♦"), card("7", "♣")};
+    for (const Case& c :
+         {Case{"one hand", {eight}, "DOLMA_KALEM"}, Case{"one hand", {eight}, "MARLBORO_GOLD"},
+          Case{"split", {eight, nine}, "DOLMA_KALEM"}, Case{"split", {eight, nine}, "MARLBORO_GOLD"},
+          Case{"split", {eight, nine}, "YUZ_DOLAR"}}) {
+        game.round.player_hands = c.hands;
+        game.round.is_split = c.hands.size() > 1;
+        equip({c.id, c.id, c.id, c.id});
+        std::vector<QRectF> totals;
+        for (const CanvasItem* item : table().items())
+            if (item->type == ItemType::Text &&
+                (item->options.text.starts_with("EL ") || item->options.text.starts_with("OYUNCU: ")))
+                totals.push_back(*table().bbox(item->id));
+        ASSERT_EQ(totals.size(), c.hands.size()) << c.name;
+        for (int slot = 0; slot < ACCESSORY_SLOT_COUNT; ++slot) {
+            const QRectF photo = *table().bbox(Target(slot_tag(slot)));
+            for (const QRectF& total : totals)
+                EXPECT_FALSE(photo.intersects(total)) << c.name << ", " << c.id << " in slot " << slot;
+        }
+    }
+}
+
 // Only a cigarette pack answers the pointer, with the hand and a click; a slot that held a pack
 // before a redraw keeps nothing of it.
 TEST_F(TableAccessories, OnlyPacksAnswerTheirClicks) {

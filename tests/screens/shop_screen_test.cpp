@@ -4,6 +4,7 @@
 #include "screens/card_preview_window.h"
 #include "screens/collection_screen.h"
 #include "screens/item_detail_window.h"
+#include "ui/line_crossings.h"
 
 namespace orvik {
 namespace {
@@ -228,6 +229,17 @@ TEST_F(ShopScreen, ShardBoxesReportTheirDropAndARefusal) {
     press("shard_buy_AHSAP");
     EXPECT_EQ(state().last_shard_box_message, "Puan yetersiz veya açılacak shard kalmadı.");
     EXPECT_EQ(refusals(), 1);
+}
+
+// The shelf's title and its result band, a two-line drop among them, stand clear of the frames'
+// lines.
+TEST_F(ShopScreen, NoFrameLineRunsThroughTheShardShelfsTexts) {
+    game.progress.stats.career_points = 250;
+    open("SHARD");
+    EXPECT_EQ(testing::texts_crossed_by_lines(menu()), std::vector<std::string>{});
+    press("shard_buy_AHSAP");
+    ASSERT_NE(state().last_shard_box_message.find('\n'), std::string::npos);
+    EXPECT_EQ(testing::texts_crossed_by_lines(menu()), std::vector<std::string>{});
 }
 
 TEST_F(ShopScreen, CardPreviewTurnsOnAClickAndSwaysWithoutTouchingTheTable) {

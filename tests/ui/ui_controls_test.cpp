@@ -14,7 +14,7 @@ Font georgia(int size) {
 }
 
 class UiControls : public ::testing::Test {
-  protected:
+protected:
     UiControls() { canvas.resize(1150, 900); }
 
     std::vector<const CanvasItem*> items_of(const std::string& tag) const {
@@ -122,6 +122,30 @@ TEST_F(UiControls, ButtonItemsInOrderWithBothTags) {
         EXPECT_EQ(t.options.font, georgia(12));
         EXPECT_EQ(t.options.anchor, Anchor::Center);
         EXPECT_EQ(t.options.justify, Justify::Center);
+    }
+}
+
+// The studs stand beside the label, never on it: a button too narrow for both has none.
+TEST_F(UiControls, StudsNeverMeetTheLabel) {
+    struct Case {
+        double w, h;
+        std::string text;
+        std::size_t studs;
+    };
+    for (const Case& c : {Case{40, 32, "R+", 0}, Case{40, 32, "A-Z", 0}, Case{153, 36, "AKSESUARLAR", 2},
+                          Case{160, 40, "Oyna", 2}}) {
+        canvas.delete_items("all");
+        draw_canvas_button(canvas, 100, 50, c.w, c.h, c.text, "#444", "btn", [] {});
+        const auto texts = texts_of("btn");
+        ASSERT_FALSE(texts.empty());
+        const QRectF label = *canvas.bbox(texts.back()->id);
+        std::size_t studs = 0;
+        for (const CanvasItem* item : items_of("btn"))
+            if (item->type == ItemType::Oval && item->outline() == "#fff4be") {
+                ++studs;
+                EXPECT_FALSE(canvas.bbox(item->id)->intersects(label)) << c.text;
+            }
+        EXPECT_EQ(studs, c.studs) << c.text;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/canvas.h"
+#include "ui/line_crossings.h"
 
 namespace orvik::ui_panels {
 namespace {
@@ -137,8 +138,8 @@ TEST_F(UiPanels, ADarkAccentWritesItsTitleInALighterTint) {
         canvas.delete_items("all");
         draw_title_plate(canvas, 500, 300, "AYARLAR", c.accent);
         const auto items = canvas.items(Target("panel"));
-        ASSERT_EQ(items.size(), 9u);
-        EXPECT_EQ(items[8]->fill(), c.ink) << c.accent;
+        ASSERT_EQ(items.size(), 10u);
+        EXPECT_EQ(items[9]->fill(), c.ink) << c.accent;
         EXPECT_EQ(items[0]->outline(), c.accent) << "the plate keeps its accent";
     }
 }
@@ -158,26 +159,29 @@ TEST_F(UiPanels, TitlePlateSizeAndWidthFollowTheTitle) {
         canvas.delete_items("all");
         draw_title_plate(canvas, 500, 300, c.title, "#3498db");
         const auto items = canvas.items(Target("panel"));
-        ASSERT_EQ(items.size(), 9u) << c.title; // six round-rect pieces, the bar, two texts
+        // Six round-rect pieces, the title's ground, the bar, two texts.
+        ASSERT_EQ(items.size(), 10u) << c.title;
         const double left = 500 - c.width / 2;
         EXPECT_EQ(items[4]->coords, (Coords{left + 10, 281, left + c.width - 10, 319})) << c.title;
         EXPECT_EQ(items[0]->fill(), "#050505");
         EXPECT_EQ(items[0]->outline(), "#3498db");
-        const CanvasItem& bar = *items[6];
+        // The frame's seams at 291 and 309 stop beside the title.
+        EXPECT_EQ(testing::texts_crossed_by_lines(canvas), std::vector<std::string>{}) << c.title;
+        const CanvasItem& bar = *items[7];
         EXPECT_EQ(bar.coords, (Coords{left + 22, 311, left + c.width - 22, 314})) << c.title;
         EXPECT_EQ(bar.fill(), "#3498db");
         EXPECT_EQ(bar.options.stipple, Stipple::Gray50);
         // The title and its shadow, two pixels down and right, stay above the rule whatever
         // the face's metrics.
-        const double title_y = items[8]->coords[1];
-        EXPECT_EQ(items[8]->coords[0], 500);
+        const double title_y = items[9]->coords[1];
+        EXPECT_EQ(items[9]->coords[0], 500);
         EXPECT_LE(title_y, 300);
-        EXPECT_EQ(items[7]->coords, (Coords{502, title_y + 2}));
-        EXPECT_LE(title_y + 2 + canvas.ink_extent(c.title, items[8]->options.font).bottom(), 311 - 2)
+        EXPECT_EQ(items[8]->coords, (Coords{502, title_y + 2}));
+        EXPECT_LE(title_y + 2 + canvas.ink_extent(c.title, items[9]->options.font).bottom(), 311 - 2)
             << c.title;
-        EXPECT_EQ(items[7]->fill(), "#000000");
-        EXPECT_EQ(items[8]->fill(), "#3498db");
-        for (int i : {7, 8}) {
+        EXPECT_EQ(items[8]->fill(), "#000000");
+        EXPECT_EQ(items[9]->fill(), "#3498db");
+        for (int i : {8, 9}) {
             EXPECT_EQ(items[i]->options.font, georgia(c.size)) << c.title;
             EXPECT_EQ(items[i]->options.text, c.title);
         }
