@@ -22,6 +22,7 @@
 #include "platform/beeper.h"
 #include "platform/dialogs.h"
 #include "platform/scheduler.h"
+#include "platform/worker.h"
 #include "services/hand_codec.h"
 
 namespace {
@@ -92,6 +93,7 @@ int main(int argc, char** argv) {
     platform.scheduler = std::make_unique<QtScheduler>();
     platform.beeper = std::make_unique<RecordingBeeper>();
     platform.dialogs = std::make_unique<ScriptedDialogs>();
+    platform.worker = std::make_unique<ThreadWorker>();
     platform.random = Random(std::strtoull(argv[3], nullptr, 10));
     platform.asset_dir = argv[2];
     platform.save_dir = argv[1];
