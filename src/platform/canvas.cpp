@@ -134,21 +134,33 @@ void Canvas::changed(const std::optional<QRectF>& area) {
     schedule_repick();
 }
 
-// Each item's pixels are repainted on their own, not the bounds of them all: the menu's falling
-// cards, taken away and put back a little lower at every frame, lie all over the window.
+// Scattered items' pixels are repainted each on their own, not the bounds of them all: the
+// menu's falling cards, taken away and put back a little lower at every frame, lie all over the
+// window. Items that fill most of their bounds (a whole scene cleared) repaint those bounds at
+// once, rather than build a region of them piece by piece.
 void Canvas::delete_items(const Target& target) {
-    bool any = false;
+    std::vector<QRectF> areas;
+    QRectF bounds;
+    double covered = 0;
     for (auto& entry : entries_) {
         if (target.matches(entry->item)) {
-            changed(entry->ink);
+            areas.push_back(entry->ink);
+            bounds |= entry->ink;
+            covered += entry->ink.width() * entry->ink.height();
             release(*entry);
             by_id_.erase(entry->item.id);
             entry.reset();
-            any = true;
         }
     }
-    if (any)
-        std::erase(entries_, nullptr);
+    if (areas.empty())
+        return;
+    std::erase(entries_, nullptr);
+    if (covered * 2 > bounds.width() * bounds.height()) {
+        changed(bounds);
+        return;
+    }
+    for (const QRectF& area : areas)
+        changed(area);
 }
 
 void Canvas::move(const Target& target, double dx, double dy) {

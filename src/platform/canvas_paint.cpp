@@ -650,14 +650,19 @@ QImage Canvas::render_area(const QRectF& area, qreal pixel_ratio, std::optional<
 }
 
 // Scattered changes (cards falling all over the menu) are painted rectangle by rectangle, each
-// with only the few items under it, where their bounds would be most of the window. Past a
-// point the rectangles are so many and so small that their bounds cost less.
+// with only the few items under it, where their bounds would be most of the window. Changes
+// that fill most of their bounds (a table redrawn whole) are painted as those bounds: piece by
+// piece, an item under many pieces would be drawn as many times.
 void Canvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     // A transparent background fills nothing: the surface beneath shows through.
     const QRegion& region = event->region();
-    if (region.rectCount() > MAX_SEPARATE_RECTS) {
-        paint(painter, event->rect(), background_);
+    const QRect bounds = event->rect();
+    qint64 covered = 0;
+    for (const QRect& rect : region)
+        covered += qint64(rect.width()) * rect.height();
+    if (region.rectCount() > MAX_SEPARATE_RECTS || covered * 2 > qint64(bounds.width()) * bounds.height()) {
+        paint(painter, bounds, background_);
         return;
     }
     for (const QRect& rect : region) {
