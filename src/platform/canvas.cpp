@@ -7,6 +7,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 
+#include "platform/canvas_defaults.h"
 #include "platform/colors.h"
 
 namespace orvik {
@@ -28,6 +29,33 @@ template <class Entries> std::vector<const void*> stacking_order(const Entries& 
     for (const auto& entry : entries)
         order.push_back(entry.get());
     return order;
+}
+
+template <class T> void mix(std::size_t& seed, const T& value) {
+    seed ^= std::hash<T>{}(value) + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+}
+
+// What tells most items of a scene apart, for finding the cleared item a new one repeats.
+std::size_t look_hash(const CanvasItem& item) {
+    std::size_t seed = static_cast<std::size_t>(item.type);
+    for (double c : item.coords)
+        mix(seed, c);
+    const ItemOptions& o = item.options;
+    mix(seed, o.text);
+    mix(seed, o.fill.value_or("-"));
+    mix(seed, o.image.cacheKey());
+    return seed;
+}
+
+// Everything but the id: two such items are painted and hit alike.
+bool same_look(const CanvasItem& a, const CanvasItem& b) {
+    const ItemOptions& x = a.options;
+    const ItemOptions& y = b.options;
+    return a.type == b.type && a.coords == b.coords && x.fill == y.fill && x.outline == y.outline &&
+           x.width == y.width && x.stipple == y.stipple && x.tags == y.tags && x.hidden == y.hidden &&
+           x.smooth == y.smooth && x.start == y.start && x.extent == y.extent && x.style == y.style &&
+           x.anchor == y.anchor && x.text == y.text && x.font == y.font && x.wrap_width == y.wrap_width &&
+           x.justify == y.justify && x.image.cacheKey() == y.image.cacheKey();
 }
 
 } // namespace
@@ -96,8 +124,17 @@ ItemId Canvas::create_window(double x, double y, ItemOptions options) {
 }
 
 ItemId Canvas::add(ItemType type, std::vector<double> coords, ItemOptions options) {
+    CanvasItem item{next_id_++, type, std::move(coords), std::move(options)};
+    take_default_colours(item);
+    std::unique_ptr<Entry> kept = cleared_ && type != ItemType::Window ? take_cleared(item) : nullptr;
+    if (kept) {
+        kept->item.id = item.id;
+        by_id_[item.id] = kept.get();
+        entries_.push_back(std::move(kept));
+        return item.id;
+    }
     auto entry = std::make_unique<Entry>();
-    entry->item = CanvasItem{next_id_++, type, std::move(coords), std::move(options)};
+    entry->item = std::move(item);
     Entry& e = *entry;
     by_id_[e.item.id] = &e;
     entries_.push_back(std::move(entry));
@@ -106,8 +143,57 @@ ItemId Canvas::add(ItemType type, std::vector<double> coords, ItemOptions option
     derive_geometry(e);
     if (type == ItemType::Window)
         embed(e);
-    changed(e.ink);
+    if (cleared_)
+        cleared_->changed.push_back(e.ink);
+    else
+        changed(e.ink);
     return e.item.id;
+}
+
+std::unique_ptr<Canvas::Entry> Canvas::take_cleared(const CanvasItem& item) {
+    const auto found = cleared_->by_look.find(look_hash(item));
+    if (found == cleared_->by_look.end())
+        return nullptr;
+    const std::vector<std::size_t>& places = found->second;
+    for (auto at = std::lower_bound(places.begin(), places.end(), cleared_->next); at != places.end(); ++at) {
+        std::unique_ptr<Entry>& entry = cleared_->entries[*at];
+        if (entry && same_look(entry->item, item)) {
+            cleared_->next = *at + 1;
+            return std::move(entry);
+        }
+    }
+    return nullptr;
+}
+
+void Canvas::redraw(const std::function<void()>& draw) {
+    if (cleared_) {
+        // Inside another redraw: what that one has laid so far simply goes.
+        delete_items("all");
+        draw();
+        return;
+    }
+    Cleared& cleared = cleared_.emplace();
+    for (auto& entry : entries_) {
+        by_id_.erase(entry->item.id);
+        if (entry->item.type == ItemType::Window) {
+            changed(entry->ink);
+            release(*entry);
+            continue;
+        }
+        cleared.by_look[look_hash(entry->item)].push_back(cleared.entries.size());
+        cleared.entries.push_back(std::move(entry));
+    }
+    entries_.clear();
+    draw();
+    std::vector<QRectF> areas = std::move(cleared.changed);
+    for (const auto& entry : cleared.entries) {
+        if (entry)
+            areas.push_back(entry->ink);
+    }
+    cleared_.reset();
+    repaint_areas(areas);
+    // Kept items have new ids: the pointer's item is found again.
+    schedule_repick();
 }
 
 Canvas::Entry* Canvas::find(ItemId id) const {
@@ -134,19 +220,11 @@ void Canvas::changed(const std::optional<QRectF>& area) {
     schedule_repick();
 }
 
-// Scattered items' pixels are repainted each on their own, not the bounds of them all: the
-// menu's falling cards, taken away and put back a little lower at every frame, lie all over the
-// window. Items that fill most of their bounds (a whole scene cleared) repaint those bounds at
-// once, rather than build a region of them piece by piece.
 void Canvas::delete_items(const Target& target) {
     std::vector<QRectF> areas;
-    QRectF bounds;
-    double covered = 0;
     for (auto& entry : entries_) {
         if (target.matches(entry->item)) {
             areas.push_back(entry->ink);
-            bounds |= entry->ink;
-            covered += entry->ink.width() * entry->ink.height();
             release(*entry);
             by_id_.erase(entry->item.id);
             entry.reset();
@@ -155,6 +233,20 @@ void Canvas::delete_items(const Target& target) {
     if (areas.empty())
         return;
     std::erase(entries_, nullptr);
+    repaint_areas(areas);
+}
+
+// Scattered areas are repainted each on their own, not the bounds of them all: the menu's
+// falling cards, taken away and put back a little lower at every frame, lie all over the window.
+// Areas that fill most of their bounds (a whole scene cleared) repaint those bounds as one
+// rectangle: painting through a region of many pieces costs far more than through one.
+void Canvas::repaint_areas(const std::vector<QRectF>& areas) {
+    QRectF bounds;
+    double covered = 0;
+    for (const QRectF& area : areas) {
+        bounds |= area;
+        covered += area.width() * area.height();
+    }
     if (covered * 2 > bounds.width() * bounds.height()) {
         changed(bounds);
         return;

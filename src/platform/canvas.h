@@ -167,6 +167,12 @@ public:
     ItemId create_window(double x, double y, ItemOptions options = {});
 
     void delete_items(const Target& target);
+    // Clears the canvas and lets `draw` lay its items anew. An item made just as one that was
+    // cleared (same type, coordinates and options, in the same order among the others kept)
+    // keeps what was derived and painted for it, and only the pixels of what differs are
+    // repainted: a table laid anew after every change repaints only where the change lies.
+    // Window items are never kept.
+    void redraw(const std::function<void()>& draw);
     void move(const Target& target, double dx, double dy);
     // Scales coordinates about (ox, oy); fonts, widths and images keep their size.
     void scale(const Target& target, double ox, double oy, double sx, double sy);
@@ -274,6 +280,19 @@ private:
     };
 
     ItemId add(ItemType type, std::vector<double> coords, ItemOptions options);
+    // The items a redraw cleared, offered to the items it makes. Kept items keep their order:
+    // only an item after the last one taken may be taken.
+    // What the new items cover is repainted once the redraw is done, with what the cleared ones
+    // left.
+    struct Cleared {
+        std::vector<std::unique_ptr<Entry>> entries;
+        std::unordered_map<std::size_t, std::vector<std::size_t>> by_look;
+        std::size_t next = 0;
+        std::vector<QRectF> changed;
+    };
+    std::unique_ptr<Entry> take_cleared(const CanvasItem& item);
+    // Repaints what items covered or cover.
+    void repaint_areas(const std::vector<QRectF>& areas);
     Entry* find(ItemId id) const;
     std::vector<Entry*> matching(const Target& target) const;
     // Repaints the canvas, or only `area` when given, and lets the pointer see what is now under it.
@@ -314,6 +333,7 @@ private:
     void schedule_repick();
 
     std::vector<std::unique_ptr<Entry>> entries_;
+    std::optional<Cleared> cleared_;
     std::unordered_map<ItemId, Entry*> by_id_;
     ItemId next_id_ = 1;
     QColor background_;

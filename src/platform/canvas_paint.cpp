@@ -12,6 +12,7 @@
 #include <QPainterPathStroker>
 
 #include "platform/canvas.h"
+#include "platform/canvas_defaults.h"
 #include "platform/colors.h"
 
 namespace orvik {
@@ -61,14 +62,6 @@ double stipple_alpha(Stipple stipple) {
         break;
     }
     return 1.0;
-}
-
-const char* default_fill(ItemType type) {
-    return (type == ItemType::Line || type == ItemType::Text || type == ItemType::Polygon) ? "black" : "";
-}
-
-const char* default_outline(ItemType type) {
-    return (type == ItemType::Rectangle || type == ItemType::Oval || type == ItemType::Arc) ? "black" : "";
 }
 
 QPointF point(const std::vector<double>& c, std::size_t i) {
@@ -232,11 +225,8 @@ bool near_path(const QPainterPath& path, double width, const QPointF& p) {
 
 void Canvas::derive_style(Entry& entry) const {
     const ItemType type = entry.item.type;
-    ItemOptions& o = entry.item.options;
-    if (!o.fill)
-        o.fill = default_fill(type);
-    if (!o.outline)
-        o.outline = default_outline(type);
+    take_default_colours(entry.item);
+    const ItemOptions& o = entry.item.options;
 
     const bool line_like = type == ItemType::Line || type == ItemType::Text;
     const bool closed = type == ItemType::Rectangle || type == ItemType::Oval || type == ItemType::Polygon ||
@@ -649,20 +639,17 @@ QImage Canvas::render_area(const QRectF& area, qreal pixel_ratio, std::optional<
     return image;
 }
 
-// Scattered changes (cards falling all over the menu) are painted rectangle by rectangle, each
-// with only the few items under it, where their bounds would be most of the window. Changes
-// that fill most of their bounds (a table redrawn whole) are painted as those bounds: piece by
-// piece, an item under many pieces would be drawn as many times.
+// A region is painted rectangle by rectangle, each with only the items under it: through a
+// region of many pieces at once, Qt draws a picture span by span (and hands the spans to other
+// threads), which costs far more than copying the same pixels piece by piece. Past a point the
+// rectangles are so many and so small that their bounds cost less. (The canvas asks for the
+// bounds itself where its changes fill most of them.)
 void Canvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     // A transparent background fills nothing: the surface beneath shows through.
     const QRegion& region = event->region();
-    const QRect bounds = event->rect();
-    qint64 covered = 0;
-    for (const QRect& rect : region)
-        covered += qint64(rect.width()) * rect.height();
-    if (region.rectCount() > MAX_SEPARATE_RECTS || covered * 2 > qint64(bounds.width()) * bounds.height()) {
-        paint(painter, bounds, background_);
+    if (region.rectCount() > MAX_SEPARATE_RECTS) {
+        paint(painter, event->rect(), background_);
         return;
     }
     for (const QRect& rect : region) {

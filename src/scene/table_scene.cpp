@@ -100,25 +100,10 @@ void remove_floating_canvases(const TableView& view) {
     }
 }
 
-} // namespace
-
-void render_scene(const TableView& view, bool show_all) {
-    if (view.screen.in_menu || !view.widgets.canvas)
-        return;
-    refresh_buttons(view);
-    Canvas& canvas = *view.widgets.canvas;
-    panel_widgets::clear_result_widgets(view.widgets);
-    if (view.window.main_container)
-        remove_floating_canvases(view);
-    canvas.delete_items("all");
-
-    // A canvas that has not been shown yet has no size of its own.
+// Every layer of the table, bottom to top, on a canvas just cleared.
+void lay_table(const TableView& view, Canvas& canvas, bool show_all) {
     const int w = canvas.width();
     const int h = canvas.height();
-    if (!canvas.isVisible() || w <= 1) {
-        view.scheduler.after(LAYOUT_RETRY_MS, [&view] { render_scene(view); });
-        return;
-    }
     const double cx = w / 2.0;
 
     const std::string card_theme = game_config::normalize_theme_id(view.profile.settings.theme);
@@ -179,6 +164,26 @@ void render_scene(const TableView& view, bool show_all) {
     // The smoke rising meanwhile is drawn again at once rather than at its next frame.
     table_accessories::redraw_cigarette_puff(view);
     card_theme_effects::update_devil_card_shine_animation(view, show_all);
+}
+
+} // namespace
+
+void render_scene(const TableView& view, bool show_all) {
+    if (view.screen.in_menu || !view.widgets.canvas)
+        return;
+    refresh_buttons(view);
+    Canvas& canvas = *view.widgets.canvas;
+    panel_widgets::clear_result_widgets(view.widgets);
+    if (view.window.main_container)
+        remove_floating_canvases(view);
+    // A canvas that has not been shown yet has no size of its own.
+    if (!canvas.isVisible() || canvas.width() <= 1) {
+        canvas.delete_items("all");
+        view.scheduler.after(LAYOUT_RETRY_MS, [&view] { render_scene(view); });
+        return;
+    }
+    // Laid anew from the state, but what did not change is kept: a card landing repaints the card.
+    canvas.redraw([&] { lay_table(view, canvas, show_all); });
 }
 
 } // namespace orvik::game_screen_ui

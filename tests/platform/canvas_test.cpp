@@ -702,6 +702,90 @@ TEST(CanvasRepaint, ScatteredChangesRepaintTheirOwnPiecesAndAnIdleRestackNothing
     EXPECT_FALSE(spy.painted.contains(QPoint(200, 150)));
 }
 
+// A scene laid anew repaints every pixel that looks different and leaves alone the items laid
+// just as before, whatever moved, changed, came, went or changed places in between.
+TEST(CanvasRepaint, ARedrawRepaintsWhatDiffersAndKeepsWhatDoesNot) {
+    struct Scene {
+        double card_y;   // the second card
+        std::string total;
+        bool chip;       // an extra item in the middle of the order
+        bool swapped;    // the two overlapping plates the other way round
+    };
+    const QPixmap face = block(40, 60, QColor("#eeeeee"));
+    const auto lay = [&](Canvas& canvas, const Scene& scene) {
+        canvas.create_rectangle(0, 0, 400, 300, with("#204020", ""));
+        ItemOptions card;
+        card.image = face;
+        card.anchor = Anchor::NW;
+        canvas.create_image(20, 20, card);
+        canvas.create_image(300, scene.card_y, card);
+        if (scene.chip)
+            canvas.create_oval(150, 40, 190, 80, with("#ff0000", "#ffffff", 2));
+        ItemOptions total = text(scene.total, Anchor::Center);
+        total.fill = "#f1c40f";
+        canvas.create_text(200, 150, total);
+        const ItemOptions blue = with("#0000ff", "");
+        const ItemOptions gold = with("#ffd700", "");
+        canvas.create_rectangle(scene.swapped ? 100 : 80, 220, scene.swapped ? 140 : 120, 260,
+                                scene.swapped ? gold : blue);
+        canvas.create_rectangle(scene.swapped ? 80 : 100, 220, scene.swapped ? 120 : 140, 260,
+                                scene.swapped ? blue : gold);
+    };
+    struct Case {
+        const char* what;
+        Scene after;
+        std::vector<QPoint> untouched; // lie only under items kept as they were
+        bool nested = false;
+    };
+    const Scene before{200, "OYUNCU: 15", false, false};
+    const Case cases[] = {
+        {"nothing changed", before, {{40, 50}, {320, 230}, {200, 150}, {110, 240}, {10, 290}}},
+        {"a card moved", {100, "OYUNCU: 15", false, false}, {{40, 50}, {200, 150}, {110, 240}}},
+        {"the total changed", {200, "OYUNCU: 18", false, false}, {{40, 50}, {320, 230}, {110, 240}}},
+        {"an item came in the middle", {200, "OYUNCU: 15", true, false}, {{40, 50}, {320, 230}, {110, 240}}},
+        {"two plates changed places", {200, "OYUNCU: 15", false, true}, {{40, 50}, {320, 230}, {200, 150}}},
+        {"laid again inside its own redraw", {100, "OYUNCU: 18", true, true}, {}, true},
+    };
+    for (const Case& c : cases) {
+        Canvas canvas(nullptr, "#000000");
+        canvas.resize(400, 300);
+        canvas.show();
+        canvas.redraw([&] { lay(canvas, before); });
+        const std::vector<ItemId> old_ids = canvas.find_withtag("all");
+        QApplication::processEvents();
+        const QImage was = canvas.render_to_image();
+        PaintSpy spy;
+        canvas.installEventFilter(&spy);
+
+        canvas.redraw([&] {
+            lay(canvas, c.after);
+            // A redraw inside a redraw starts its own scene afresh.
+            if (c.nested)
+                canvas.redraw([&] { lay(canvas, c.after); });
+        });
+        QApplication::processEvents();
+        const QImage now = canvas.render_to_image();
+
+        // The same scene laid on a canvas of its own, painted once as well (painting keeps shapes
+        // as pictures, whose edges may round a shade differently).
+        Canvas fresh(nullptr, "#000000");
+        fresh.resize(400, 300);
+        fresh.show();
+        lay(fresh, c.after);
+        QApplication::processEvents();
+        EXPECT_EQ(now, fresh.render_to_image()) << c.what;
+        for (ItemId id : old_ids)
+            EXPECT_EQ(canvas.item(id), nullptr) << c.what;
+        int missed = 0;
+        for (int y = 0; y < now.height(); ++y)
+            for (int x = 0; x < now.width(); ++x)
+                missed += now.pixel(x, y) != was.pixel(x, y) && !spy.painted.contains(QPoint(x, y));
+        EXPECT_EQ(missed, 0) << c.what << ": pixels that changed were not repainted";
+        for (QPoint p : c.untouched)
+            EXPECT_FALSE(spy.painted.contains(p)) << c.what << ": " << p.x() << "," << p.y() << " repainted";
+    }
+}
+
 // Painting starts at the topmost opaque picture that covers what is painted; a picture with
 // transparent pixels, or one covering less, lets what lies under it show.
 TEST(CanvasRepaint, OnlyAnOpaquePictureCoveringItAllHidesWhatLiesUnder) {
