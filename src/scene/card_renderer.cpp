@@ -1,6 +1,7 @@
 #include "scene/card_renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <functional>
 #include <span>
@@ -107,16 +108,15 @@ void draw_still_parts(const CardPen& pen, const CardLook& look, const std::optio
     }
 }
 
-// Everything of the theme that decides a card's still pixels.
+// Everything of the theme that decides a card's still pixels. Keys are built for every card of
+// every redraw, so plainly joined rather than formatted.
 QString look_key(const CardLook& look) {
     const CardDrawContext& c = look.context;
     const auto back_key = [](const std::optional<QPixmap>& back) { return back ? back->cacheKey() : 0; };
-    return QStringLiteral("card|%1|%2|%3|%4|%5|%6")
-        .arg(QString::fromStdString(look.theme), QString::fromStdString(c.rarity))
-        .arg(look.devil_level)
-        .arg(look.run_level)
-        .arg(back_key(c.card_back_pixel))
-        .arg(back_key(c.card_back_retro));
+    const QChar bar = u'|';
+    return QStringLiteral("card|") + QString::fromStdString(look.theme) + bar + QString::fromStdString(c.rarity) +
+           bar + QString::number(look.devil_level) + bar + QString::number(look.run_level) + bar +
+           QString::number(back_key(c.card_back_pixel)) + bar + QString::number(back_key(c.card_back_retro));
 }
 
 // What the card itself adds to its look's key.
@@ -131,13 +131,18 @@ QString card_key(const CardLook& look, const std::optional<Card>& card, bool hid
     return QString::fromStdString(card ? "|" + card->rank + card->suit + card->color : "|none");
 }
 
+// A key's exact text for a coordinate, without formatting the number.
+QString exact(double value) {
+    return QString::number(std::bit_cast<quint64>(value), 16);
+}
+
 // A picture `width` wide (and a card high) of what `draw` lays at a card's corner (x, y) on a blank canvas;
 // the picture is whole pixels, so what lies within a pixel of the corner goes into the key.
 void place_picture(const CardDrawContext& context, QString key, double x, double y, double width,
                    std::vector<std::string> tags, const std::function<void(Canvas&, QPointF)>& draw) {
     const QPointF corner(std::floor(x), std::floor(y));
     const QPointF within(x - corner.x(), y - corner.y());
-    key += QStringLiteral("|%1,%2").arg(within.x()).arg(within.y());
+    key += QStringLiteral("|") + exact(within.x()) + u',' + exact(within.y());
     const QRectF area(0, 0, width + 2 * PICTURE_MARGIN + 1, CARD_H + 2 * PICTURE_MARGIN + 1);
     ItemOptions picture;
     picture.image = context.pictures->picture(key, area, context.canvas.pixel_ratio(), [&](Canvas& canvas) {
@@ -190,7 +195,7 @@ void draw_card_row(const CardDrawContext& context, double x, double y, double sp
         return;
     }
     const CardLook look = look_of(context);
-    QString key = look_key(look) + QStringLiteral("|row%1").arg(spacing);
+    QString key = look_key(look) + QStringLiteral("|row") + exact(spacing);
     std::vector<std::string> tags{tag};
     for (const Card& card : cards) {
         key += card_key(look, card, false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QLocale>
 #include <QPixmapCache>
 
 namespace orvik {
@@ -20,8 +21,9 @@ StillPictures::StillPictures() {
 
 QPixmap StillPictures::picture(const QString& key, const QRectF& area, qreal pixel_ratio,
                                const std::function<void(Canvas&)>& draw, std::optional<QColor> ground) {
-    const QString full_key =
-        key + QStringLiteral("@%1/%2").arg(pixel_ratio).arg(ground ? ground->name(QColor::HexArgb) : "none");
+    // Looked up for every picture of every redraw: joined rather than formatted.
+    const QString full_key = key + u'@' + QString::number(pixel_ratio, 'g', QLocale::FloatingPointShortest) + u'/' +
+                             (ground ? ground->name(QColor::HexArgb) : QStringLiteral("none"));
     QPixmap picture;
     if (QPixmapCache::find(full_key, &picture))
         return picture;
@@ -36,8 +38,8 @@ QPixmap StillPictures::picture(const QString& key, const QRectF& area, qreal pix
 ItemId StillPictures::place(Canvas& canvas, const QString& key, const QRectF& box,
                             std::vector<std::string> tags, const std::function<void(Canvas&)>& draw) {
     const QRect area = box.toAlignedRect();
-    const QString placed =
-        key + QStringLiteral("|%1,%2,%3x%4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
+    const QString placed = key + u'|' + QString::number(area.x()) + u',' + QString::number(area.y()) + u',' +
+                           QString::number(area.width()) + u'x' + QString::number(area.height());
     ItemOptions options;
     options.image = picture(placed, area, canvas.pixel_ratio(), draw);
     options.anchor = Anchor::NW;
