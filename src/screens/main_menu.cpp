@@ -235,17 +235,35 @@ void animate_falling_cards(const MenuView& view) {
         }
     }
 
-    canvas->delete_items(FALLING_TAG);
+    // Each card's picture is moved down rather than made anew: a frame then repaints only where
+    // the cards were and are, and derives nothing. A card is still drawn in the tick in which it
+    // passes the bottom, and gone from the next.
+    std::vector<ItemId> gone;
+    for (const CanvasItem* item : canvas->items(Target(FALLING_TAG))) {
+        if (std::none_of(view.widgets.falling_cards.begin(), view.widgets.falling_cards.end(),
+                         [&](const FallingCard& card) { return card.item == item->id; }))
+            gone.push_back(item->id);
+    }
+    for (ItemId id : gone)
+        canvas->delete_items(id);
     const qreal ratio = canvas->pixel_ratio();
-    // A card is still drawn in the tick in which it passes the bottom, and gone from the next.
     std::vector<FallingCard> still_falling;
     for (FallingCard& card : view.widgets.falling_cards) {
-        card.y += card.s * FALL_STEPS_PER_TICK;
-        ItemOptions picture;
-        picture.image = falling_card_picture(card.c, ratio);
-        picture.anchor = Anchor::NW;
-        picture.tags = {std::string(FALLING_TAG)};
-        canvas->create_image(card.x, card.y, picture);
+        const double fall = card.s * FALL_STEPS_PER_TICK;
+        card.y += fall;
+        // A card's picture is made again only if the window went to a screen of another density.
+        const CanvasItem* placed = card.item ? canvas->item(*card.item) : nullptr;
+        if (placed && placed->options.image.devicePixelRatio() == ratio) {
+            canvas->move(*card.item, 0, fall);
+        } else {
+            if (placed)
+                canvas->delete_items(*card.item);
+            ItemOptions picture;
+            picture.image = falling_card_picture(card.c, ratio);
+            picture.anchor = Anchor::NW;
+            picture.tags = {std::string(FALLING_TAG)};
+            card.item = canvas->create_image(card.x, card.y, picture);
+        }
         if (card.y <= h + FALL_BELOW)
             still_falling.push_back(std::move(card));
     }

@@ -28,6 +28,7 @@ struct FallingCard {
     double y = 0;
     double s = 0;
     std::pair<std::string, std::string> c; // suit symbol and colour
+    std::optional<ItemId> item;            // its picture on the menu canvas, once placed
 };
 
 // The menu screens' widgets and animations.
