@@ -108,15 +108,30 @@ void draw_still_parts(const CardPen& pen, const CardLook& look, const std::optio
     }
 }
 
-// Everything of the theme that decides a card's still pixels. Keys are built for every card of
-// every redraw, so plainly joined rather than formatted.
-QString look_key(const CardLook& look) {
+// Everything of the theme that decides a card's still pixels. A redraw draws every card of the
+// table in one look, so the last key is kept for the next card.
+const QString& look_key(const CardLook& look) {
     const CardDrawContext& c = look.context;
     const auto back_key = [](const std::optional<QPixmap>& back) { return back ? back->cacheKey() : 0; };
-    const QChar bar = u'|';
-    return QStringLiteral("card|") + QString::fromStdString(look.theme) + bar + QString::fromStdString(c.rarity) +
-           bar + QString::number(look.devil_level) + bar + QString::number(look.run_level) + bar +
-           QString::number(back_key(c.card_back_pixel)) + bar + QString::number(back_key(c.card_back_retro));
+    struct Made {
+        std::string theme, rarity;
+        int devil_level = 0, run_level = 0;
+        qint64 pixel = 0, retro = 0;
+        QString key;
+    };
+    static Made last;
+    const qint64 pixel = back_key(c.card_back_pixel);
+    const qint64 retro = back_key(c.card_back_retro);
+    if (last.key.isEmpty() || last.theme != look.theme || last.rarity != c.rarity ||
+        last.devil_level != look.devil_level || last.run_level != look.run_level || last.pixel != pixel ||
+        last.retro != retro) {
+        const QChar bar = u'|';
+        last = {look.theme, c.rarity, look.devil_level, look.run_level, pixel, retro,
+                QStringLiteral("card|") + QString::fromStdString(look.theme) + bar +
+                    QString::fromStdString(c.rarity) + bar + QString::number(look.devil_level) + bar +
+                    QString::number(look.run_level) + bar + QString::number(pixel) + bar + QString::number(retro)};
+    }
+    return last.key;
 }
 
 // What the card itself adds to its look's key.
@@ -153,8 +168,20 @@ void place_picture(const CardDrawContext& context, QString key, double x, double
     context.canvas.create_image(corner.x() - PICTURE_MARGIN, corner.y() - PICTURE_MARGIN, picture);
 }
 
+// The theme id as the settings hold it, normalised; kept from one card to the next, as a redraw
+// draws them all in one theme.
+const std::string& normalized_theme(const std::string& theme_id) {
+    static std::string last_id;
+    static std::string last_theme;
+    if (last_theme.empty() || theme_id != last_id) {
+        last_theme = game_config::normalize_theme_id(theme_id);
+        last_id = theme_id;
+    }
+    return last_theme;
+}
+
 CardLook look_of(const CardDrawContext& context) {
-    const std::string theme = game_config::normalize_theme_id(context.theme_id);
+    const std::string& theme = normalized_theme(context.theme_id);
     return CardLook{
         .theme = theme,
         .entry = card_themes::card_theme_or_classic(theme),
