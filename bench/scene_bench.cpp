@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
@@ -13,6 +15,9 @@
 #include "bench_game.h"
 #include "game/coach.h"
 #include "game/odds.h"
+#include "scene/card_context.h"
+#include "scene/card_renderer.h"
+#include "scene/card_spots.h"
 #include "scene/game_screen_ui.h"
 
 namespace {
@@ -149,5 +154,74 @@ BENCHMARK(BM_RenderAndPaintSceneWithCoach)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// A classic table of six cards with the hand in play: the dealer's two, the player's four, the
+// last of which is in flight to its place.
+struct LandingTable : bench::BenchGame {
+    LandingTable() {
+        game->screen.in_menu = false;
+        game->round.game_over = false;
+        game->round.dealer_hand = {bench::card("K", "♠"), bench::card("7", "♥")};
+        game->round.player_hands = {{bench::card("2", "♣"), bench::card("3", "♦"), bench::card("4", "♠")}};
+        show_table();
+        table.installEventFilter(&spy);
+    }
+
+    // The flight's last frame: the card over its place, on the table as it stood.
+    void card_over_its_place() {
+        game->round.player_hands[0].pop_back();
+        game_screen_ui::render_scene(game->table);
+        const QPointF spot = card_spots::player_card(table.width(), table.height(), false, 0, 3);
+        draw_card_obj(card_context::for_table(game->table, table), spot.x(), spot.y(), landing, false, FLIGHT);
+        show_frame();
+    }
+
+    // What a card's landing does: the flying card goes, the hand takes it, the table is laid anew.
+    void land() {
+        table.delete_items(FLIGHT);
+        game->round.player_hands[0].push_back(landing);
+        game_screen_ui::render_scene(game->table);
+        show_frame();
+    }
+
+    // Paints what changed onto the window, as the event loop would.
+    void show_frame() { QApplication::sendPostedEvents(); }
+
+    // Collects what the table repaints.
+    struct PaintSpy final : QObject {
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint)
+                painted += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+    } spy;
+
+    static constexpr const char* FLIGHT = "card_anim_landing";
+    const Card landing = bench::card("9", "♦");
+};
+
+// The frame after a card lands on a table of six cards: the table laid anew and what changed
+// repainted. `blits` as BM_RenderAndPaintScene; `repainted` is the share of the table's pixels.
+void BM_CardLanding(benchmark::State& state) {
+    LandingTable scene;
+    double seconds = 0;
+    double repainted = 0;
+    for (auto _ : state) {
+        scene.card_over_its_place();
+        scene.spy.painted = QRegion();
+        const auto start = std::chrono::steady_clock::now();
+        scene.land();
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(took);
+        seconds += took;
+        for (const QRect& rect : scene.spy.painted)
+            repainted += static_cast<double>(rect.width()) * rect.height();
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["blits"] = seconds / iterations / full_frame_blit_seconds();
+    state.counters["repainted"] = repainted / iterations / (scene.table.width() * scene.table.height());
+}
+BENCHMARK(BM_CardLanding)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
