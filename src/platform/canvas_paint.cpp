@@ -483,9 +483,12 @@ void Canvas::paint(QPainter& painter, const QRectF& exposed, std::optional<QColo
         painter.fillRect(exposed, *under);
     // Through a scaling view (a small window) sprites are made for the pixels they cover there.
     const qreal pixel_ratio = painter.device()->devicePixelRatioF() * painter.worldTransform().m11();
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setRenderHint(QPainter::Antialiasing);
-    bool antialiased = true;
+    // A change of the antialiasing hint makes Qt work the clip out again, which through a region
+    // of many pieces costs more than the drawing: the hint is changed only where it shows, before
+    // a shape or a text, and before a picture only through a scaling view.
+    if (!painter.testRenderHint(QPainter::TextAntialiasing))
+        painter.setRenderHint(QPainter::TextAntialiasing);
+    const bool pictures_plain = painter.worldTransform().type() <= QTransform::TxTranslate;
     std::optional<QPainter> sprite_painter;
     for (std::size_t i = first == entries_.size() ? 0 : first; i < entries_.size(); ++i) {
         const Entry& e = *entries_[i];
@@ -522,10 +525,10 @@ void Canvas::paint(QPainter& painter, const QRectF& exposed, std::optional<QColo
                 continue;
             }
         }
-        if (antialiased == e.pixel_aligned) {
-            antialiased = !e.pixel_aligned;
+        const bool antialiased = !e.pixel_aligned;
+        const bool shows = e.item.type != ItemType::Image || !pictures_plain;
+        if (shows && painter.testRenderHint(QPainter::Antialiasing) != antialiased)
             painter.setRenderHint(QPainter::Antialiasing, antialiased);
-        }
         draw_item(painter, e);
     }
 }
