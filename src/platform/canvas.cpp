@@ -213,10 +213,11 @@ std::vector<Canvas::Entry*> Canvas::matching(const Target& target) const {
 // An item changes only the pixels it covered before and covers now: a card in flight repaints
 // its own path, not the whole table, which is most of what a frame costs on screen.
 void Canvas::changed(const std::optional<QRectF>& area) {
-    if (!area)
-        update();
-    else if (!area->isEmpty())
-        update(area->toAlignedRect().adjusted(-1, -1, 1, 1));
+    if (!area || !area->isEmpty()) {
+        const QRect pixels = area ? area->toAlignedRect().adjusted(-1, -1, 1, 1) : rect();
+        asked_.push_back(pixels);
+        update(pixels);
+    }
     schedule_repick();
 }
 

@@ -334,6 +334,8 @@ private:
 
     std::vector<std::unique_ptr<Entry>> entries_;
     std::optional<Cleared> cleared_;
+    // What the canvas asked to repaint since its last paint, piece by piece as it asked.
+    std::vector<QRect> asked_;
     std::unordered_map<ItemId, Entry*> by_id_;
     ItemId next_id_ = 1;
     QColor background_;

@@ -26,7 +26,7 @@ constexpr double CLOSE_ENOUGH = 1.0;
 constexpr double MAX_SPRITE_SIDE = 2048;
 
 // Past this many rectangles a region's bounds cost less to paint than its pieces.
-constexpr int MAX_SEPARATE_RECTS = 1000;
+constexpr std::size_t MAX_SEPARATE_RECTS = 1000;
 
 // Qt's raster engine keeps glyphs up to this many pixels high in its glyph cache and draws larger
 // ones as outlines.
@@ -644,18 +644,30 @@ QImage Canvas::render_area(const QRectF& area, qreal pixel_ratio, std::optional<
 
 // A region is painted rectangle by rectangle, each with only the items under it: through a
 // region of many pieces at once, Qt draws a picture span by span (and hands the spans to other
-// threads), which costs far more than copying the same pixels piece by piece. Past a point the
-// rectangles are so many and so small that their bounds cost less. (The canvas asks for the
-// bounds itself where its changes fill most of them.)
+// threads), which costs far more than copying the same pixels piece by piece. The pieces are the
+// ones the canvas asked for where they make up the region: Qt cuts overlapping pieces into bands,
+// many more of them (forty falling cards give some three hundred). Past a point the rectangles are
+// so many and so small that their bounds cost less. (The canvas asks for the bounds itself where
+// its changes fill most of them.)
 void Canvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     // A transparent background fills nothing: the surface beneath shows through.
     const QRegion& region = event->region();
-    if (region.rectCount() > MAX_SEPARATE_RECTS) {
+    std::vector<QRect> pieces(region.begin(), region.end());
+    // Asked pieces may overlap: painted twice, they come out the same only over an opaque ground.
+    if (background_.alpha() == 255 && !asked_.empty() && asked_.size() < pieces.size()) {
+        QRegion asked;
+        for (const QRect& piece : asked_)
+            asked += piece;
+        if (region.subtracted(asked).isEmpty())
+            pieces = std::move(asked_);
+    }
+    asked_.clear();
+    if (pieces.size() > MAX_SEPARATE_RECTS) {
         paint(painter, event->rect(), background_);
         return;
     }
-    for (const QRect& rect : region) {
+    for (const QRect& rect : pieces) {
         painter.setClipRect(rect);
         paint(painter, rect, background_);
     }

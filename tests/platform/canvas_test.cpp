@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -783,6 +784,30 @@ TEST(CanvasRepaint, ARedrawRepaintsWhatDiffersAndKeepsWhatDoesNot) {
         EXPECT_EQ(missed, 0) << c.what << ": pixels that changed were not repainted";
         for (QPoint p : c.untouched)
             EXPECT_FALSE(spy.painted.contains(p)) << c.what << ": " << p.x() << "," << p.y() << " repainted";
+    }
+}
+
+// Changes that overlap, which Qt cuts into many bands, are painted as the canvas asked for them:
+// what reaches the window is what a whole paint of the scene gives, see-through items included.
+TEST(CanvasRepaint, OverlappingChangesReachTheWindowAsAWholePaint) {
+    Canvas canvas(nullptr, "#204020");
+    canvas.resize(300, 200);
+    canvas.show();
+    ItemOptions veil = with("#ffffff", "");
+    veil.stipple = Stipple::Gray50;
+    canvas.create_oval(20, 20, 280, 180, veil);
+    std::vector<ItemId> cards;
+    for (int i = 0; i < 6; ++i)
+        cards.push_back(canvas.create_rectangle(30 + 35 * i, 30 + 9 * i, 70 + 35 * i, 90 + 9 * i,
+                                                with(i % 2 ? "#e74c3c" : "#f1c40f", "#000000")));
+    QApplication::processEvents();
+    for (int frame = 0; frame < 3; ++frame) {
+        for (std::size_t i = 0; i < cards.size(); ++i)
+            canvas.move(cards[i], 0, 2.5 + static_cast<double>(i));
+        QApplication::processEvents();
+        const QImage shown = canvas.screen()->grabWindow(canvas.winId()).toImage().convertToFormat(
+            QImage::Format_RGB32);
+        EXPECT_EQ(shown, canvas.render_to_image().convertToFormat(QImage::Format_RGB32)) << "frame " << frame;
     }
 }
 
