@@ -20,6 +20,8 @@ constexpr std::size_t SPRITE_CACHE_BYTES = std::size_t{16} << 20;
 constexpr std::size_t SPRITE_CACHE_KEYS = 4096;
 // Far more distinct texts than any screen shows.
 constexpr std::size_t TEXT_LAYOUTS = 2048;
+// More pieces than a paint would take one by one.
+constexpr std::size_t MAX_ASKED_PIECES = 1000;
 
 // Which item lies over which: restacking that leaves it as it was (the menu puts its falling
 // cards back over the backdrop at every frame) repaints nothing.
@@ -215,7 +217,13 @@ std::vector<Canvas::Entry*> Canvas::matching(const Target& target) const {
 void Canvas::changed(const std::optional<QRectF>& area) {
     if (!area || !area->isEmpty()) {
         const QRect pixels = area ? area->toAlignedRect().adjusted(-1, -1, 1, 1) : rect();
-        asked_.push_back(pixels);
+        // A hidden canvas is never painted, and one long without a paint (a minimised window)
+        // starts its list afresh: a list that misses pieces of the region is not used.
+        if (isVisible()) {
+            if (asked_.size() >= MAX_ASKED_PIECES)
+                asked_.clear();
+            asked_.push_back(pixels);
+        }
         update(pixels);
     }
     schedule_repick();
