@@ -215,18 +215,22 @@ std::vector<Canvas::Entry*> Canvas::matching(const Target& target) const {
 // An item changes only the pixels it covered before and covers now: a card in flight repaints
 // its own path, not the whole table, which is most of what a frame costs on screen.
 void Canvas::changed(const std::optional<QRectF>& area) {
-    if (!area || !area->isEmpty()) {
-        const QRect pixels = area ? area->toAlignedRect().adjusted(-1, -1, 1, 1) : rect();
-        // A hidden canvas is never painted, and one long without a paint (a minimised window)
-        // starts its list afresh: a list that misses pieces of the region is not used.
-        if (isVisible()) {
-            if (asked_.size() >= MAX_ASKED_PIECES)
-                asked_.clear();
-            asked_.push_back(pixels);
-        }
-        update(pixels);
-    }
     schedule_repick();
+    if (area && area->isEmpty())
+        return;
+    const QRect pixels = area ? area->toAlignedRect().adjusted(-1, -1, 1, 1) : rect();
+    // A hidden canvas is never painted, and one long without a paint (a minimised window)
+    // starts its list afresh: a list that misses pieces of the region is not used.
+    if (isVisible()) {
+        // Pixels already asked for since the last paint add nothing to it: a moved item that is
+        // then restacked asks again for where it lies.
+        if (std::any_of(asked_.begin(), asked_.end(), [&](const QRect& asked) { return asked.contains(pixels); }))
+            return;
+        if (asked_.size() >= MAX_ASKED_PIECES)
+            asked_.clear();
+        asked_.push_back(pixels);
+    }
+    update(pixels);
 }
 
 void Canvas::delete_items(const Target& target) {

@@ -263,15 +263,14 @@ void animate_falling_cards(const MenuView& view) {
             picture.anchor = Anchor::NW;
             picture.tags = {std::string(FALLING_TAG)};
             card.item = canvas->create_image(card.x, card.y, picture);
+            // Under the frame and the logo, above the cards already falling. Only a new card is
+            // restacked: restacking them all would repaint each of them again at every frame.
+            canvas->lower(*card.item, Target(FRAME_TAG));
         }
         if (card.y <= h + FALL_BELOW)
             still_falling.push_back(std::move(card));
     }
     view.widgets.falling_cards = std::move(still_falling);
-
-    canvas->raise(FALLING_TAG);
-    canvas->lower(FALLING_TAG, Target(FRAME_TAG));
-    canvas->raise(TEXT_TAG);
     view.widgets.menu_animation_job =
         view.scheduler.after(FALL_TICK_MS, [&view] { animate_falling_cards(view); });
 }
