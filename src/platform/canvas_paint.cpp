@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <span>
 
 #include <QFontMetrics>
 #include <QImage>
@@ -219,6 +220,15 @@ bool near_path(const QPainterPath& path, double width, const QPointF& p) {
     stroker.setCapStyle(Qt::RoundCap);
     stroker.setJoinStyle(Qt::RoundJoin);
     return stroker.createStroke(path).contains(p);
+}
+
+// The union of many rectangles, joined in pairs and the pairs' unions in pairs: added one at a
+// time, each would pass over everything gathered before it.
+QRegion united(std::span<const QRect> pieces) {
+    if (pieces.size() == 1)
+        return QRegion(pieces.front());
+    const std::size_t half = pieces.size() / 2;
+    return united(pieces.first(half)) | united(pieces.subspan(half));
 }
 
 } // namespace
@@ -655,13 +665,9 @@ void Canvas::paintEvent(QPaintEvent* event) {
     const QRegion& region = event->region();
     std::vector<QRect> pieces(region.begin(), region.end());
     // Asked pieces may overlap: painted twice, they come out the same only over an opaque ground.
-    if (background_.alpha() == 255 && !asked_.empty() && asked_.size() < pieces.size()) {
-        QRegion asked;
-        for (const QRect& piece : asked_)
-            asked += piece;
-        if (region.subtracted(asked).isEmpty())
-            pieces = std::move(asked_);
-    }
+    if (background_.alpha() == 255 && !asked_.empty() && asked_.size() < pieces.size() &&
+        region.subtracted(united(asked_)).isEmpty())
+        pieces = std::move(asked_);
     asked_.clear();
     if (pieces.size() > MAX_SEPARATE_RECTS) {
         paint(painter, event->rect(), background_);
