@@ -59,10 +59,9 @@ void draw_devil_card_shine(const CardPen& pen, double a1, double b1, double a2, 
                            double right) {
     const double width = std::max(1.0, a2 - a1);
     const double height = std::max(1.0, b2 - b1);
-    const double t = phase_mod(phase, SHINE_CYCLE);
-    if (t >= SHINE_STEPS) {
+    if (!devil_shine_shows(phase))
         return;
-    }
+    const double t = phase_mod(phase, SHINE_CYCLE);
     const double c0 = -height + t / 13 * (width + height);
     for (const ShineStrand& strand : SHINE_STRANDS) {
         // The strand is the line ly = lx + c in coordinates local to (a1, b1); keep its crossings
@@ -110,6 +109,10 @@ void draw_moving_parts(const CardPen& pen, const CardLook& look, bool hidden, do
         hidden ? draw_devil_card_shine(pen, 18, 23, 77, 102, context.shine_phase, visible_width)
                : draw_devil_card_shine(pen, 14, 15, 81, 108, context.shine_phase, visible_width);
     }
+}
+
+bool devil_shine_shows(double shine_phase) {
+    return phase_mod(shine_phase, SHINE_CYCLE) < SHINE_STEPS;
 }
 
 std::string_view vegas_back_light(double neon_phase) {

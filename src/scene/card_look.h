@@ -44,6 +44,8 @@ void draw_face_text(const CardPen& pen, const CardLook& look, const Card& card);
 // Only what lies left of `visible_width` is drawn: in a row the next card covers the rest.
 void draw_moving_parts(const CardPen& pen, const CardLook& look, bool hidden,
                        double visible_width = constants::CARD_SIZE.width);
+// Whether the devil shine lies on the cards at this phase; at any other the cards look the same.
+bool devil_shine_shows(double shine_phase);
 // The Las Vegas back's lights, which take one of three colours as the neon pulses.
 std::string_view vegas_back_light(double neon_phase);
 

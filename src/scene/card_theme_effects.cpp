@@ -7,6 +7,7 @@
 
 #include "data/card_themes.h"
 #include "data/game_config.h"
+#include "scene/card_look.h"
 #include "scene/card_spots.h"
 #include "scene/game_screen_ui.h"
 
@@ -42,9 +43,11 @@ struct RedrawSpec {
     int tick_ms;
     double phases;
     RedrawEffect EffectTimers::*effect;
+    // Whether the cards show the effect at a phase, when at some they do not.
+    bool (*shows)(double phase) = nullptr;
 };
 constexpr RedrawSpec SHINE{card_themes::DEVIL_CARD_THEME_ID, SHINE_TICK_MS, SHINE_PHASES,
-                           &EffectTimers::devil_shine};
+                           &EffectTimers::devil_shine, card_drawing::devil_shine_shows};
 constexpr RedrawSpec NEON{NEON_THEME, NEON_TICK_MS, NEON_PHASES, &EffectTimers::vegas_neon};
 
 // The effect of `theme` may run: its theme is on and a hand is in play at the table.
@@ -107,9 +110,13 @@ void redraw_tick(const TableView& view, const RedrawSpec& spec, bool show_all) {
         stop_redraw_effect(view, spec);
         return;
     }
+    const double before = effect.phase;
     effect.phase = std::fmod(effect.phase + 1, spec.phases);
+    // From one phase to the next with the effect off the cards, the table stays as it is. (Any
+    // flight or panel that held back the last redraw ended with one of its own.)
+    const bool moved = !spec.shows || spec.shows(before) || spec.shows(effect.phase);
     // A card in flight is not interrupted by a full redraw, nor a panel button under the pointer.
-    if (!view.round.animating && !panel_buttons_up(view)) {
+    if (moved && !view.round.animating && !panel_buttons_up(view)) {
         struct Redrawing {
             bool& flag;
             explicit Redrawing(bool& f) : flag(f) { flag = true; }

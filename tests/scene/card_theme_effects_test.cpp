@@ -176,11 +176,15 @@ TEST_F(CardThemeEffects, ShineAndNeonRedrawTheTableOnOneTimer) {
         const ItemId first = table().items().front()->id;
         advance(c.tick_ms);
         EXPECT_EQ(effect.phase, c.phases - 0.5);
-        EXPECT_NE(table().items().front()->id, first);
-        // The chain keeps the hole card as the render that started it showed it.
-        EXPECT_NE(text("ui_text", "KASA: 10+?"), nullptr);
+        // The neon moves at every phase; the shine lies off the cards at the cycle's end, and the
+        // table is not laid again for nothing.
+        EXPECT_EQ(table().items().front()->id != first, c.theme == "LAS_VEGAS");
+        const ItemId second = table().items().front()->id;
         advance(c.tick_ms);
         EXPECT_EQ(effect.phase, 0.5);
+        EXPECT_NE(table().items().front()->id, second);
+        // The chain keeps the hole card as the render that started it showed it.
+        EXPECT_NE(text("ui_text", "KASA: 10+?"), nullptr);
     }
 }
 
