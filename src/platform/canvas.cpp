@@ -9,6 +9,7 @@
 
 #include "platform/canvas_defaults.h"
 #include "platform/colors.h"
+#include "platform/region_union.h"
 
 namespace orvik {
 
@@ -22,6 +23,11 @@ constexpr std::size_t SPRITE_CACHE_KEYS = 4096;
 constexpr std::size_t TEXT_LAYOUTS = 2048;
 // More pieces than a paint would take one by one.
 constexpr std::size_t MAX_ASKED_PIECES = 1000;
+
+// The pixels an area touches, a pixel around it for antialiasing.
+QRect pixels_of(const QRectF& area) {
+    return area.toAlignedRect().adjusted(-1, -1, 1, 1);
+}
 
 // Which item lies over which: restacking that leaves it as it was (the menu puts its falling
 // cards back over the backdrop at every frame) repaints nothing.
@@ -218,19 +224,24 @@ void Canvas::changed(const std::optional<QRectF>& area) {
     schedule_repick();
     if (area && area->isEmpty())
         return;
-    const QRect pixels = area ? area->toAlignedRect().adjusted(-1, -1, 1, 1) : rect();
+    const QRect pixels = area ? pixels_of(*area) : rect();
+    if (note_asked(pixels))
+        update(pixels);
+}
+
+bool Canvas::note_asked(const QRect& pixels) {
     // A hidden canvas is never painted, and one long without a paint (a minimised window)
     // starts its list afresh: a list that misses pieces of the region is not used.
-    if (isVisible()) {
-        // Pixels already asked for since the last paint add nothing to it: a moved item that is
-        // then restacked asks again for where it lies.
-        if (std::any_of(asked_.begin(), asked_.end(), [&](const QRect& asked) { return asked.contains(pixels); }))
-            return;
-        if (asked_.size() >= MAX_ASKED_PIECES)
-            asked_.clear();
-        asked_.push_back(pixels);
-    }
-    update(pixels);
+    if (!isVisible())
+        return true;
+    // Pixels already asked for since the last paint add nothing to it: a moved item that is
+    // then restacked asks again for where it lies.
+    if (std::any_of(asked_.begin(), asked_.end(), [&](const QRect& asked) { return asked.contains(pixels); }))
+        return false;
+    if (asked_.size() >= MAX_ASKED_PIECES)
+        asked_.clear();
+    asked_.push_back(pixels);
+    return true;
 }
 
 void Canvas::delete_items(const Target& target) {
@@ -250,9 +261,11 @@ void Canvas::delete_items(const Target& target) {
 }
 
 // Scattered areas are repainted each on their own, not the bounds of them all: the menu's
-// falling cards, taken away and put back a little lower at every frame, lie all over the window.
-// Areas that fill most of their bounds (a whole scene cleared) repaint those bounds as one
-// rectangle: painting through a region of many pieces costs far more than through one.
+// falling cards, moved a little lower at every frame, lie all over the window. They are handed
+// to Qt as one region, which Qt joins into what it will repaint at once rather than passing over
+// everything asked before for each. Areas that fill most of their bounds (a whole scene cleared)
+// repaint those bounds as one rectangle: painting through a region of many pieces costs far more
+// than through one.
 void Canvas::repaint_areas(const std::vector<QRectF>& areas) {
     QRectF bounds;
     double covered = 0;
@@ -264,29 +277,51 @@ void Canvas::repaint_areas(const std::vector<QRectF>& areas) {
         changed(bounds);
         return;
     }
-    for (const QRectF& area : areas)
-        changed(area);
+    if (areas.empty())
+        return;
+    schedule_repick();
+    std::vector<QRect> pieces;
+    for (const QRectF& area : areas) {
+        if (!area.isEmpty() && note_asked(pixels_of(area)))
+            pieces.push_back(pixels_of(area));
+    }
+    if (!pieces.empty())
+        update(united(pieces));
+}
+
+QRectF Canvas::shift(Entry& entry, double dx, double dy) {
+    // A move by whole pixels keeps the drawn look, only shifted.
+    const bool whole = dx == std::floor(dx) && dy == std::floor(dy);
+    const QRectF area = entry.ink;
+    auto& c = entry.item.coords;
+    for (std::size_t i = 0; i + 1 < c.size(); i += 2) {
+        c[i] += dx;
+        c[i + 1] += dy;
+    }
+    QImage sprite = std::move(entry.sprite);
+    derive_geometry(entry);
+    if (whole) {
+        entry.sprite = std::move(sprite);
+        entry.sprite_at += QPointF(dx, dy);
+    }
+    place(entry);
+    return area | entry.ink;
 }
 
 void Canvas::move(const Target& target, double dx, double dy) {
-    // A move by whole pixels keeps the drawn look, only shifted.
-    const bool whole = dx == std::floor(dx) && dy == std::floor(dy);
-    for (Entry* entry : matching(target)) {
-        const QRectF area = entry->ink;
-        auto& c = entry->item.coords;
-        for (std::size_t i = 0; i + 1 < c.size(); i += 2) {
-            c[i] += dx;
-            c[i + 1] += dy;
-        }
-        QImage sprite = std::move(entry->sprite);
-        derive_geometry(*entry);
-        if (whole) {
-            entry->sprite = std::move(sprite);
-            entry->sprite_at += QPointF(dx, dy);
-        }
-        place(*entry);
-        changed(area | entry->ink);
+    std::vector<QRectF> areas;
+    for (Entry* entry : matching(target))
+        areas.push_back(shift(*entry, dx, dy));
+    repaint_areas(areas);
+}
+
+void Canvas::move_each(const std::vector<std::pair<ItemId, QPointF>>& moves) {
+    std::vector<QRectF> areas;
+    for (const auto& [id, by] : moves) {
+        if (Entry* entry = find(id))
+            areas.push_back(shift(*entry, by.x(), by.y()));
     }
+    repaint_areas(areas);
 }
 
 void Canvas::scale(const Target& target, double ox, double oy, double sx, double sy) {

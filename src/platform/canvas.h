@@ -174,6 +174,8 @@ public:
     // Window items are never kept.
     void redraw(const std::function<void()>& draw);
     void move(const Target& target, double dx, double dy);
+    // Moves each item by its own offset (items gone are passed over).
+    void move_each(const std::vector<std::pair<ItemId, QPointF>>& moves);
     // Scales coordinates about (ox, oy); fonts, widths and images keep their size.
     void scale(const Target& target, double ox, double oy, double sx, double sy);
     // Raises to the top, or just above the topmost item of `above`; the raised items keep their
@@ -297,6 +299,11 @@ private:
     std::vector<Entry*> matching(const Target& target) const;
     // Repaints the canvas, or only `area` when given, and lets the pointer see what is now under it.
     void changed(const std::optional<QRectF>& area = std::nullopt);
+    // Keeps `pixels` among the pieces asked for since the last paint; false when those cover
+    // them already.
+    bool note_asked(const QRect& pixels);
+    // Moves the entry's coordinates; returns what it covered and covers.
+    QRectF shift(Entry& entry, double dx, double dy);
 
     // canvas_paint.cpp
     void derive_style(Entry& entry) const;

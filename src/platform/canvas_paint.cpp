@@ -4,7 +4,6 @@
 #include <cmath>
 #include <functional>
 #include <optional>
-#include <span>
 
 #include <QFontMetrics>
 #include <QImage>
@@ -15,6 +14,7 @@
 #include "platform/canvas.h"
 #include "platform/canvas_defaults.h"
 #include "platform/colors.h"
+#include "platform/region_union.h"
 
 namespace orvik {
 
@@ -220,15 +220,6 @@ bool near_path(const QPainterPath& path, double width, const QPointF& p) {
     stroker.setCapStyle(Qt::RoundCap);
     stroker.setJoinStyle(Qt::RoundJoin);
     return stroker.createStroke(path).contains(p);
-}
-
-// The union of many rectangles, joined in pairs and the pairs' unions in pairs: added one at a
-// time, each would pass over everything gathered before it.
-QRegion united(std::span<const QRect> pieces) {
-    if (pieces.size() == 1)
-        return QRegion(pieces.front());
-    const std::size_t half = pieces.size() / 2;
-    return united(pieces.first(half)) | united(pieces.subspan(half));
 }
 
 } // namespace

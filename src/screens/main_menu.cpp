@@ -248,13 +248,14 @@ void animate_falling_cards(const MenuView& view) {
         canvas->delete_items(id);
     const qreal ratio = canvas->pixel_ratio();
     std::vector<FallingCard> still_falling;
+    std::vector<std::pair<ItemId, QPointF>> falls;
     for (FallingCard& card : view.widgets.falling_cards) {
         const double fall = card.s * FALL_STEPS_PER_TICK;
         card.y += fall;
         // A card's picture is made again only if the window went to a screen of another density.
         const CanvasItem* placed = card.item ? canvas->item(*card.item) : nullptr;
         if (placed && placed->options.image.devicePixelRatio() == ratio) {
-            canvas->move(*card.item, 0, fall);
+            falls.emplace_back(*card.item, QPointF(0, fall));
         } else {
             if (placed)
                 canvas->delete_items(*card.item);
@@ -270,6 +271,8 @@ void animate_falling_cards(const MenuView& view) {
         if (card.y <= h + FALL_BELOW)
             still_falling.push_back(std::move(card));
     }
+    // All at once: what the cards leave and enter reaches Qt as one region.
+    canvas->move_each(falls);
     view.widgets.falling_cards = std::move(still_falling);
     view.widgets.menu_animation_job =
         view.scheduler.after(FALL_TICK_MS, [&view] { animate_falling_cards(view); });

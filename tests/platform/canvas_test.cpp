@@ -682,13 +682,20 @@ TEST(CanvasRepaint, ScatteredChangesRepaintTheirOwnPiecesAndAnIdleRestackNothing
     // The backdrop was taken away and put back, so all of it is repainted: the moves alone are not.
     EXPECT_TRUE(spy.painted.contains(QPoint(200, 150)));
 
-    spy.painted = QRegion();
-    canvas.move(left, 0, 5);
-    canvas.move(right, 0, 5);
-    QApplication::processEvents();
-    EXPECT_TRUE(spy.painted.contains(QPoint(30, 50)));
-    EXPECT_TRUE(spy.painted.contains(QPoint(360, 260)));
-    EXPECT_FALSE(spy.painted.contains(QPoint(200, 150))) << "the bounds of both moves were repainted";
+    // Moved one by one or together (an item gone meanwhile passed over), each keeps to its pixels.
+    const std::vector<std::pair<std::string, std::function<void()>>> moves{
+        {"one by one", [&] { canvas.move(left, 0, 5); canvas.move(right, 0, 5); }},
+        {"together", [&] { canvas.move_each({{left, {0, 5}}, {backdrop, {0, 5}}, {right, {0, 5}}}); }},
+    };
+    for (const auto& [what, move] : moves) {
+        spy.painted = QRegion();
+        move();
+        QApplication::processEvents();
+        EXPECT_TRUE(spy.painted.contains(QPoint(30, 50))) << what;
+        EXPECT_TRUE(spy.painted.contains(QPoint(360, 260))) << what;
+        EXPECT_FALSE(spy.painted.contains(QPoint(200, 150))) << what << ": the bounds of both moves were repainted";
+    }
+    EXPECT_EQ(canvas.coords(left), (std::vector<double>{10, 25, 50, 85}));
 
     spy.painted = QRegion();
     canvas.raise(right);
@@ -801,9 +808,16 @@ TEST(CanvasRepaint, OverlappingChangesReachTheWindowAsAWholePaint) {
         cards.push_back(canvas.create_rectangle(30 + 35 * i, 30 + 9 * i, 70 + 35 * i, 90 + 9 * i,
                                                 with(i % 2 ? "#e74c3c" : "#f1c40f", "#000000")));
     QApplication::processEvents();
-    for (int frame = 0; frame < 3; ++frame) {
+    for (int frame = 0; frame < 4; ++frame) {
+        // Every other frame moves them together.
+        std::vector<std::pair<ItemId, QPointF>> moves;
         for (std::size_t i = 0; i < cards.size(); ++i)
-            canvas.move(cards[i], 0, 2.5 + static_cast<double>(i));
+            moves.emplace_back(cards[i], QPointF(0, 2.5 + static_cast<double>(i)));
+        if (frame % 2)
+            canvas.move_each(moves);
+        else
+            for (const auto& [card, by] : moves)
+                canvas.move(card, by.x(), by.y());
         QApplication::processEvents();
         const QImage shown = canvas.screen()->grabWindow(canvas.winId()).toImage().convertToFormat(
             QImage::Format_RGB32);
