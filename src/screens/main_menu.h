@@ -17,8 +17,8 @@ inline constexpr int FIRST_DRAW_MS = 10;
 inline constexpr int SECOND_DRAW_MS = 100;
 inline constexpr int FIRST_FALL_MS = 200;
 // The cards' speeds and their chance to appear are per 30 ms step; a frame takes three steps at
-// once. Every frame repaints most of the menu, and the logo's large letters are drawn as paths
-// each time, so fewer frames are what keeps the menu at rest cheap.
+// once. Each frame costs a paint and a round trip to the display whatever it moves, so fewer
+// frames are what keeps the menu at rest cheap.
 inline constexpr int FALL_STEP_MS = 30;
 inline constexpr int FALL_STEPS_PER_TICK = 3;
 inline constexpr int FALL_TICK_MS = FALL_STEP_MS * FALL_STEPS_PER_TICK;
