@@ -29,8 +29,8 @@ QRect pixels_of(const QRectF& area) {
     return area.toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
-// Which item lies over which: restacking that leaves it as it was (the menu puts its falling
-// cards back over the backdrop at every frame) repaints nothing.
+// Which item lies over which: restacking that leaves it as it was (a screen that puts its layers
+// back in order after every change) repaints nothing.
 template <class Entries> std::vector<const void*> stacking_order(const Entries& entries) {
     std::vector<const void*> order;
     order.reserve(entries.size());
@@ -282,8 +282,10 @@ void Canvas::repaint_areas(const std::vector<QRectF>& areas) {
     schedule_repick();
     std::vector<QRect> pieces;
     for (const QRectF& area : areas) {
-        if (!area.isEmpty() && note_asked(pixels_of(area)))
-            pieces.push_back(pixels_of(area));
+        if (area.isEmpty())
+            continue;
+        if (const QRect pixels = pixels_of(area); note_asked(pixels))
+            pieces.push_back(pixels);
     }
     if (!pieces.empty())
         update(united(pieces));
