@@ -146,10 +146,12 @@ public:
         EXPECT_TRUE(theme == "KLASİK" || owned_theme(theme)) << theme;
         const std::string& table = game.profile.settings.table_theme;
         EXPECT_TRUE(table == "STANDART" || owned_theme(table)) << table;
-        for (const auto& slot : p.accessory_slots)
-            if (slot)
+        for (const auto& slot : p.accessory_slots) {
+            if (slot) {
                 EXPECT_NE(std::ranges::find(p.unlocked_accessories, *slot), p.unlocked_accessories.end())
                     << *slot;
+            }
+        }
         check_selection();
         EXPECT_EQ(t.saved()["profiles"][game.profile.active_profile_slot],
                   profile_flow::snapshot_profile_data(game));

@@ -104,7 +104,7 @@ TEST_F(MainMenu, CardLeavingTheBottomIsDrawnOnceMore) {
             suits += item->type == ItemType::Image && item->coords[1] > 950 + 100;
         return suits;
     };
-    game.menu_widgets.falling_cards = {FallingCard{.x = 300, .y = 950 + 99, .s = 2, .c = {"♠", "#555"}}};
+    game.menu_widgets.falling_cards = {FallingCard{.x = 300, .y = 950 + 99, .s = 2, .c = {"♠", "#555"}, .item = {}}};
     animate_falling_cards(game.menus);
     EXPECT_EQ(drawn_below(), 1);
     for (const FallingCard& card : game.menu_widgets.falling_cards)
