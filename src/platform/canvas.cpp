@@ -184,7 +184,7 @@ void Canvas::redraw(const std::function<void()>& draw) {
     for (auto& entry : entries_) {
         by_id_.erase(entry->item.id);
         if (entry->item.type == ItemType::Window) {
-            changed(entry->ink);
+            cleared.changed.push_back(entry->ink);
             release(*entry);
             continue;
         }
@@ -267,6 +267,8 @@ void Canvas::delete_items(const Target& target) {
 // repaint those bounds as one rectangle: painting through a region of many pieces costs far more
 // than through one.
 void Canvas::repaint_areas(const std::vector<QRectF>& areas) {
+    if (areas.empty())
+        return;
     QRectF bounds;
     double covered = 0;
     for (const QRectF& area : areas) {
@@ -277,8 +279,6 @@ void Canvas::repaint_areas(const std::vector<QRectF>& areas) {
         changed(bounds);
         return;
     }
-    if (areas.empty())
-        return;
     schedule_repick();
     std::vector<QRect> pieces;
     for (const QRectF& area : areas) {
