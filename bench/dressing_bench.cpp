@@ -1,7 +1,7 @@
 // The table's moving dressing over a table with four accessories: one tick of the ŞEYTAN shine
-// and of the LAS_VEGAS neon (a full redraw and paint each, to compare with
-// BM_RenderAndPaintScene), one tick of the ELMAS sparkles and one frame of the smoke (their own
-// items and the repaint of what they touched), and the first load of every accessory picture.
+// and of the LAS_VEGAS neon (the cards laid again), one tick of the ELMAS sparkles and one frame
+// of the smoke (their own items), each with the repaint of what it touched, and the first load
+// of every accessory picture.
 #include <QApplication>
 #include <QImage>
 
@@ -30,14 +30,14 @@ struct DressedTable : bench::BenchGame {
     }
 };
 
-// One tick as the player gets it: the tick's own work, then the table painted.
+// One tick as the player gets it: the tick's own work, then what it changed repainted.
 void BM_ShineOrNeonTick(benchmark::State& state) {
     const bool neon = state.range(0) == 1;
     DressedTable table(neon ? "LAS_VEGAS" : "ŞEYTAN");
     const int tick = neon ? card_theme_effects::NEON_TICK_MS : card_theme_effects::SHINE_TICK_MS;
     for (auto _ : state) {
         table.scheduler->advance(tick);
-        benchmark::DoNotOptimize(table.paint_table().constBits());
+        QApplication::processEvents();
     }
     state.SetLabel(neon ? "LAS_VEGAS" : "ŞEYTAN");
     state.counters["items"] = static_cast<double>(table.table.items().size());

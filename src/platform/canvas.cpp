@@ -134,6 +134,11 @@ ItemId Canvas::create_window(double x, double y, ItemOptions options) {
 ItemId Canvas::add(ItemType type, std::vector<double> coords, ItemOptions options) {
     CanvasItem item{next_id_++, type, std::move(coords), std::move(options)};
     take_default_colours(item);
+    if (replacing_) {
+        const ItemId id = item.id;
+        take_replacement(std::move(item));
+        return id;
+    }
     std::unique_ptr<Entry> kept = cleared_ && type != ItemType::Window ? take_cleared(item) : nullptr;
     if (kept) {
         kept->item.id = item.id;
@@ -202,6 +207,62 @@ void Canvas::redraw(const std::function<void()>& draw) {
     repaint_areas(areas);
     // Kept items have new ids: the pointer's item is found again.
     schedule_repick();
+}
+
+bool Canvas::redraw(const Target& target, const std::function<void()>& draw) {
+    if (cleared_ || replacing_)
+        return false;
+    Replacing& replacing = replacing_.emplace(Replacing{target, {}, {}});
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (target.matches(entries_[i]->item))
+            replacing.places.push_back(i);
+    }
+    draw();
+    Replacing done = std::move(replacing);
+    replacing_.reset();
+    if (done.made.size() != done.places.size())
+        return false;
+    std::vector<QRectF> areas;
+    for (std::size_t k = 0; k < done.places.size(); ++k) {
+        auto& [id, made] = done.made[k];
+        std::unique_ptr<Entry>& slot = entries_[done.places[k]];
+        by_id_.erase(slot->item.id);
+        if (made) {
+            // An item laid a little off its old place (a light moving down a card) repaints
+            // one piece for both.
+            if (slot->ink.intersects(made->ink)) {
+                areas.push_back(slot->ink | made->ink);
+            } else {
+                areas.push_back(slot->ink);
+                areas.push_back(made->ink);
+            }
+            release(*slot);
+            slot = std::move(made);
+        } else {
+            slot->item.id = id;
+        }
+        by_id_[id] = slot.get();
+    }
+    repaint_areas(areas);
+    schedule_repick();
+    return true;
+}
+
+void Canvas::take_replacement(CanvasItem item) {
+    Replacing& replacing = *replacing_;
+    if (item.type == ItemType::Window || !replacing.target.matches(item))
+        return;
+    const std::size_t k = replacing.made.size();
+    if (k < replacing.places.size() && same_look(entries_[replacing.places[k]]->item, item)) {
+        replacing.made.emplace_back(item.id, nullptr);
+        return;
+    }
+    auto entry = std::make_unique<Entry>();
+    entry->item = std::move(item);
+    derive_style(*entry);
+    derive_block(*entry);
+    derive_geometry(*entry);
+    replacing.made.emplace_back(entry->item.id, std::move(entry));
 }
 
 Canvas::Entry* Canvas::find(ItemId id) const {

@@ -173,6 +173,12 @@ public:
     // repainted: a table laid anew after every change repaints only where the change lies.
     // Window items are never kept.
     void redraw(const std::function<void()>& draw);
+    // Lays the items of `target` anew in their places, leaving the others as they are: of what
+    // `draw` makes, the items matching `target` (windows aside) replace the cleared ones one for
+    // one in display order, and the rest are dropped; only what differs is repainted. `draw` only
+    // makes items. When it makes a different number of them, or inside another redraw, nothing
+    // changes and the answer is false.
+    bool redraw(const Target& target, const std::function<void()>& draw);
     void move(const Target& target, double dx, double dy);
     // Moves each item by its own offset (items gone are passed over).
     void move_each(const std::vector<std::pair<ItemId, QPointF>>& moves);
@@ -293,6 +299,15 @@ private:
         std::vector<QRectF> changed;
     };
     std::unique_ptr<Entry> take_cleared(const CanvasItem& item);
+    // The items a redraw of a target lays anew: where the cleared ones lie among the entries,
+    // and what was made for each in turn (none when it looks just as the cleared one).
+    struct Replacing {
+        Target target;
+        std::vector<std::size_t> places;
+        std::vector<std::pair<ItemId, std::unique_ptr<Entry>>> made;
+    };
+    // Keeps an item a redraw of a target made, or drops it when the target does not match it.
+    void take_replacement(CanvasItem item);
     // Repaints what items covered or cover.
     void repaint_areas(const std::vector<QRectF>& areas);
     Entry* find(ItemId id) const;
@@ -341,6 +356,7 @@ private:
 
     std::vector<std::unique_ptr<Entry>> entries_;
     std::optional<Cleared> cleared_;
+    std::optional<Replacing> replacing_;
     // What the canvas asked to repaint since its last paint, piece by piece as it asked.
     std::vector<QRect> asked_;
     std::unordered_map<ItemId, Entry*> by_id_;

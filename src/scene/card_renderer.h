@@ -34,18 +34,21 @@ struct CardDrawContext {
     StillPictures* pictures = nullptr;
 };
 
+// What the cards at rest on the table carry, unless drawn with a tag of their own.
+inline const std::string CARD_TAG = "card";
+
 // Draws one 95 x 135 card with its top-left corner at (x, y) as a group of canvas items that all
 // carry `tag`: with `context.pictures`, a picture and the parts that follow the effect phases.
 // `hidden` draws the back and ignores `card`; a face-up card without a value draws only the glow
 // and the shadow.
 void draw_card_obj(const CardDrawContext& context, double x, double y, const std::optional<Card>& card,
-                   bool hidden, const std::string& tag = "card");
+                   bool hidden, const std::string& tag = CARD_TAG);
 
 // Face-up cards lying still in a row, `spacing` apart from (x, y), each as draw_card_obj draws it:
 // with `context.pictures`, their still parts, which overlap, are kept as one picture that carries
 // every card's picture tag.
 void draw_card_row(const CardDrawContext& context, double x, double y, double spacing,
-                   const Hand& cards, const std::string& tag = "card");
+                   const Hand& cards, const std::string& tag = CARD_TAG);
 
 // The second tag of a card's picture, naming what it shows as its texts would: "face:A♠" or
 // "back", none for a card without a value.

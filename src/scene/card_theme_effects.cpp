@@ -122,7 +122,7 @@ void redraw_tick(const TableView& view, const RedrawSpec& spec, bool show_all) {
             explicit Redrawing(bool& f) : flag(f) { flag = true; }
             ~Redrawing() { flag = false; }
         } redrawing(effect.redrawing);
-        game_screen_ui::render_scene(view, show_all);
+        game_screen_ui::redraw_cards(view, show_all);
     }
     effect.job =
         view.scheduler.after(spec.tick_ms, [&view, &spec, show_all] { redraw_tick(view, spec, show_all); });

@@ -10,7 +10,7 @@ namespace orvik {
 // shine sweeps across them and the LAS_VEGAS neon pulses. Each runs on a self-re-arming timer,
 // only on the table, only for its own theme and only until the hand is over. The sparkles are
 // items of their own, redrawn alone on each tick; shine and neon are part of the card drawing, so
-// their ticks advance the phase and redraw the table (the shine's only while it lies on a card).
+// their ticks advance the phase and lay the cards again (the shine's only while it lies on a card).
 namespace card_theme_effects {
 
 inline constexpr std::string_view GLITTER_TAG = "diamond_glitter";

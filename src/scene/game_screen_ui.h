@@ -45,6 +45,9 @@ void build_chip_controls(const TableView& view);
 void update_labels(const TableView& view);
 // Redraws the table from the state; `show_all` shows the dealer's second card face up.
 void render_scene(const TableView& view, bool show_all = false);
+// Lays only the cards at rest anew, for a theme effect that changes nothing else (the neon, the
+// shine); the whole table when the cards' items no longer match those lying there.
+void redraw_cards(const TableView& view, bool show_all);
 
 // Draws every action and chip button again in its state, so a glow follows its phase; a button
 // that is gone is skipped.

@@ -83,6 +83,15 @@ void draw_player_hands(const TableView& view, const CardDrawContext& cards, doub
     }
 }
 
+// The cards in play with their totals and names, as they lie over the shoe.
+void draw_cards_in_play(const TableView& view, const CardDrawContext& cards, int w, int h, bool show_all) {
+    if (!view.round.dealer_hand.empty())
+        draw_dealer(view, cards, w, show_all);
+    draw_player_hands(view, cards, w, h);
+    if (view.round.game_mode == game_config::GAME_MODE_RACE)
+        race_table::draw_race_ai_players(view, w, h);
+}
+
 void draw_insurance_summary(const TableView& view, Canvas& canvas, double cx, double h) {
     if (view.round.insurance_message.empty() || view.round.insurance_pending || view.round.game_over)
         return;
@@ -125,11 +134,7 @@ void lay_table(const TableView& view, Canvas& canvas, bool show_all) {
     draw_shoe(cards, w);
     if (race)
         race_table::draw_race_scoreboard(view, w, h);
-    if (!view.round.dealer_hand.empty())
-        draw_dealer(view, cards, w, show_all);
-    draw_player_hands(view, cards, w, h);
-    if (race)
-        race_table::draw_race_ai_players(view, w, h);
+    draw_cards_in_play(view, cards, w, h, show_all);
     card_theme_effects::update_diamond_glitter_animation(view, w, h, show_all);
     card_theme_effects::update_vegas_neon_animation(view, show_all);
     draw_insurance_summary(view, canvas, cx, h);
@@ -166,6 +171,11 @@ void lay_table(const TableView& view, Canvas& canvas, bool show_all) {
     card_theme_effects::update_devil_card_shine_animation(view, show_all);
 }
 
+// A canvas that has not been shown yet has no size of its own.
+bool laid_out(const Canvas& canvas) {
+    return canvas.isVisible() && canvas.width() > 1;
+}
+
 } // namespace
 
 void render_scene(const TableView& view, bool show_all) {
@@ -176,14 +186,24 @@ void render_scene(const TableView& view, bool show_all) {
     panel_widgets::clear_result_widgets(view.widgets);
     if (view.window.main_container)
         remove_floating_canvases(view);
-    // A canvas that has not been shown yet has no size of its own.
-    if (!canvas.isVisible() || canvas.width() <= 1) {
+    if (!laid_out(canvas)) {
         canvas.delete_items("all");
         view.scheduler.after(LAYOUT_RETRY_MS, [&view] { render_scene(view); });
         return;
     }
     // Laid anew from the state, but what did not change is kept: a card landing repaints the card.
     canvas.redraw([&] { lay_table(view, canvas, show_all); });
+}
+
+void redraw_cards(const TableView& view, bool show_all) {
+    Canvas* canvas = view.widgets.canvas;
+    const auto lay_cards = [&] {
+        const CardDrawContext cards = card_context::for_cards_at_rest(view, *canvas);
+        draw_shoe(cards, canvas->width());
+        draw_cards_in_play(view, cards, canvas->width(), canvas->height(), show_all);
+    };
+    if (view.screen.in_menu || !canvas || !laid_out(*canvas) || !canvas->redraw(CARD_TAG, lay_cards))
+        render_scene(view, show_all);
 }
 
 } // namespace orvik::game_screen_ui

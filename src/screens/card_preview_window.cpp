@@ -21,7 +21,7 @@ namespace {
 
 constexpr std::string_view PREVIEW_NAME = "card_preview_area";
 constexpr std::string_view LEVEL_BUTTON_NAME = "card_preview_level";
-constexpr std::string_view CARD_TAG = "card_preview_card";
+constexpr std::string_view PREVIEW_CARD_TAG = "card_preview_card";
 constexpr double CARD_CENTRE = 189.5;
 constexpr double ZOOM = 2.1;
 constexpr std::size_t PREVIEW_CACHE_LIMIT = 120;
@@ -54,18 +54,18 @@ void draw_preview(const MenuView& view) {
         card_context::for_theme(view.progress, view.assets, *canvas, p.theme_id, p.run_level);
     context.shine_phase = p.devil_shine_phase;
     context.neon_phase = p.vegas_neon_phase;
-    draw_card_obj(context, 142, 122, Card{"A", "♠", "#111"}, !p.face_up, std::string(CARD_TAG));
+    draw_card_obj(context, 142, 122, Card{"A", "♠", "#111"}, !p.face_up, std::string(PREVIEW_CARD_TAG));
     const double x_factor = ZOOM * (0.985 + 0.015 * std::cos(phase));
     const double y_factor = ZOOM * (1.0 + 0.012 * std::cos(phase + std::numbers::pi / 2));
-    canvas->scale(CARD_TAG, CARD_CENTRE, CARD_CENTRE, x_factor, y_factor);
-    canvas->move(CARD_TAG, pw / 2 - CARD_CENTRE + 10 * tilt, ph / 2 - CARD_CENTRE - 4);
+    canvas->scale(PREVIEW_CARD_TAG, CARD_CENTRE, CARD_CENTRE, x_factor, y_factor);
+    canvas->move(PREVIEW_CARD_TAG, pw / 2 - CARD_CENTRE + 10 * tilt, ph / 2 - CARD_CENTRE - 4);
     // Scaling stretches shapes but not pictures: a picture back is put on at the zoomed size.
     if (!p.face_up) {
         if (const auto back = view.assets.vm->get_scaled_preview_card_back(
                 p.theme_id, 95 * x_factor, 135 * y_factor, view.widgets.catalogue.card_preview_image_cache)) {
             ItemOptions o;
             o.image = *back;
-            o.tags = {std::string(CARD_TAG), "card_preview_external_image"};
+            o.tags = {std::string(PREVIEW_CARD_TAG), "card_preview_external_image"};
             canvas->create_image(pw / 2 + 10 * tilt, ph / 2 - 4, o);
         }
     }

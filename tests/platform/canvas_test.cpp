@@ -794,6 +794,89 @@ TEST(CanvasRepaint, ARedrawRepaintsWhatDiffersAndKeepsWhatDoesNot) {
     }
 }
 
+// Laying one tag anew (the cards, as a theme's light moves over them) keeps every other item
+// and the cards' places among them, and repaints only the cards' pixels that changed; laid in
+// a different number, nothing changes.
+TEST(CanvasRepaint, ARedrawOfATagLaysItsItemsInTheirPlaces) {
+    // The second card's picture in two lights, made once as the card pictures are.
+    const QPixmap dim = block(40, 60, QColor("#b8860b"));
+    const QPixmap bright = block(40, 60, QColor("#fff7b0"));
+    struct Scene {
+        double band_y; // a line drawn on the first card
+        const QPixmap* light;
+        bool third_card;
+    };
+    const auto lay = [](Canvas& canvas, const Scene& scene) {
+        ItemOptions card = with("#ffffff", "#000000");
+        card.tags = {"card"};
+        canvas.create_rectangle(0, 0, 400, 300, with("#204020", ""));
+        canvas.create_rectangle(20, 20, 60, 80, card);
+        ItemOptions band = with("#ff2dff", std::nullopt, 2);
+        band.tags = {"card"};
+        canvas.create_line({22, scene.band_y, 58, scene.band_y}, band);
+        ItemOptions total = text("KASA: 15", Anchor::Center);
+        total.fill = "#f1c40f";
+        canvas.create_text(200, 150, total);
+        ItemOptions back;
+        back.image = *scene.light;
+        back.anchor = Anchor::NW;
+        back.tags = {"card"};
+        canvas.create_image(300, 20, back);
+        ItemOptions veil = with("#000000", "");
+        veil.stipple = Stipple::Gray50;
+        canvas.create_rectangle(280, 60, 380, 120, veil);
+        if (scene.third_card)
+            canvas.create_rectangle(100, 200, 140, 260, card);
+    };
+    struct Case {
+        const char* what;
+        Scene after;
+        bool laid;
+        std::vector<QPoint> untouched;
+    };
+    const Scene before{40, &dim, false};
+    const Case cases[] = {
+        {"the band moved", {60, &dim, false}, true, {{200, 150}, {320, 30}, {10, 290}}},
+        {"the light changed", {40, &bright, false}, true, {{40, 70}, {200, 150}, {10, 290}}},
+        {"a card came", {40, &dim, true}, false, {{40, 40}, {120, 230}, {320, 30}}},
+    };
+    for (const Case& c : cases) {
+        Canvas canvas(nullptr, "#000000");
+        canvas.resize(400, 300);
+        canvas.show();
+        lay(canvas, before);
+        QApplication::processEvents();
+        const QImage was = canvas.render_to_image();
+        const std::vector<ItemId> others = canvas.find_withtag("all");
+        PaintSpy spy;
+        canvas.installEventFilter(&spy);
+
+        EXPECT_EQ(canvas.redraw("card", [&] { lay(canvas, c.after); }), c.laid) << c.what;
+        QApplication::processEvents();
+        const QImage now = canvas.render_to_image();
+
+        Canvas fresh(nullptr, "#000000");
+        fresh.resize(400, 300);
+        fresh.show();
+        lay(fresh, c.laid ? c.after : before);
+        QApplication::processEvents();
+        EXPECT_EQ(now, fresh.render_to_image()) << c.what;
+        std::vector<ItemId> kept;
+        for (ItemId id : others)
+            if (const CanvasItem* item = canvas.item(id); item && !item->has_tag("card"))
+                kept.push_back(id);
+        EXPECT_EQ(kept.size(), 3u) << c.what << ": the items without the tag were not all kept";
+        EXPECT_EQ(canvas.find_withtag("card").size(), 3u) << c.what;
+        int missed = 0;
+        for (int y = 0; y < now.height(); ++y)
+            for (int x = 0; x < now.width(); ++x)
+                missed += now.pixel(x, y) != was.pixel(x, y) && !spy.painted.contains(QPoint(x, y));
+        EXPECT_EQ(missed, 0) << c.what << ": pixels that changed were not repainted";
+        for (QPoint p : c.untouched)
+            EXPECT_FALSE(spy.painted.contains(p)) << c.what << ": " << p.x() << "," << p.y() << " repainted";
+    }
+}
+
 // Changes that overlap, which Qt cuts into many bands, are painted as the canvas asked for them:
 // what reaches the window is what a whole paint of the scene gives, see-through items included.
 TEST(CanvasRepaint, OverlappingChangesReachTheWindowAsAWholePaint) {

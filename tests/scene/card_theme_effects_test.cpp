@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "scene/card_renderer.h"
 #include "scene/card_spots.h"
 #include "scene/table_screen.h"
 
@@ -162,7 +163,9 @@ const RedrawCase REDRAW_CASES[] = {
     {"LAS_VEGAS", NEON_TICK_MS, NEON_PHASES, &EffectTimers::vegas_neon},
 };
 
-TEST_F(CardThemeEffects, ShineAndNeonRedrawTheTableOnOneTimer) {
+// A tick lays the cards again as a whole render would lay them at the new phase, and nothing
+// else: the rest of the table keeps its items.
+TEST_F(CardThemeEffects, ShineAndNeonLayTheCardsAgainOnOneTimer) {
     for (const RedrawCase& c : REDRAW_CASES) {
         SCOPED_TRACE(c.theme);
         RedrawEffect& effect = game.effects.*c.effect;
@@ -170,19 +173,38 @@ TEST_F(CardThemeEffects, ShineAndNeonRedrawTheTableOnOneTimer) {
         play_in(c.theme);
         const auto job = effect.job;
         ASSERT_TRUE(job);
-        render();
         render(true);
+        render();
         EXPECT_EQ(effect.job, job);
-        const ItemId first = table().items().front()->id;
-        advance(c.tick_ms);
-        EXPECT_EQ(effect.phase, c.phases - 0.5);
-        // The neon moves at every phase; the shine lies off the cards at the cycle's end, and the
-        // table is not laid again for nothing.
-        EXPECT_EQ(table().items().front()->id != first, c.theme == "LAS_VEGAS");
-        const ItemId second = table().items().front()->id;
-        advance(c.tick_ms);
-        EXPECT_EQ(effect.phase, 0.5);
-        EXPECT_NE(table().items().front()->id, second);
+        struct Ids {
+            std::vector<ItemId> table, cards;
+        };
+        const auto ids = [&] { return Ids{ids_without(CARD_TAG), table().find_withtag(CARD_TAG)}; };
+        // What a tick changed; the table it leaves is the one a render lays.
+        const auto tick = [&] {
+            const Ids was = ids();
+            advance(c.tick_ms);
+            const Ids now = ids();
+            const QImage ticked = table().render_to_image();
+            render(); // with the chain's show_all
+            EXPECT_EQ(table().render_to_image(), ticked);
+            return std::pair{was, now};
+        };
+        // Whether a tick lays the cards again, and whether the rest of the table too. The neon
+        // moves at every phase. The shine lies off the cards at the cycle's end and nothing is
+        // laid; it comes back where the cards show none of it yet, then onto the backs, whose
+        // items grow in number: the table is laid whole.
+        struct Laid {
+            bool cards, table;
+        };
+        const bool neon = c.theme == "LAS_VEGAS";
+        const Laid laid[] = {{neon, false}, {true, false}, {true, !neon}};
+        for (const Laid& expected : laid) {
+            const auto [was, now] = tick();
+            EXPECT_EQ(now.cards != was.cards, expected.cards) << effect.phase;
+            EXPECT_EQ(now.table != was.table, expected.table) << effect.phase;
+        }
+        EXPECT_EQ(effect.phase, 1.5);
         // The chain keeps the hole card as the render that started it showed it.
         EXPECT_NE(text("ui_text", "KASA: 10+?"), nullptr);
     }
