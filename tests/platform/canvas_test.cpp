@@ -621,6 +621,18 @@ protected:
     }
 };
 
+// Every pixel that differs between the two pictures was repainted, and none of `untouched`.
+void expect_repainted_where_changed(const QImage& was, const QImage& now, const QRegion& painted,
+                                    const std::vector<QPoint>& untouched, const char* what) {
+    int missed = 0;
+    for (int y = 0; y < now.height(); ++y)
+        for (int x = 0; x < now.width(); ++x)
+            missed += now.pixel(x, y) != was.pixel(x, y) && !painted.contains(QPoint(x, y));
+    EXPECT_EQ(missed, 0) << what << ": pixels that changed were not repainted";
+    for (QPoint p : untouched)
+        EXPECT_FALSE(painted.contains(p)) << what << ": " << p.x() << "," << p.y() << " repainted";
+}
+
 // A change repaints the pixels its items covered before and cover now, and nothing else.
 TEST(CanvasRepaint, AChangeRepaintsOnlyWhatItTouched) {
     Canvas canvas(nullptr, "#000000");
@@ -784,13 +796,7 @@ TEST(CanvasRepaint, ARedrawRepaintsWhatDiffersAndKeepsWhatDoesNot) {
         EXPECT_EQ(now, fresh.render_to_image()) << c.what;
         for (ItemId id : old_ids)
             EXPECT_EQ(canvas.item(id), nullptr) << c.what;
-        int missed = 0;
-        for (int y = 0; y < now.height(); ++y)
-            for (int x = 0; x < now.width(); ++x)
-                missed += now.pixel(x, y) != was.pixel(x, y) && !spy.painted.contains(QPoint(x, y));
-        EXPECT_EQ(missed, 0) << c.what << ": pixels that changed were not repainted";
-        for (QPoint p : c.untouched)
-            EXPECT_FALSE(spy.painted.contains(p)) << c.what << ": " << p.x() << "," << p.y() << " repainted";
+        expect_repainted_where_changed(was, now, spy.painted, c.untouched, c.what);
     }
 }
 
@@ -867,13 +873,7 @@ TEST(CanvasRepaint, ARedrawOfATagLaysItsItemsInTheirPlaces) {
                 kept.push_back(id);
         EXPECT_EQ(kept.size(), 3u) << c.what << ": the items without the tag were not all kept";
         EXPECT_EQ(canvas.find_withtag("card").size(), 3u) << c.what;
-        int missed = 0;
-        for (int y = 0; y < now.height(); ++y)
-            for (int x = 0; x < now.width(); ++x)
-                missed += now.pixel(x, y) != was.pixel(x, y) && !spy.painted.contains(QPoint(x, y));
-        EXPECT_EQ(missed, 0) << c.what << ": pixels that changed were not repainted";
-        for (QPoint p : c.untouched)
-            EXPECT_FALSE(spy.painted.contains(p)) << c.what << ": " << p.x() << "," << p.y() << " repainted";
+        expect_repainted_where_changed(was, now, spy.painted, c.untouched, c.what);
     }
 }
 
