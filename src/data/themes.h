@@ -24,8 +24,8 @@ struct ShopItem {
     std::string_view id;
     std::int64_t price = 0;
     std::optional<std::string_view> type = std::nullopt;
-    std::string_view rarity;
-    std::string_view desc;
+    std::string_view rarity{};
+    std::string_view desc{};
     // Won, never bought: the shop keeps it locked until it is owned.
     bool reward_only = false;
     // Card-back image for the theme's previews.

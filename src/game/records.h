@@ -106,13 +106,13 @@ struct RaceOpponentMemory {
 struct RaceOpponent {
     std::string name;
     std::string personality;
-    std::string personality_label;
+    std::string personality_label{};
     std::int64_t balance = 0;
     std::int64_t bet = 0;
-    Hand hand;
+    Hand hand{};
     bool done = false;
-    std::string result;
-    RaceOpponentMemory memory;
+    std::string result{};
+    RaceOpponentMemory memory{};
 };
 
 } // namespace orvik

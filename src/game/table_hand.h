@@ -27,9 +27,9 @@ struct TableHand {
     Hand dealer_hand;
     Hand deck;
     // The move the player made on this hand and the game has still to play.
-    std::optional<hand_rules::Move> decision;
+    std::optional<hand_rules::Move> decision{};
     // The coach's lines for the hand so far.
-    std::vector<std::string> hints;
+    std::vector<std::string> hints{};
 
     bool operator==(const TableHand&) const = default;
 };

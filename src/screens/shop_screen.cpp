@@ -371,23 +371,24 @@ void open_shop(const MenuView& view, std::string_view requested) {
 
     const std::vector<themes::ShopItem> items = ui_sorting::sort_shop_items(
         view.progress, catalogue_items::shop_items_of(category), state.shop_sort_mode);
-    const auto selected_at = [&]() -> std::optional<std::size_t> {
+    // The selected item's place, past the last when none is selected.
+    const auto selected_at = [&]() -> std::size_t {
         for (std::size_t i = 0; i < items.size(); ++i)
             if (state.shop_selected_item && items[i].id == *state.shop_selected_item)
                 return i;
-        return std::nullopt;
+        return items.size();
     };
     if (items.empty()) {
         state.shop_selected_item.reset();
-    } else if (state.shop_selected_category != category || !selected_at()) {
+    } else if (state.shop_selected_category != category || selected_at() == items.size()) {
         state.shop_selected_item = std::string(items.front().id);
         state.shop_selected_category = category;
     }
-    const std::optional<std::size_t> selected = items.empty() ? std::nullopt : selected_at();
+    const std::size_t selected = selected_at();
 
     const auto [grid, panel] = grid_layout(w, h, static_cast<int>(items.size()));
-    if (selected)
-        draw_item_panel(view, canvas, panel, items[*selected], category);
+    if (selected < items.size())
+        draw_item_panel(view, canvas, panel, items[selected], category);
     ui_panels::draw_panel(canvas, grid, "PAZAR", ACCENT, tags(), "#071018", false, 12);
     ui_sorting::draw_sort_buttons(canvas, grid.right() - 118, grid.top() + 34, state.shop_sort_mode, ACCENT,
                                   [&view, category](const std::string& mode) {
@@ -413,7 +414,7 @@ void open_shop(const MenuView& view, std::string_view requested) {
         const double y = start_y + row * 138.0;
         if (!rows.shows(y))
             continue;
-        draw_grid_card(view, canvas, items[i], static_cast<int>(i), x, y, selected && *selected == i,
+        draw_grid_card(view, canvas, items[i], static_cast<int>(i), x, y, i == selected,
                        category);
     }
     const auto scroll_to = [&view, category](int offset) {

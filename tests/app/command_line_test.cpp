@@ -87,7 +87,7 @@ TEST(CommandLine, BadArgumentsEndWithOneLineAndTheHelpHint) {
 }
 
 TEST(CommandLine, HelpAndVersionEndWithStatusZero) {
-    for (const std::vector<std::string> arguments :
+    for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"--help"}, {"-h"}, {"--mode", "RUN", "-h"}}) {
         const auto parsed = read(arguments);
         ASSERT_TRUE(std::holds_alternative<Exit>(parsed));

@@ -133,10 +133,12 @@ TEST_F(ScreenFlow, TooLittleMoneyIsRefilledExceptForTheTutorial) {
         EXPECT_EQ(game.round.balance, c.after) << c.mode << " " << c.balance;
         EXPECT_EQ(game.round.current_bet, c.bet) << c.mode << " " << c.balance;
         // Run and tutorial play on a balance of their own; the player's 5 waits, set aside.
-        if (c.mode == "RUN")
+        if (c.mode == "RUN") {
             EXPECT_EQ(game.run.original_balance, 5);
-        if (c.mode == "TUTORIAL")
+        }
+        if (c.mode == "TUTORIAL") {
             EXPECT_EQ(game.tutorial.original_balance, 5);
+        }
     }
     // The refill is saved at once, so quitting from the table keeps it.
     const auto saved = t.saved();

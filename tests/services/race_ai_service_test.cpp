@@ -201,10 +201,12 @@ TEST(RaceAiPlayTest, NeverDoublesWithoutTwoCardsAndTheMoneyAndStandsFromTwentyOn
                 game_data::AI_PERSONALITIES[static_cast<std::size_t>(random.randint(0, 2))].key);
             const std::string action = decide_ai_action(h, card(random.choice(ranks)), balance, bet,
                                                         personality, uniform_from(random));
-            if (action == "double")
+            if (action == "double") {
                 EXPECT_TRUE(h.size() == 2 && bet > 0 && balance >= bet) << "seed " << seed;
-            if (hand_value(h) >= 21)
+            }
+            if (hand_value(h) >= 21) {
                 EXPECT_EQ(action, "stand") << "seed " << seed;
+            }
         }
     }
 }

@@ -98,14 +98,18 @@ TEST(UiSorting, RandomPermutationsSortStablyAndIdempotently) {
                 const std::string b = shop_item_name(sorted[k]);
                 const int ra = rarity_rank(progress, sorted[k - 1].id, sorted[k - 1]);
                 const int rb = rarity_rank(progress, sorted[k].id, sorted[k]);
-                if (button.mode == "az")
+                if (button.mode == "az") {
                     EXPECT_LE(a, b);
-                if (button.mode == "za")
+                }
+                if (button.mode == "za") {
                     EXPECT_GE(a, b);
-                if (button.mode == "rarity_asc")
+                }
+                if (button.mode == "rarity_asc") {
                     EXPECT_TRUE(ra < rb || (ra == rb && a <= b));
-                if (button.mode == "rarity_desc")
+                }
+                if (button.mode == "rarity_desc") {
                     EXPECT_TRUE(ra > rb || (ra == rb && a <= b));
+                }
                 // Equal keys keep the input's order, in every direction.
                 if (a == b && ra == rb) {
                     const auto in_input = [&items](const themes::ShopItem& item) {
