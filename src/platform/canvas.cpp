@@ -283,6 +283,7 @@ std::vector<Canvas::Entry*> Canvas::matching(const Target& target) const {
 // its own path, not the whole table, which is most of what a frame costs on screen.
 void Canvas::changed(const std::optional<QRectF>& area) {
     schedule_repick();
+    picture_ = QImage();
     if (area && area->isEmpty())
         return;
     const QRect pixels = area ? pixels_of(*area) : rect();
@@ -330,6 +331,7 @@ void Canvas::delete_items(const Target& target) {
 void Canvas::repaint_areas(const std::vector<QRectF>& areas) {
     if (areas.empty())
         return;
+    picture_ = QImage();
     QRectF bounds;
     double covered = 0;
     for (const QRectF& area : areas) {
@@ -539,6 +541,11 @@ void Canvas::set_cursor(CursorShape shape) {
 void Canvas::set_background(const std::string& colour) {
     background_ = colour.empty() ? QColor(Qt::transparent) : colors::to_qcolor(colour);
     setAttribute(Qt::WA_OpaquePaintEvent, background_.alpha() == 255);
+    update();
+}
+
+void Canvas::paint_from_picture() {
+    from_picture_ = true;
     update();
 }
 

@@ -216,6 +216,10 @@ public:
     CursorShape cursor_shape() const { return cursor_shape_; }
     // An empty colour leaves the background to whatever lies beneath the canvas.
     void set_background(const std::string& colour);
+    // Paints from one picture of all its items, made again after any change: for a small canvas
+    // that seldom changes yet is repainted whenever something moves beneath it (a button over a
+    // moving backdrop), it copies pixels instead of drawing its items, letters and all, again.
+    void paint_from_picture();
     QColor background() const { return background_; }
 
     // Tk's font measure and linespace, in whole pixels, with the font painting uses.
@@ -364,6 +368,8 @@ private:
     QColor background_;
     CursorShape cursor_shape_ = CursorShape::Default;
     mutable QImage scratch_; // where sprites are drawn
+    bool from_picture_ = false;
+    QImage picture_; // paint_from_picture's, null until painted after a change
     mutable SpriteCache sprites_;
     mutable TextLayouts layouts_;
     mutable std::deque<ResolvedFont> fonts_; // deque: references stay valid as it grows

@@ -654,6 +654,18 @@ void Canvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     // A transparent background fills nothing: the surface beneath shows through.
     const QRegion& region = event->region();
+    if (from_picture_) {
+        asked_.clear();
+        const qreal ratio = pixel_ratio();
+        if (picture_.isNull() || picture_.devicePixelRatio() != ratio ||
+            picture_.deviceIndependentSize() != size())
+            picture_ = render_area(rect(), ratio,
+                                   background_.alpha() == 255 ? std::optional(background_) : std::nullopt);
+        for (const QRect& rect : region)
+            painter.drawImage(rect, picture_,
+                              QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio));
+        return;
+    }
     std::vector<QRect> pieces(region.begin(), region.end());
     // Asked pieces may overlap: painted twice, they come out the same only over an opaque ground.
     if (background_.alpha() == 255 && !asked_.empty() && asked_.size() < pieces.size() &&

@@ -127,6 +127,7 @@ OrvikButton::OrvikButton(VisualManager& vm, QWidget* parent, std::string text, s
     : Canvas(parent, background), vm_(vm), text_(std::move(text)), color_(std::move(color)),
       scheme_(constants::button_colors(color_)), cmd_(std::move(cmd)), w_(w), h_(h) {
     setFixedSize(w, h);
+    paint_from_picture();
     set_cursor(CursorShape::Hand);
     bind_canvas(CanvasEventType::Enter, [this](const CanvasEvent&) { render("hover"); });
     bind_canvas(CanvasEventType::Leave, [this](const CanvasEvent&) { render("normal"); });

@@ -696,8 +696,15 @@ TEST(CanvasRepaint, ScatteredChangesRepaintTheirOwnPiecesAndAnIdleRestackNothing
 
     // Moved one by one or together (an item gone meanwhile passed over), each keeps to its pixels.
     const std::vector<std::pair<std::string, std::function<void()>>> moves{
-        {"one by one", [&] { canvas.move(left, 0, 5); canvas.move(right, 0, 5); }},
-        {"together", [&] { canvas.move_each({{left, {0, 5}}, {backdrop, {0, 5}}, {right, {0, 5}}}); }},
+        {"one by one",
+         [&] {
+             canvas.move(left, 0, 5);
+             canvas.move(right, 0, 5);
+         }},
+        {"together",
+         [&] {
+             canvas.move_each({{left, {0, 5}}, {backdrop, {0, 5}}, {right, {0, 5}}});
+         }},
     };
     for (const auto& [what, move] : moves) {
         spy.painted = QRegion();
@@ -705,7 +712,8 @@ TEST(CanvasRepaint, ScatteredChangesRepaintTheirOwnPiecesAndAnIdleRestackNothing
         QApplication::processEvents();
         EXPECT_TRUE(spy.painted.contains(QPoint(30, 50))) << what;
         EXPECT_TRUE(spy.painted.contains(QPoint(360, 260))) << what;
-        EXPECT_FALSE(spy.painted.contains(QPoint(200, 150))) << what << ": the bounds of both moves were repainted";
+        EXPECT_FALSE(spy.painted.contains(QPoint(200, 150)))
+            << what << ": the bounds of both moves were repainted";
     }
     EXPECT_EQ(canvas.coords(left), (std::vector<double>{10, 25, 50, 85}));
 
@@ -726,10 +734,10 @@ TEST(CanvasRepaint, ScatteredChangesRepaintTheirOwnPiecesAndAnIdleRestackNothing
 // just as before, whatever moved, changed, came, went or changed places in between.
 TEST(CanvasRepaint, ARedrawRepaintsWhatDiffersAndKeepsWhatDoesNot) {
     struct Scene {
-        double card_y;   // the second card
+        double card_y; // the second card
         std::string total;
-        bool chip;       // an extra item in the middle of the order
-        bool swapped;    // the two overlapping plates the other way round
+        bool chip;    // an extra item in the middle of the order
+        bool swapped; // the two overlapping plates the other way round
     };
     const QPixmap face = block(40, 60, QColor("#eeeeee"));
     const auto lay = [&](Canvas& canvas, const Scene& scene) {
@@ -877,6 +885,52 @@ TEST(CanvasRepaint, ARedrawOfATagLaysItsItemsInTheirPlaces) {
     }
 }
 
+// A canvas painted from one picture of itself looks, over whatever lies beneath it, as one that
+// draws its items, and shows its changes.
+TEST(CanvasRepaint, APicturedCanvasLooksAsADrawnOne) {
+    const auto stand = [](bool pictured) {
+        auto ground = std::make_unique<Canvas>(nullptr, "#204020");
+        ground->resize(200, 100);
+        ground->create_oval(0, 0, 200, 100, with("#c0392b", ""));
+        auto* button = new Canvas(ground.get(), "");
+        button->setGeometry(20, 20, 150, 60);
+        if (pictured)
+            button->paint_from_picture();
+        ItemOptions plate = with("#f1c40f", "#000000", 2);
+        plate.tags = {"plate"};
+        button->create_oval(2, 2, 148, 58, plate);
+        ItemOptions label = text("OYNA", Anchor::Center);
+        label.tags = {"label"};
+        button->create_text(75, 30, label);
+        ground->show();
+        return std::pair{std::move(ground), button};
+    };
+    const auto close = [](const QImage& a, const QImage& b) {
+        if (a.size() != b.size())
+            return false;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+                if (std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) +
+                        std::abs(p.blue() - q.blue()) >
+                    3)
+                    return false;
+            }
+        return true;
+    };
+    auto [drawn_ground, drawn] = stand(false);
+    auto [pictured_ground, pictured] = stand(true);
+    QApplication::processEvents();
+    const QImage before = pictured_ground->grab().toImage();
+    EXPECT_TRUE(close(before, drawn_ground->grab().toImage()));
+    for (Canvas* button : {drawn, pictured})
+        button->configure("label", [](ItemOptions& o) { o.text = "ÇIKIŞ"; });
+    QApplication::processEvents();
+    const QImage after = pictured_ground->grab().toImage();
+    EXPECT_NE(after, before);
+    EXPECT_TRUE(close(after, drawn_ground->grab().toImage()));
+}
+
 // Changes that overlap, which Qt cuts into many bands, are painted as the canvas asked for them:
 // what reaches the window is what a whole paint of the scene gives, see-through items included.
 TEST(CanvasRepaint, OverlappingChangesReachTheWindowAsAWholePaint) {
@@ -902,8 +956,8 @@ TEST(CanvasRepaint, OverlappingChangesReachTheWindowAsAWholePaint) {
             for (const auto& [card, by] : moves)
                 canvas.move(card, by.x(), by.y());
         QApplication::processEvents();
-        const QImage shown = canvas.screen()->grabWindow(canvas.winId()).toImage().convertToFormat(
-            QImage::Format_RGB32);
+        const QImage shown =
+            canvas.screen()->grabWindow(canvas.winId()).toImage().convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(shown, canvas.render_to_image().convertToFormat(QImage::Format_RGB32)) << "frame " << frame;
     }
 }
