@@ -301,9 +301,15 @@ bool Canvas::note_asked(const QRect& pixels) {
     if (std::any_of(asked_.begin(), asked_.end(), [&](const QRect& asked) { return asked.contains(pixels); }))
         return false;
     if (asked_.size() >= MAX_ASKED_PIECES)
-        asked_.clear();
+        forget_asked();
     asked_.push_back(pixels);
     return true;
+}
+
+void Canvas::forget_asked() {
+    asked_.clear();
+    asked_region_ = QRegion();
+    asked_joined_ = 0;
 }
 
 void Canvas::delete_items(const Target& target) {
@@ -350,8 +356,17 @@ void Canvas::repaint_areas(const std::vector<QRectF>& areas) {
         if (const QRect pixels = pixels_of(area); note_asked(pixels))
             pieces.push_back(pixels);
     }
-    if (!pieces.empty())
-        update(united(pieces));
+    if (pieces.empty())
+        return;
+    const QRegion joined = united(pieces);
+    update(joined);
+    // The paint checks that the asked pieces make up its region: when these were the last asked,
+    // their union is kept for it.
+    if (asked_joined_ + pieces.size() == asked_.size() &&
+        std::equal(pieces.begin(), pieces.end(), asked_.end() - static_cast<std::ptrdiff_t>(pieces.size()))) {
+        asked_region_ |= joined;
+        asked_joined_ = asked_.size();
+    }
 }
 
 QRectF Canvas::shift(Entry& entry, double dx, double dy) {

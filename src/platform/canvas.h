@@ -361,8 +361,12 @@ private:
     std::vector<std::unique_ptr<Entry>> entries_;
     std::optional<Cleared> cleared_;
     std::optional<Replacing> replacing_;
-    // What the canvas asked to repaint since its last paint, piece by piece as it asked.
+    // What the canvas asked to repaint since its last paint, piece by piece as it asked, and the
+    // union of the first `asked_joined_` of them, kept from what was handed to Qt.
     std::vector<QRect> asked_;
+    QRegion asked_region_;
+    std::size_t asked_joined_ = 0;
+    void forget_asked();
     std::unordered_map<ItemId, Entry*> by_id_;
     ItemId next_id_ = 1;
     QColor background_;

@@ -655,7 +655,7 @@ void Canvas::paintEvent(QPaintEvent* event) {
     // A transparent background fills nothing: the surface beneath shows through.
     const QRegion& region = event->region();
     if (from_picture_) {
-        asked_.clear();
+        forget_asked();
         const qreal ratio = pixel_ratio();
         if (picture_.isNull() || picture_.devicePixelRatio() != ratio ||
             picture_.deviceIndependentSize() != size())
@@ -669,9 +669,9 @@ void Canvas::paintEvent(QPaintEvent* event) {
     std::vector<QRect> pieces(region.begin(), region.end());
     // Asked pieces may overlap: painted twice, they come out the same only over an opaque ground.
     if (background_.alpha() == 255 && !asked_.empty() && asked_.size() < pieces.size() &&
-        region.subtracted(united(asked_)).isEmpty())
+        region.subtracted(asked_region_ | united(std::span(asked_).subspan(asked_joined_))).isEmpty())
         pieces = std::move(asked_);
-    asked_.clear();
+    forget_asked();
     if (pieces.size() > MAX_SEPARATE_RECTS) {
         paint(painter, event->rect(), background_);
         return;
