@@ -556,6 +556,7 @@ void Canvas::set_cursor(CursorShape shape) {
 void Canvas::set_background(const std::string& colour) {
     background_ = colour.empty() ? QColor(Qt::transparent) : colors::to_qcolor(colour);
     setAttribute(Qt::WA_OpaquePaintEvent, background_.alpha() == 255);
+    picture_ = QImage();
     update();
 }
 

@@ -929,6 +929,11 @@ TEST(CanvasRepaint, APicturedCanvasLooksAsADrawnOne) {
     const QImage after = pictured_ground->grab().toImage();
     EXPECT_NE(after, before);
     EXPECT_TRUE(close(after, drawn_ground->grab().toImage()));
+    for (Canvas* button : {drawn, pictured})
+        button->set_background("#2980b9");
+    QApplication::processEvents();
+    EXPECT_NE(pictured_ground->grab().toImage(), after);
+    EXPECT_TRUE(close(pictured_ground->grab().toImage(), drawn_ground->grab().toImage()));
 }
 
 // Changes that overlap, which Qt cuts into many bands, are painted as the canvas asked for them:
