@@ -471,8 +471,9 @@ std::size_t Canvas::first_shown(const QRectF& exposed) const {
     for (std::size_t i = entries_.size(); i-- > 0;) {
         const Entry& e = *entries_[i];
         const QPixmap& image = e.item.options.image;
-        if (e.item.type == ItemType::Image && !e.item.options.hidden && !image.isNull() &&
-            !image.hasAlphaChannel() && e.bounds.contains(exposed))
+        // The cheap tests first: most pictures (the menu's falling cards) lie beside the area.
+        if (e.item.type == ItemType::Image && e.bounds.contains(exposed) && !e.item.options.hidden &&
+            !image.isNull() && !image.hasAlphaChannel())
             return i;
     }
     return entries_.size();

@@ -21,9 +21,11 @@ StillPictures::StillPictures() {
 
 QPixmap StillPictures::picture(const QString& key, const QRectF& area, qreal pixel_ratio,
                                const std::function<void(Canvas&)>& draw, std::optional<QColor> ground) {
-    // Looked up for every picture of every redraw: joined rather than formatted.
-    const QString full_key = key + u'@' + QString::number(pixel_ratio, 'g', QLocale::FloatingPointShortest) + u'/' +
-                             (ground ? ground->name(QColor::HexArgb) : QStringLiteral("none"));
+    if (!key_end_ || key_end_->pixel_ratio != pixel_ratio || key_end_->ground != ground)
+        key_end_ = KeyEnd{pixel_ratio, ground,
+                          u'@' + QString::number(pixel_ratio, 'g', QLocale::FloatingPointShortest) + u'/' +
+                              (ground ? ground->name(QColor::HexArgb) : QStringLiteral("none"))};
+    const QString full_key = key + key_end_->text;
     QPixmap picture;
     if (QPixmapCache::find(full_key, &picture))
         return picture;

@@ -35,7 +35,16 @@ public:
                  const std::function<void(Canvas&)>& draw);
 
 private:
+    // The end of every key for the pixel ratio and ground last asked for, formatted once rather
+    // than for every picture of every redraw.
+    struct KeyEnd {
+        qreal pixel_ratio;
+        std::optional<QColor> ground;
+        QString text;
+    };
+
     Canvas canvas_; // never shown
+    std::optional<KeyEnd> key_end_;
 };
 
 // The tag by which a picture names a line of text it shows, as a text item names it in its
