@@ -151,9 +151,7 @@ ItemId Canvas::add(ItemType type, std::vector<double> coords, ItemOptions option
     Entry& e = *entry;
     by_id_[e.item.id] = &e;
     entries_.push_back(std::move(entry));
-    derive_style(e);
-    derive_block(e);
-    derive_geometry(e);
+    derive(e);
     if (type == ItemType::Window)
         embed(e);
     if (cleared_)
@@ -259,9 +257,7 @@ void Canvas::take_replacement(CanvasItem item) {
     }
     auto entry = std::make_unique<Entry>();
     entry->item = std::move(item);
-    derive_style(*entry);
-    derive_block(*entry);
-    derive_geometry(*entry);
+    derive(*entry);
     replacing.made.emplace_back(entry->item.id, std::move(entry));
 }
 
@@ -500,9 +496,7 @@ void Canvas::configure(const Target& target, const std::function<void(ItemOption
             release(*entry);
             options.widget = new_widget;
         }
-        derive_style(*entry);
-        derive_block(*entry);
-        derive_geometry(*entry);
+        derive(*entry);
         if (entry->item.type == ItemType::Window)
             embed(*entry);
         area |= entry->ink;

@@ -325,6 +325,8 @@ private:
     QRectF shift(Entry& entry, double dx, double dy);
 
     // canvas_paint.cpp
+    // All that follows from an item's options and coordinates: its style, text block and geometry.
+    void derive(Entry& entry) const;
     void derive_style(Entry& entry) const;
     void derive_block(Entry& entry) const;
     void derive_geometry(Entry& entry) const;

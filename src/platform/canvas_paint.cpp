@@ -224,6 +224,12 @@ bool near_path(const QPainterPath& path, double width, const QPointF& p) {
 
 } // namespace
 
+void Canvas::derive(Entry& entry) const {
+    derive_style(entry);
+    derive_block(entry);
+    derive_geometry(entry);
+}
+
 void Canvas::derive_style(Entry& entry) const {
     const ItemType type = entry.item.type;
     take_default_colours(entry.item);
