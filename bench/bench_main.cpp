@@ -3,10 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/allocator.h"
+#include "platform/event_dispatcher.h"
 
 // One main for every benchmark: painting and fonts need a QApplication, headless here.
 int main(int argc, char** argv) {
     orvik::keep_freed_memory(); // as the program does
+    orvik::use_qt_event_dispatcher(); // as the program does
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

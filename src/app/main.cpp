@@ -17,6 +17,7 @@
 #include "app/screen_flow.h"
 #include "app/screenshot.h"
 #include "platform/allocator.h"
+#include "platform/event_dispatcher.h"
 #include "platform/fonts.h"
 #include "platform/startup_phases.h"
 
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
         if (const std::optional<int> handled = orvik::odds_command::run(argc, argv))
             return *handled;
     orvik::install_stop_handling();
+    orvik::use_qt_event_dispatcher();
     // Screenshots need no display.
     if (options.screenshot && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
