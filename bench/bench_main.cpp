@@ -7,8 +7,9 @@
 
 // One main for every benchmark: painting and fonts need a QApplication, headless here.
 int main(int argc, char** argv) {
-    orvik::keep_freed_memory(); // as the program does
-    orvik::use_qt_event_dispatcher(); // as the program does
+    // As the program does.
+    orvik::keep_freed_memory();
+    orvik::use_qt_event_dispatcher();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
