@@ -126,10 +126,16 @@ const QString& look_key(const CardLook& look) {
         last.devil_level != look.devil_level || last.run_level != look.run_level || last.pixel != pixel ||
         last.retro != retro) {
         const QChar bar = u'|';
-        last = {look.theme, c.rarity, look.devil_level, look.run_level, pixel, retro,
+        last = {look.theme,
+                c.rarity,
+                look.devil_level,
+                look.run_level,
+                pixel,
+                retro,
                 QStringLiteral("card|") + QString::fromStdString(look.theme) + bar +
                     QString::fromStdString(c.rarity) + bar + QString::number(look.devil_level) + bar +
-                    QString::number(look.run_level) + bar + QString::number(pixel) + bar + QString::number(retro)};
+                    QString::number(look.run_level) + bar + QString::number(pixel) + bar +
+                    QString::number(retro)};
     }
     return last.key;
 }
@@ -151,14 +157,14 @@ QString exact(double value) {
     return QString::number(std::bit_cast<quint64>(value), 16);
 }
 
-// A picture `width` wide (and a card high) of what `draw` lays at a card's corner (x, y) on a blank canvas;
-// the picture is whole pixels, so what lies within a pixel of the corner goes into the key.
-void place_picture(const CardDrawContext& context, QString key, double x, double y, double width,
+// A picture of what `draw` lays at a corner (x, y) on a blank canvas, cards covering `reach` from
+// there; the picture is whole pixels, so what lies within a pixel of the corner goes into the key.
+void place_picture(const CardDrawContext& context, QString key, double x, double y, QSizeF reach,
                    std::vector<std::string> tags, const std::function<void(Canvas&, QPointF)>& draw) {
     const QPointF corner(std::floor(x), std::floor(y));
     const QPointF within(x - corner.x(), y - corner.y());
     key += QStringLiteral("|") + exact(within.x()) + u',' + exact(within.y());
-    const QRectF area(0, 0, width + 2 * PICTURE_MARGIN + 1, CARD_H + 2 * PICTURE_MARGIN + 1);
+    const QRectF area(0, 0, reach.width() + 2 * PICTURE_MARGIN + 1, reach.height() + 2 * PICTURE_MARGIN + 1);
     ItemOptions picture;
     picture.image = context.pictures->picture(key, area, context.canvas.pixel_ratio(), [&](Canvas& canvas) {
         draw(canvas, within + QPointF(PICTURE_MARGIN, PICTURE_MARGIN));
@@ -204,7 +210,7 @@ void draw_card_obj(const CardDrawContext& context, double x, double y, const std
                    bool hidden, const std::string& tag) {
     const CardLook look = look_of(context);
     if (context.pictures)
-        place_picture(context, look_key(look) + card_key(look, card, hidden), x, y, CARD_W,
+        place_picture(context, look_key(look) + card_key(look, card, hidden), x, y, QSizeF(CARD_W, CARD_H),
                       picture_tags(tag, card, hidden), [&](Canvas& canvas, QPointF at) {
                           draw_still_parts(CardPen(canvas, at.x(), at.y(), tag), look, card, hidden);
                       });
@@ -229,17 +235,43 @@ void draw_card_row(const CardDrawContext& context, double x, double y, double sp
         tags.push_back(card_picture_tag(card, false));
     }
     const double reach = static_cast<double>(cards.size() - 1) * spacing;
-    place_picture(context, key, x, y, CARD_W + reach, std::move(tags), [&](Canvas& canvas, QPointF at) {
-        for (std::size_t i = 0; i < cards.size(); ++i)
-            draw_still_parts(CardPen(canvas, at.x() + static_cast<double>(i) * spacing, at.y(), tag), look,
-                             cards[i], false);
-    });
+    place_picture(
+        context, key, x, y, QSizeF(CARD_W + reach, CARD_H), std::move(tags), [&](Canvas& canvas, QPointF at) {
+            for (std::size_t i = 0; i < cards.size(); ++i)
+                draw_still_parts(CardPen(canvas, at.x() + static_cast<double>(i) * spacing, at.y(), tag),
+                                 look, cards[i], false);
+        });
     // Each card but the last shows its moving parts only up to where the next one's outermost
     // ring, a one-pixel outline, begins.
     const double covered_from = spacing - ring_reach(look) - 0.5;
     for (std::size_t i = 0; i < cards.size(); ++i)
         card_drawing::draw_moving_parts(CardPen(context.canvas, x + static_cast<double>(i) * spacing, y, tag),
                                         look, false, i + 1 < cards.size() ? covered_from : CARD_W);
+}
+
+void draw_card_pile(const CardDrawContext& context, double x, double y, QPointF step, int count,
+                    const std::string& tag) {
+    if (!context.pictures || count <= 0) {
+        for (int i = 0; i < count; ++i)
+            draw_card_obj(context, x + i * step.x(), y + i * step.y(), std::nullopt, true, tag);
+        return;
+    }
+    const CardLook look = look_of(context);
+    const QPointF first(x, y);
+    const QPointF top = first + step * (count - 1);
+    const QPointF corner(std::min(first.x(), top.x()), std::min(first.y(), top.y()));
+    const QString key = look_key(look) + QStringLiteral("|pile") + QString::number(count) + u'|' +
+                        exact(step.x()) + u',' + exact(step.y()) + card_key(look, std::nullopt, true);
+    const QSizeF reach(CARD_W + std::abs(top.x() - first.x()), CARD_H + std::abs(top.y() - first.y()));
+    place_picture(context, key, corner.x(), corner.y(), reach, picture_tags(tag, std::nullopt, true),
+                  [&](Canvas& canvas, QPointF at) {
+                      for (int i = 0; i < count; ++i) {
+                          const QPointF card = at + first - corner + step * i;
+                          draw_still_parts(CardPen(canvas, card.x(), card.y(), tag), look, std::nullopt,
+                                           true);
+                      }
+                  });
+    card_drawing::draw_moving_parts(CardPen(context.canvas, top.x(), top.y(), tag), look, true);
 }
 
 std::string card_picture_tag(const std::optional<Card>& card, bool hidden) {

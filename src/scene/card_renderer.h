@@ -5,6 +5,7 @@
 #include <string>
 
 #include <QPixmap>
+#include <QPointF>
 
 #include "data/card.h"
 #include "platform/canvas.h"
@@ -47,8 +48,14 @@ void draw_card_obj(const CardDrawContext& context, double x, double y, const std
 // Face-up cards lying still in a row, `spacing` apart from (x, y), each as draw_card_obj draws it:
 // with `context.pictures`, their still parts, which overlap, are kept as one picture that carries
 // every card's picture tag.
-void draw_card_row(const CardDrawContext& context, double x, double y, double spacing,
-                   const Hand& cards, const std::string& tag = CARD_TAG);
+void draw_card_row(const CardDrawContext& context, double x, double y, double spacing, const Hand& cards,
+                   const std::string& tag = CARD_TAG);
+
+// `count` face-down cards piled from (x, y) on, each `step` from the one below, as draw_card_obj
+// draws them: with `context.pictures`, one picture of them all that carries the back's picture tag
+// once. Each card hides the moving parts of the one below, which a step of a few pixels does.
+void draw_card_pile(const CardDrawContext& context, double x, double y, QPointF step, int count,
+                    const std::string& tag = CARD_TAG);
 
 // The second tag of a card's picture, naming what it shows as its texts would: "face:A♠" or
 // "back", none for a card without a value.

@@ -40,8 +40,7 @@ ItemOptions ui_text(std::string text, std::string_view colour, double size) {
 
 // The deck pile: card flights start from its top card at (w - 140, 60).
 void draw_shoe(const CardDrawContext& cards, double w) {
-    for (int i = 0; i < SHOE_CARDS; ++i)
-        draw_card_obj(cards, w - 140 - 2 * i, 60 + 2 * i, std::nullopt, true);
+    draw_card_pile(cards, w - 140, 60, QPointF(-2, 2), SHOE_CARDS);
 }
 
 void draw_dealer(const TableView& view, const CardDrawContext& cards, double w, bool show_all) {

@@ -620,5 +620,42 @@ TEST(CardPictures, ARowLooksAsItsCardsDrawnOneByOne) {
     }
 }
 
+// A pile of backs kept as one picture looks as its cards drawn one by one, the top card's moving
+// parts over it: each card hides those of the card below.
+TEST(CardPictures, APileLooksAsItsCardsDrawnOneByOne) {
+    constexpr int COUNT = 5;
+    const QPointF step(-2, 2);
+    StillPictures kept;
+    Canvas canvas(nullptr, "#0b5d32");
+    canvas.resize(200, 220);
+    struct Case {
+        std::string theme;
+        double neon_phase;
+        double shine_phase;
+    };
+    // The back's lights in two of their colours, the shine mid-sweep, the widest glow.
+    for (const Case& c : {Case{"KLASİK", 0, 0}, Case{"LAS_VEGAS", 0, 0}, Case{"LAS_VEGAS", 36, 0},
+                          Case{"ŞEYTAN", 0, 6}, Case{"RETRO", 0, 0}}) {
+        SCOPED_TRACE(c.theme + " " + std::to_string(c.neon_phase) + " " + std::to_string(c.shine_phase));
+        CardDrawContext context{.canvas = canvas, .theme_id = c.theme, .devil_level = 3};
+        context.neon_phase = c.neon_phase;
+        context.shine_phase = c.shine_phase;
+        canvas.delete_items("all");
+        for (int i = 0; i < COUNT; ++i)
+            draw_card_obj(context, 60.5 + i * step.x(), 40.25 + i * step.y(), std::nullopt, true, "c");
+        const QImage expected = canvas.render_to_image();
+
+        canvas.delete_items("all");
+        context.pictures = &kept;
+        draw_card_pile(context, 60.5, 40.25, step, COUNT, "c");
+        EXPECT_LE(largest_difference(expected, canvas.render_to_image()), 2);
+        const auto items = canvas.items(Target("c"));
+        ASSERT_FALSE(items.empty());
+        EXPECT_EQ(items.front()->type, ItemType::Image);
+        EXPECT_TRUE(items.front()->has_tag("back"));
+        EXPECT_EQ(canvas.items(Target("back")).size(), 1u);
+    }
+}
+
 } // namespace
 } // namespace orvik
