@@ -227,11 +227,12 @@ void animate_chip(const TableView& view, std::int64_t val, const std::string& co
     chip.tags = {tag, std::string(BET_CHIP_TAG), bet_chip_value_tag(val)};
     if (const auto image = view.assets.vm->chip_image(val, constants::MINI_CHIP_SIZE)) {
         chip.image = *image;
-        canvas->create_image(sx, sy, chip);
+        canvas->create_image(sx, sy, std::move(chip));
     } else {
         chip.fill = color;
         chip.outline = "white";
-        canvas->create_oval(sx - CHIP_RADIUS, sy - CHIP_RADIUS, sx + CHIP_RADIUS, sy + CHIP_RADIUS, chip);
+        canvas->create_oval(sx - CHIP_RADIUS, sy - CHIP_RADIUS, sx + CHIP_RADIUS, sy + CHIP_RADIUS,
+                            std::move(chip));
     }
     chip_step(view, canvas, tag, (tx - sx) / CHIP_STEPS, (ty - sy) / CHIP_STEPS, 0);
 }

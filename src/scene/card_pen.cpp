@@ -44,14 +44,14 @@ void CardPen::arc(double a1, double b1, double a2, double b2, double start, doub
     arc_options.style = ArcStyle::Arc;
     arc_options.start = start;
     arc_options.extent = extent;
-    canvas_.create_arc(x_ + a1, y_ + b1, x_ + a2, y_ + b2, arc_options);
+    canvas_.create_arc(x_ + a1, y_ + b1, x_ + a2, y_ + b2, std::move(arc_options));
 }
 
 void CardPen::line(double a1, double b1, double a2, double b2, std::string_view colour, double width,
                    Stipple stipple) const {
     ItemOptions line_options = options(colour, "", width);
     line_options.stipple = stipple;
-    canvas_.create_line({x_ + a1, y_ + b1, x_ + a2, y_ + b2}, line_options);
+    canvas_.create_line({x_ + a1, y_ + b1, x_ + a2, y_ + b2}, std::move(line_options));
 }
 
 void CardPen::polygon(std::initializer_list<double> points, std::string_view fill, std::string_view outline,
@@ -68,14 +68,14 @@ void CardPen::text(double a, double b, std::string_view text, std::string_view c
     ItemOptions text_options = options(colour, "", 1);
     text_options.text = std::string(text);
     text_options.font = font;
-    canvas_.create_text(x_ + a, y_ + b, text_options);
+    canvas_.create_text(x_ + a, y_ + b, std::move(text_options));
 }
 
 void CardPen::image(double a, double b, const QPixmap& image) const {
     ItemOptions image_options;
     image_options.image = image;
     image_options.tags = {tag_};
-    canvas_.create_image(x_ + a, y_ + b, image_options);
+    canvas_.create_image(x_ + a, y_ + b, std::move(image_options));
 }
 
 } // namespace orvik

@@ -166,12 +166,13 @@ void place_picture(const CardDrawContext& context, QString key, double x, double
     key += QStringLiteral("|") + exact(within.x()) + u',' + exact(within.y());
     const QRectF area(0, 0, reach.width() + 2 * PICTURE_MARGIN + 1, reach.height() + 2 * PICTURE_MARGIN + 1);
     ItemOptions picture;
-    picture.image = context.pictures->picture(key, area, context.canvas.pixel_ratio(), [&](Canvas& canvas) {
-        draw(canvas, within + QPointF(PICTURE_MARGIN, PICTURE_MARGIN));
-    });
+    picture.image =
+        context.pictures->picture(std::move(key), area, context.canvas.pixel_ratio(), [&](Canvas& canvas) {
+            draw(canvas, within + QPointF(PICTURE_MARGIN, PICTURE_MARGIN));
+        });
     picture.anchor = Anchor::NW;
     picture.tags = std::move(tags);
-    context.canvas.create_image(corner.x() - PICTURE_MARGIN, corner.y() - PICTURE_MARGIN, picture);
+    context.canvas.create_image(corner.x() - PICTURE_MARGIN, corner.y() - PICTURE_MARGIN, std::move(picture));
 }
 
 // The theme id as the settings hold it, normalised; kept from one card to the next, as a redraw

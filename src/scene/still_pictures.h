@@ -26,7 +26,7 @@ public:
     // at `pixel_ratio` so that it stays sharp on a scaled screen: over `ground` when given, which
     // makes an opaque picture that paints as a plain copy, else over nothing. Equal keys must
     // draw alike.
-    QPixmap picture(const QString& key, const QRectF& area, qreal pixel_ratio,
+    QPixmap picture(QString key, const QRectF& area, qreal pixel_ratio,
                     const std::function<void(Canvas&)>& draw, std::optional<QColor> ground = std::nullopt);
 
     // Puts on `canvas` one picture of what `draw` lays within `box` of a blank canvas, at the same

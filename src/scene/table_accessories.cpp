@@ -239,7 +239,7 @@ void draw_canvas_accessory(Canvas& canvas, VisualManager& vm, std::string_view a
     else
         photo.image = vm.create_missing_accessory_photo(id, size);
     photo.tags = std::move(tags);
-    canvas.create_image(cx, cy - PHOTO_LIFT * scale, photo);
+    canvas.create_image(cx, cy - PHOTO_LIFT * scale, std::move(photo));
 }
 
 void animate_cigarette_puff(const TableView& view, int frame) {

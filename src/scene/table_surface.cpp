@@ -79,7 +79,7 @@ std::optional<QPixmap> draw_table_texture(const SurfaceContext& context) {
             options.anchor = Anchor::NW;
             options.image = *texture;
             options.tags = {std::string(TEXTURE_TAG)};
-            context.canvas.create_image(0, 0, options);
+            context.canvas.create_image(0, 0, std::move(options));
             return texture;
         }
     } catch (const std::exception& e) {
@@ -99,16 +99,14 @@ void draw_table_fallback(Canvas& canvas, std::string_view table_theme, int w, in
 void draw_ground(const SurfaceContext& context, StillPictures& pictures) {
     Canvas& canvas = context.canvas;
     const bool devil_cards = game_config::normalize_theme_id(context.card_theme) == "ŞEYTAN";
-    const QString key = QStringLiteral("ground|%1|%2|%3|%4x%5")
-                            .arg(QString::fromUtf8(context.table_theme.data(),
-                                                   static_cast<qsizetype>(context.table_theme.size())))
-                            .arg(devil_cards)
-                            .arg(devil_cards ? context.devil_level : 0)
-                            .arg(context.width)
-                            .arg(context.height);
+    QString key =
+        QStringLiteral("ground|") +
+        QString::fromUtf8(context.table_theme.data(), static_cast<qsizetype>(context.table_theme.size())) +
+        u'|' + QString::number(devil_cards) + u'|' + QString::number(devil_cards ? context.devil_level : 0) +
+        u'|' + QString::number(context.width) + u'x' + QString::number(context.height);
     ItemOptions ground;
     ground.image = pictures.picture(
-        key, QRectF(0, 0, context.width, context.height), canvas.pixel_ratio(),
+        std::move(key), QRectF(0, 0, context.width, context.height), canvas.pixel_ratio(),
         [&](Canvas& blank) {
             const SurfaceContext on_blank{.canvas = blank,
                                           .vm = context.vm,
@@ -123,7 +121,7 @@ void draw_ground(const SurfaceContext& context, StillPictures& pictures) {
         canvas.background());
     ground.anchor = Anchor::NW;
     ground.tags = {std::string(TEXTURE_TAG)};
-    canvas.create_image(0, 0, ground);
+    canvas.create_image(0, 0, std::move(ground));
 }
 
 void draw_skin_special_effects(const SurfaceContext& context) {

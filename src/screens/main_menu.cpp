@@ -173,7 +173,7 @@ void draw_menu_content(const MenuView& view) {
     backdrop.image = dimmed_backdrop(view, *canvas);
     backdrop.anchor = Anchor::NW;
     backdrop.tags = {std::string(BG_STATIC_TAG), std::string(BG_TAG)};
-    canvas->create_image(0, 0, backdrop);
+    canvas->create_image(0, 0, std::move(backdrop));
 
     const std::vector<std::string> frame{std::string(FRAME_TAG)};
     canvas->create_rectangle(28, 28, w - 28, h - 28, shape_options("", "gold", 3, frame));
@@ -263,7 +263,7 @@ void animate_falling_cards(const MenuView& view) {
             picture.image = falling_card_picture(card.c, ratio);
             picture.anchor = Anchor::NW;
             picture.tags = {std::string(FALLING_TAG)};
-            card.item = canvas->create_image(card.x, card.y, picture);
+            card.item = canvas->create_image(card.x, card.y, std::move(picture));
             // Under the frame and the logo, above the cards already falling. Only a new card is
             // restacked: restacking them all would repaint each of them again at every frame.
             canvas->lower(*card.item, Target(FRAME_TAG));
