@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
@@ -162,14 +163,15 @@ ItemId Canvas::add(ItemType type, std::vector<double> coords, ItemOptions option
 }
 
 std::unique_ptr<Canvas::Entry> Canvas::take_cleared(const CanvasItem& item) {
-    const auto found = cleared_->by_look.find(look_hash(item));
-    if (found == cleared_->by_look.end())
-        return nullptr;
-    const std::vector<std::size_t>& places = found->second;
-    for (auto at = std::lower_bound(places.begin(), places.end(), cleared_->next); at != places.end(); ++at) {
-        std::unique_ptr<Entry>& entry = cleared_->entries[*at];
+    const auto& by_look = cleared_->by_look;
+    const std::size_t look = look_hash(item);
+    const auto last = std::upper_bound(by_look.begin(), by_look.end(),
+                                       std::pair(look, std::numeric_limits<std::size_t>::max()));
+    for (auto at = std::lower_bound(by_look.begin(), by_look.end(), std::pair(look, cleared_->next));
+         at != last; ++at) {
+        std::unique_ptr<Entry>& entry = cleared_->entries[at->second];
         if (entry && same_look(entry->item, item)) {
-            cleared_->next = *at + 1;
+            cleared_->next = at->second + 1;
             return std::move(entry);
         }
     }
@@ -184,6 +186,8 @@ void Canvas::redraw(const std::function<void()>& draw) {
         return;
     }
     Cleared& cleared = cleared_.emplace();
+    cleared.entries.reserve(entries_.size());
+    cleared.by_look.reserve(entries_.size());
     for (auto& entry : entries_) {
         by_id_.erase(entry->item.id);
         if (entry->item.type == ItemType::Window) {
@@ -191,10 +195,11 @@ void Canvas::redraw(const std::function<void()>& draw) {
             release(*entry);
             continue;
         }
-        cleared.by_look[look_hash(entry->item)].push_back(cleared.entries.size());
+        cleared.by_look.emplace_back(look_hash(entry->item), cleared.entries.size());
         cleared.entries.push_back(std::move(entry));
     }
     entries_.clear();
+    std::sort(cleared.by_look.begin(), cleared.by_look.end());
     draw();
     std::vector<QRectF> areas = std::move(cleared.changed);
     for (const auto& entry : cleared.entries) {

@@ -298,7 +298,9 @@ private:
     // left.
     struct Cleared {
         std::vector<std::unique_ptr<Entry>> entries;
-        std::unordered_map<std::size_t, std::vector<std::size_t>> by_look;
+        // (look hash, place among the entries), sorted: one block for a whole scene rather than
+        // a list for each look.
+        std::vector<std::pair<std::size_t, std::size_t>> by_look;
         std::size_t next = 0;
         std::vector<QRectF> changed;
     };
