@@ -572,6 +572,24 @@ TEST(CardPictures, OnePicturePerStillLookWithTheMovingPartsDrawnOverIt) {
     EXPECT_EQ(table.canvas.items(Target("c")).size(), 1u);
 }
 
+// A theme at one moment of its moving effects, and the context that draws it on `canvas`.
+struct Moment {
+    std::string theme;
+    int devil_level;
+    double neon_phase;
+    double shine_phase;
+
+    CardDrawContext on(Canvas& canvas) const {
+        CardDrawContext context{.canvas = canvas, .theme_id = theme, .devil_level = devil_level};
+        context.neon_phase = neon_phase;
+        context.shine_phase = shine_phase;
+        return context;
+    }
+    std::string name() const {
+        return theme + " " + std::to_string(neon_phase) + " " + std::to_string(shine_phase);
+    }
+};
+
 // A row of overlapping cards kept as one picture looks as its cards drawn one by one: the moving
 // parts of a covered card stop where the next card lies over them.
 TEST(CardPictures, ARowLooksAsItsCardsDrawnOneByOne) {
@@ -580,19 +598,11 @@ TEST(CardPictures, ARowLooksAsItsCardsDrawnOneByOne) {
     StillPictures kept;
     Canvas canvas(nullptr, "#0b5d32");
     canvas.resize(360, 220);
-    struct Case {
-        std::string theme;
-        int devil_level;
-        double neon_phase;
-        double shine_phase;
-    };
     // The band at the top and the bottom of its run, the shine early and late in its sweep.
-    for (const Case& c : {Case{"LAS_VEGAS", 1, 0, 0}, Case{"LAS_VEGAS", 1, 23, 0}, Case{"ŞEYTAN", 5, 0, 3},
-                          Case{"ŞEYTAN", 2, 0, 11}}) {
-        SCOPED_TRACE(c.theme + " " + std::to_string(c.neon_phase) + " " + std::to_string(c.shine_phase));
-        CardDrawContext context{.canvas = canvas, .theme_id = c.theme, .devil_level = c.devil_level};
-        context.neon_phase = c.neon_phase;
-        context.shine_phase = c.shine_phase;
+    for (const Moment& moment : {Moment{"LAS_VEGAS", 1, 0, 0}, Moment{"LAS_VEGAS", 1, 23, 0},
+                                 Moment{"ŞEYTAN", 5, 0, 3}, Moment{"ŞEYTAN", 2, 0, 11}}) {
+        SCOPED_TRACE(moment.name());
+        CardDrawContext context = moment.on(canvas);
         canvas.delete_items("all");
         for (std::size_t i = 0; i < row.size(); ++i)
             draw_card_obj(context, 40.5 + static_cast<double>(i) * SPACING, 40.25, row[i], false, "c");
@@ -628,18 +638,12 @@ TEST(CardPictures, APileLooksAsItsCardsDrawnOneByOne) {
     StillPictures kept;
     Canvas canvas(nullptr, "#0b5d32");
     canvas.resize(200, 220);
-    struct Case {
-        std::string theme;
-        double neon_phase;
-        double shine_phase;
-    };
     // The back's lights in two of their colours, the shine mid-sweep, the widest glow.
-    for (const Case& c : {Case{"KLASİK", 0, 0}, Case{"LAS_VEGAS", 0, 0}, Case{"LAS_VEGAS", 36, 0},
-                          Case{"ŞEYTAN", 0, 6}, Case{"RETRO", 0, 0}}) {
-        SCOPED_TRACE(c.theme + " " + std::to_string(c.neon_phase) + " " + std::to_string(c.shine_phase));
-        CardDrawContext context{.canvas = canvas, .theme_id = c.theme, .devil_level = 3};
-        context.neon_phase = c.neon_phase;
-        context.shine_phase = c.shine_phase;
+    for (const Moment& moment :
+         {Moment{"KLASİK", 1, 0, 0}, Moment{"LAS_VEGAS", 1, 0, 0}, Moment{"LAS_VEGAS", 1, 36, 0},
+          Moment{"ŞEYTAN", 3, 0, 6}, Moment{"RETRO", 1, 0, 0}}) {
+        SCOPED_TRACE(moment.name());
+        CardDrawContext context = moment.on(canvas);
         canvas.delete_items("all");
         for (int i = 0; i < COUNT; ++i)
             draw_card_obj(context, 60.5 + i * step.x(), 40.25 + i * step.y(), std::nullopt, true, "c");
