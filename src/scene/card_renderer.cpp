@@ -236,12 +236,13 @@ void draw_card_row(const CardDrawContext& context, double x, double y, double sp
         tags.push_back(card_picture_tag(card, false));
     }
     const double reach = static_cast<double>(cards.size() - 1) * spacing;
-    place_picture(
-        context, key, x, y, QSizeF(CARD_W + reach, CARD_H), std::move(tags), [&](Canvas& canvas, QPointF at) {
-            for (std::size_t i = 0; i < cards.size(); ++i)
-                draw_still_parts(CardPen(canvas, at.x() + static_cast<double>(i) * spacing, at.y(), tag),
-                                 look, cards[i], false);
-        });
+    place_picture(context, std::move(key), x, y, QSizeF(CARD_W + reach, CARD_H), std::move(tags),
+                  [&](Canvas& canvas, QPointF at) {
+                      for (std::size_t i = 0; i < cards.size(); ++i)
+                          draw_still_parts(
+                              CardPen(canvas, at.x() + static_cast<double>(i) * spacing, at.y(), tag), look,
+                              cards[i], false);
+                  });
     // Each card but the last shows its moving parts only up to where the next one's outermost
     // ring, a one-pixel outline, begins.
     const double covered_from = spacing - ring_reach(look) - 0.5;
@@ -261,11 +262,11 @@ void draw_card_pile(const CardDrawContext& context, double x, double y, QPointF 
     const QPointF first(x, y);
     const QPointF top = first + step * (count - 1);
     const QPointF corner(std::min(first.x(), top.x()), std::min(first.y(), top.y()));
-    const QString key = look_key(look) + QStringLiteral("|pile") + QString::number(count) + u'|' +
-                        exact(step.x()) + u',' + exact(step.y()) + card_key(look, std::nullopt, true);
+    QString key = look_key(look) + QStringLiteral("|pile") + QString::number(count) + u'|' + exact(step.x()) +
+                  u',' + exact(step.y()) + card_key(look, std::nullopt, true);
     const QSizeF reach(CARD_W + std::abs(top.x() - first.x()), CARD_H + std::abs(top.y() - first.y()));
-    place_picture(context, key, corner.x(), corner.y(), reach, picture_tags(tag, std::nullopt, true),
-                  [&](Canvas& canvas, QPointF at) {
+    place_picture(context, std::move(key), corner.x(), corner.y(), reach,
+                  picture_tags(tag, std::nullopt, true), [&](Canvas& canvas, QPointF at) {
                       for (int i = 0; i < count; ++i) {
                           const QPointF card = at + first - corner + step * i;
                           draw_still_parts(CardPen(canvas, card.x(), card.y(), tag), look, std::nullopt,
